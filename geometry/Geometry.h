@@ -1,0 +1,33 @@
+// The family of geometric value types, and the transforms they share.
+#pragma once
+
+#include <glm/glm.hpp>
+
+enum class GeometryType : int {
+    Generic = 0,
+    Point = 1,
+    Line = 2,
+    CircleArc = 5,
+};
+
+// Primitives are plain values kept by concrete type; nothing is destroyed through a
+// Geometry reference, hence no virtual destructor.
+class Geometry {
+public:
+    virtual GeometryType getType() const { return GeometryType::Generic; }
+    virtual void transform(const glm::mat4& m) = 0;
+
+protected:
+    Geometry() = default;
+    Geometry(const Geometry&) = default;
+    Geometry(Geometry&&) = default;
+    Geometry& operator=(const Geometry&) = default;
+    Geometry& operator=(Geometry&&) = default;
+    ~Geometry() = default;
+};
+
+// x, y, z of m * (p, 1); the w of the product is dropped, not divided by.
+glm::vec3 transformPoint(const glm::vec3& p, const glm::mat4& m);
+
+// The normal carried through the inverse transpose of m's upper 3x3, renormalised.
+glm::vec3 transformNormal(const glm::vec3& n, const glm::mat4& m);

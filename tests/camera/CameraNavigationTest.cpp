@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "camera/Camera.h"
+
+namespace {
+
+void expectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+Camera startupCamera()
+{
+    return Camera(kStartupCameraState.position, kStartupCameraState.pivot, kStartupCameraState.up);
+}
+
+constexpr float kHalf = 0.70710678f;
+
+struct OrbitCase {
+    const char* name;
+    float dx, dy;
+    glm::vec3 eye, front, right, up;
+};
+
+const OrbitCase orbitCases[] = {
+    {"quarterWidthRight", -320, 0, {-10, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+    {"halfHeightDown", 0, -360, {0, 10, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+    {"wholeHeightDown", 0, -720, {0, 0, -10}, {0, 0, 1}, {1, 0, 0}, {0, -1, 0}},
+    {"wholeWidth", -1280, 0, {0, 0, 10}, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+    {"diagonalRolls", -320, -180, {-10, 0, 0}, {1, 0, 0}, {0, kHalf, kHalf}, {0, kHalf, -kHalf}},
+};
+
+class Orbit : public ::testing::TestWithParam<OrbitCase> {};
+
+TEST_P(Orbit, TurnsEyeAndHandlesAboutThePivot)
+{
+    const OrbitCase& c = GetParam();
+    Camera camera = startupCamera();
+    camera.handleMouseMove(1280, 720, c.dx, c.dy, CameraNavMode::Orbit);
+    expectNear(camera.position, c.eye);
+    expectNear(camera.getFront(), c.front);
+    expectNear(camera.getRight(), c.right);
+    expectNear(camera.getUp(), c.up);
+    EXPECT_EQ(camera.pivot, glm::vec3(0));
+    EXPECT_NEAR(glm::length(camera.position - camera.pivot), 10.0f, 1e-4f);
+    EXPECT_EQ(camera.fov, 45.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Orbit, ::testing::ValuesIn(orbitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Navigation, RolledViewMatrixUsesTheCarriedUp)
+{
+    Camera camera = startupCamera();
+    camera.handleMouseMove(1280, 720, -320, -180, CameraNavMode::Orbit);
+    const glm::mat4 view = camera.getViewMatrix();
+    EXPECT_NEAR(view[0][1], 0.0f, 1e-4f);
+    EXPECT_NEAR(view[1][1], kHalf, 1e-4f);
+    EXPECT_NEAR(view[2][1], -kHalf, 1e-4f);
+    EXPECT_EQ(camera.worldUp, glm::vec3(0, 1, 0));
+}
+
+// Nothing re-orthogonalises the carried frame, so rounding may drift it slowly; a wrong
+// rotation axis would break it at once.
+TEST(Navigation, ManySmallOrbitsKeepDistanceAndFrame)
+{
+    Camera camera = startupCamera();
+    for (int i = 0; i < 5000; ++i)
+        camera.handleMouseMove(1280, 720, float(i % 7) - 3, float(i % 5) - 2, CameraNavMode::Orbit);
+    EXPECT_NEAR(glm::length(camera.position - camera.pivot), 10.0f, 1e-2f);
+    const glm::vec3 f = camera.getFront(), r = camera.getRight(), u = camera.getUp();
+    EXPECT_NEAR(glm::dot(f, r), 0.0f, 1e-2f);
+    EXPECT_NEAR(glm::dot(f, u), 0.0f, 1e-2f);
+    EXPECT_NEAR(glm::dot(r, u), 0.0f, 1e-2f);
+}
+
+TEST(Navigation, PanMovesEyeAndPivotTogether)
+{
+    Camera camera = startupCamera();
+    camera.handleMouseMove(1280, 720, -100, 0, CameraNavMode::Pan);
+    expectNear(camera.position, {-1, 0, 10});
+    expectNear(camera.pivot, {-1, 0, 0});
+    expectNear(camera.rightPoint, {0, 0, 10});
+    expectNear(camera.upPoint, {-1, 1, 10});
+    expectNear(camera.getFront(), {0, 0, -1});
+
+    Camera down = startupCamera();
+    down.handleMouseMove(1280, 720, 0, -100, CameraNavMode::Pan);
+    expectNear(down.position, {0, 1, 10});
+    expectNear(down.pivot, {0, 1, 0});
+    EXPECT_EQ(down.fov, 45.0f);
+}
+
+TEST(Navigation, OtherModesChangeNothing)
+{
+    for (int mode : {2, 3, -1, 99}) {
+        Camera camera = startupCamera();
+        camera.handleMouseMove(1280, 720, 55, -77, static_cast<CameraNavMode>(mode));
+        EXPECT_EQ(camera.position, glm::vec3(0, 0, 10)) << mode;
+        EXPECT_EQ(camera.pivot, glm::vec3(0)) << mode;
+        EXPECT_EQ(camera.rightPoint, glm::vec3(1, 0, 10)) << mode;
+        EXPECT_EQ(camera.upPoint, glm::vec3(0, 1, 10)) << mode;
+    }
+}
+
+TEST(Navigation, WheelZoomsWithinOneToFortyFiveDegrees)
+{
+    Camera camera = startupCamera();
+    const struct { float offset; float fov; } steps[] = {
+        {-1, 45}, {1, 44}, {0.5f, 43.5f}, {50, 1}, {-3, 4},
+    };
+    for (const auto& step : steps) {
+        camera.handleScroll(step.offset);
+        EXPECT_EQ(camera.getFov(), step.fov) << "offset " << step.offset;
+    }
+    EXPECT_EQ(camera.position, glm::vec3(0, 0, 10));
+}
+
+TEST(Navigation, ClampTestsTheLowerBoundFirst)
+{
+    EXPECT_EQ(Camera::clamp(0.5f, 1, 45), 1.0f);
+    EXPECT_EQ(Camera::clamp(46, 1, 45), 45.0f);
+    EXPECT_EQ(Camera::clamp(10, 1, 45), 10.0f);
+    EXPECT_EQ(Camera::clamp(5, 10, 1), 10.0f);
+}
+
+} // namespace
