@@ -1,0 +1,22 @@
+// Arcs on the GPU: each arc's tessellated segments, and one point at each arc's centre.
+#pragma once
+
+#include <vector>
+
+#include "geometry/CircleArc.h"
+#include "render/LineDrawable.h"
+#include "render/PointDrawable.h"
+
+class CircleArcDrawable {
+public:
+    void update(const CircleArc& arc);
+    void update(const std::vector<CircleArc>& arcs);
+    void drawPoints() { pointDrawable.draw(); }
+    void drawLines() { lineDrawable.draw(); }
+
+    // The arc's segments from its start to its end; reads no member.
+    static std::vector<Line> tessellateCircleArc(CircleArc arc);
+
+    PointDrawable pointDrawable;
+    LineDrawable lineDrawable;
+};

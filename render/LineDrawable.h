@@ -1,0 +1,26 @@
+// Line segments on the GPU, drawn as GL_LINES: two 12-byte vertices (x, y, z) per segment.
+#pragma once
+
+#include <vector>
+
+#include "geometry/Line.h"
+#include "render/Drawable.h"
+#include "render/Gl.h"
+
+class LineDrawable : public Drawable {
+public:
+    // Makes no GL call; the GL objects are created at the first update.
+    LineDrawable() = default;
+    virtual ~LineDrawable();
+    LineDrawable(const LineDrawable&) = delete;
+    LineDrawable& operator=(const LineDrawable&) = delete;
+
+    // Replaces the whole buffer; leaves the vertex array bound.
+    void update(const std::vector<Line>& lines);
+    void draw() override;
+    void deleteBuffers() override;
+
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    GLuint vertexCount = 0;
+};

@@ -1,0 +1,26 @@
+// Points on the GPU, drawn as GL_POINTS: one 16-byte vertex (x, y, z, size in pixels) each.
+#pragma once
+
+#include <vector>
+
+#include "geometry/Point.h"
+#include "render/Drawable.h"
+#include "render/Gl.h"
+
+class PointDrawable : public Drawable {
+public:
+    // Makes no GL call; the GL objects are created at the first update.
+    PointDrawable() = default;
+    virtual ~PointDrawable();
+    PointDrawable(const PointDrawable&) = delete;
+    PointDrawable& operator=(const PointDrawable&) = delete;
+
+    // Replaces the whole buffer; leaves the vertex array bound.
+    void update(const std::vector<Point>& points);
+    void draw() override;
+    void deleteBuffers() override;
+
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    GLuint vertexCount = 0;
+};

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GlContext.h"
+#include "render/CircleArcDrawable.h"
+#include "render/LineDrawable.h"
+#include "render/PointDrawable.h"
+#include "render/VertexAttribute.h"
+
+namespace {
+
+using DrawableGL = GlTest;
+
+int glCalls = 0;
+void APIENTRY countDelete(GLsizei, const GLuint*) { ++glCalls; }
+void APIENTRY countBind(GLuint) { ++glCalls; }
+void APIENTRY countDraw(GLenum, GLint, GLsizei) { ++glCalls; }
+
+// Swaps a few loader entry points for counters while it lives.
+class GlCallCounter {
+public:
+    GlCallCounter()
+        : deleteArrays(glad_glDeleteVertexArrays), deleteBuffers(glad_glDeleteBuffers),
+          bindArray(glad_glBindVertexArray), drawArrays(glad_glDrawArrays)
+    {
+        glCalls = 0;
+        glad_glDeleteVertexArrays = countDelete;
+        glad_glDeleteBuffers = countDelete;
+        glad_glBindVertexArray = countBind;
+        glad_glDrawArrays = countDraw;
+    }
+    ~GlCallCounter()
+    {
+        glad_glDeleteVertexArrays = deleteArrays;
+        glad_glDeleteBuffers = deleteBuffers;
+        glad_glBindVertexArray = bindArray;
+        glad_glDrawArrays = drawArrays;
+    }
+
+private:
+    PFNGLDELETEVERTEXARRAYSPROC deleteArrays;
+    PFNGLDELETEBUFFERSPROC deleteBuffers;
+    PFNGLBINDVERTEXARRAYPROC bindArray;
+    PFNGLDRAWARRAYSPROC drawArrays;
+};
+
+std::vector<float> bufferContents(GLuint vbo)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    GLint bytes = 0;
+    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
+    std::vector<float> floats(static_cast<std::size_t>(bytes) / sizeof(float));
+    glGetBufferSubData(GL_ARRAY_BUFFER, 0, bytes, floats.data());
+    return floats;
+}
+
+GLint attribute(GLuint index, GLenum name)
+{
+    GLint value = 0;
+    glGetVertexAttribiv(index, name, &value);
+    return value;
+}
+
+std::uintptr_t attributeOffset(GLuint index)
+{
+    void* pointer = nullptr;
+    glGetVertexAttribPointerv(index, GL_VERTEX_ATTRIB_ARRAY_POINTER, &pointer);
+    return reinterpret_cast<std::uintptr_t>(pointer);
+}
+
+TEST_F(DrawableGL, LineUpdateCreatesOnceAndUploadsTwelveByteVertices)
+{
+    LineDrawable drawable;
+    drawable.update({Line({1, 2, 3}, {4, 5, 6}), Line({7, 8, 9}, {10, 11, 12})});
+    const GLuint vao = drawable.vao, vbo = drawable.vbo;
+    ASSERT_NE(vao, 0u);
+    ASSERT_NE(vbo, 0u);
+    EXPECT_EQ(drawable.vertexCount, 4u);
+    EXPECT_EQ(getInteger(GL_VERTEX_ARRAY_BINDING), static_cast<GLint>(vao));
+    EXPECT_EQ(getInteger(GL_ARRAY_BUFFER_BINDING), static_cast<GLint>(vbo));
+    EXPECT_EQ(attribute(0, GL_VERTEX_ATTRIB_ARRAY_ENABLED), GL_TRUE);
+    EXPECT_EQ(attribute(0, GL_VERTEX_ATTRIB_ARRAY_SIZE), 3);
+    EXPECT_EQ(attribute(0, GL_VERTEX_ATTRIB_ARRAY_STRIDE), 12);
+    EXPECT_EQ(attribute(0, GL_VERTEX_ATTRIB_ARRAY_TYPE), GL_FLOAT);
+    EXPECT_EQ(attributeOffset(0), 0u);
+    EXPECT_EQ(bufferContents(vbo), (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+
+    drawable.update({Line({0, 0, 0}, {1, 1, 1})});
+    EXPECT_EQ(drawable.vao, vao);
+    EXPECT_EQ(drawable.vbo, vbo);
+    EXPECT_EQ(drawable.vertexCount, 2u);
+    EXPECT_EQ(bufferContents(vbo).size(), 6u);
+
+    drawable.draw();
+    EXPECT_EQ(getInteger(GL_VERTEX_ARRAY_BINDING), 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(DrawableGL, PointUpdateUploadsSixteenByteVerticesWithTheSizeAtTwelve)
+{
+    PointDrawable drawable;
+    drawable.update({Point({1, 2, 3}), Point({-1, -2, -3})});
+    EXPECT_EQ(drawable.vertexCount, 2u);
+    EXPECT_EQ(attribute(0, GL_VERTEX_ATTRIB_ARRAY_STRIDE), 16);
+    EXPECT_EQ(attribute(1, GL_VERTEX_ATTRIB_ARRAY_ENABLED), GL_TRUE);
+    EXPECT_EQ(attribute(1, GL_VERTEX_ATTRIB_ARRAY_SIZE), 1);
+    EXPECT_EQ(attribute(1, GL_VERTEX_ATTRIB_ARRAY_STRIDE), 16);
+    EXPECT_EQ(attributeOffset(0), 0u);
+    EXPECT_EQ(attributeOffset(1), 12u);
+    EXPECT_EQ(bufferContents(drawable.vbo), (std::vector<float>{1, 2, 3, 6, -1, -2, -3, 6}));
+}
+
+TEST_F(DrawableGL, DestructorDeletesBothObjects)
+{
+    GLuint vao = 0, vbo = 0;
+    {
+        LineDrawable lines;
+        lines.update({Line({0, 0, 0}, {1, 0, 0})});
+        vao = lines.vao;
+        vbo = lines.vbo;
+        EXPECT_EQ(glIsVertexArray(vao), GL_TRUE);
+        EXPECT_EQ(glIsBuffer(vbo), GL_TRUE);
+    }
+    EXPECT_EQ(glIsVertexArray(vao), GL_FALSE);
+    EXPECT_EQ(glIsBuffer(vbo), GL_FALSE);
+}
+
+TEST_F(DrawableGL, NeverUpdatedDrawablesMakeNoGlCalls)
+{
+    GlCallCounter counter;
+    {
+        LineDrawable lines;
+        PointDrawable points;
+        CircleArcDrawable arcs;
+        lines.draw();
+        points.draw();
+        arcs.drawLines();
+        arcs.drawPoints();
+    }
+    EXPECT_EQ(glCalls, 0);
+}
+
+TEST_F(DrawableGL, EmptyListGivesAnEmptyStoreAndDrawsNothing)
+{
+    LineDrawable drawable;
+    drawable.update({Line({0, 0, 0}, {1, 0, 0})});
+    drawable.update({});
+    EXPECT_EQ(drawable.vertexCount, 0u);
+    EXPECT_TRUE(bufferContents(drawable.vbo).empty());
+    drawable.draw();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(DrawableGL, ArcDrawableHoldsSegmentsAndOneCentrePoint)
+{
+    CircleArcDrawable drawable;
+    drawable.update(CircleArc({1, 2, 0}, {1, 0, 0}, {0, 0, 1}, 3.0f, 360.0f));
+    EXPECT_EQ(drawable.lineDrawable.vertexCount, 720u);
+    EXPECT_EQ(drawable.pointDrawable.vertexCount, 1u);
+    EXPECT_EQ(bufferContents(drawable.pointDrawable.vbo), (std::vector<float>{1, 2, 0, 6}));
+    const std::vector<float> lines = bufferContents(drawable.lineDrawable.vbo);
+    ASSERT_EQ(lines.size(), 720u * 3);
+    EXPECT_EQ((std::vector<float>(lines.begin(), lines.begin() + 3)), (std::vector<float>{4, 2, 0}));
+
+    drawable.update(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3.0f, 0.0f));
+    EXPECT_EQ(drawable.lineDrawable.vertexCount, 0u);
+    EXPECT_EQ(drawable.pointDrawable.vertexCount, 1u);
+
+    drawable.update(std::vector<CircleArc>{CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90),
+                                           CircleArc({5, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 45)});
+    EXPECT_EQ(drawable.lineDrawable.vertexCount, 270u);
+    EXPECT_EQ(bufferContents(drawable.pointDrawable.vbo), (std::vector<float>{0, 0, 0, 6, 5, 0, 0, 6}));
+}
+
+TEST(VertexAttribute, SizeOfGlType)
+{
+    EXPECT_EQ(sizeOfGLType(GL_INT), 4u);
+    EXPECT_EQ(sizeOfGLType(GL_UNSIGNED_INT), 4u);
+    EXPECT_EQ(sizeOfGLType(GL_FLOAT), 4u);
+    EXPECT_EQ(sizeOfGLType(GL_DOUBLE), 0u);
+    EXPECT_EQ(sizeOfGLType(GL_UNSIGNED_BYTE), 0u);
+}
+
+} // namespace

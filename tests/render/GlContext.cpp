@@ -1,0 +1,77 @@
+#include "GlContext.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+GLFWwindow* GlTest::window = nullptr;
+
+void GlTest::SetUpTestSuite()
+{
+    if (window != nullptr || !glfwInit())
+        return;
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 5);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_SAMPLES, 4);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    window = glfwCreateWindow(kWidth, kHeight, "render tests", nullptr, nullptr);
+    if (window == nullptr)
+        return;
+    glfwMakeContextCurrent(window);
+    if (gladLoadGL(glfwGetProcAddress) == 0) {
+        glfwDestroyWindow(window);
+        window = nullptr;
+    }
+}
+
+void GlTest::TearDownTestSuite()
+{
+    if (window != nullptr)
+        glfwDestroyWindow(window);
+    window = nullptr;
+    glfwTerminate();
+}
+
+void GlTest::SetUp()
+{
+    ASSERT_NE(window, nullptr) << "no OpenGL 4.5 core context (is DISPLAY set?)";
+    glViewport(0, 0, kWidth, kHeight);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
+GLint GlTest::getInteger(GLenum name)
+{
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+std::vector<unsigned char> GlTest::readPixels()
+{
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(kWidth * kHeight * 3));
+    glFinish();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+TempFiles::TempFiles()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "arcview-test-XXXXXX").string();
+    dir = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
+TempFiles::~TempFiles()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+std::string TempFiles::write(const std::string& name, const std::string& content) const
+{
+    std::ofstream(path(name)) << content;
+    return path(name);
+}
