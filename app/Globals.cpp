@@ -1,0 +1,6 @@
+#include "app/Globals.h"
+
+Camera camera(kStartupCameraState.position, kStartupCameraState.pivot, kStartupCameraState.up);
+AppSettings appSettings;
+InputState inputState;
+bool uiWantCaptureMouse = false;

@@ -1,0 +1,69 @@
+#include "app/Input.h"
+
+#include <cstdio>
+
+#include "app/Globals.h"
+
+void errorCallback(int error, const char* description)
+{
+    std::fprintf(stderr, "GLFW Error %d: %s\n", error, description);
+}
+
+void framebufferSizeCallback(GLFWwindow*, int width, int height)
+{
+    glViewport(0, 0, width, height);
+}
+
+void cursorPositionCallback(GLFWwindow* window, double x, double y)
+{
+    if (uiWantCaptureMouse)
+        return;
+    const float cursorX = static_cast<float>(x);
+    const float cursorY = static_cast<float>(y);
+    // the first event has no previous position: measure from itself
+    if (inputState.firstMouse) {
+        inputState.lastX = cursorX;
+        inputState.lastY = cursorY;
+        inputState.firstMouse = false;
+    }
+    const float dx = inputState.lastX - cursorX;
+    const float dy = inputState.lastY - cursorY;
+    inputState.lastX = cursorX;
+    inputState.lastY = cursorY;
+
+    CameraNavMode mode = CameraNavMode::None;
+    if (inputState.middleButtonDown)
+        mode = CameraNavMode::Pan;
+    if (inputState.leftButtonDown)
+        mode = CameraNavMode::Orbit;
+
+    int width = 0, height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    // a minimised window has no framebuffer, and the orbit divides by its size
+    if (width == 0 || height == 0)
+        return;
+    camera.handleMouseMove(width, height, dx, dy, mode);
+}
+
+void scrollCallback(GLFWwindow*, double, double yOffset)
+{
+    camera.handleScroll(static_cast<float>(yOffset));
+}
+
+void processInput(GLFWwindow* window)
+{
+    if (glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS)
+        glfwSetWindowShouldClose(window, true);
+
+    const int middle = glfwGetMouseButton(window, GLFW_MOUSE_BUTTON_MIDDLE);
+    if (middle == GLFW_PRESS)
+        inputState.middleButtonDown = true;
+    else if (middle == GLFW_RELEASE)
+        inputState.middleButtonDown = false;
+
+    const int left = glfwGetMouseButton(window, GLFW_MOUSE_BUTTON_LEFT);
+    if (left == GLFW_PRESS)
+        inputState.leftButtonDown = true;
+    else if (left == GLFW_RELEASE)
+        inputState.leftButtonDown = false;
+}

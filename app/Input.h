@@ -1,0 +1,13 @@
+// GLFW's input and window events turned into viewport changes and camera motion.
+#pragma once
+
+#include "render/Gl.h"
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+void errorCallback(int error, const char* description);
+void framebufferSizeCallback(GLFWwindow* window, int width, int height);
+void cursorPositionCallback(GLFWwindow* window, double x, double y);
+void scrollCallback(GLFWwindow* window, double xOffset, double yOffset);
+// Once per frame: Escape closes the window; the left and middle buttons are sampled.
+void processInput(GLFWwindow* window);

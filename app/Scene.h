@@ -1,0 +1,21 @@
+// The 3-D content of the main window: the arc, its centre and its bounding rectangle.
+#pragma once
+
+#include "render/CircleArcDrawable.h"
+#include "render/LineDrawable.h"
+#include "render/ShaderProgram.h"
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+// Needs the window's context current from construction to destruction. Members are
+// destroyed in reverse order, so the drawables go before the programs.
+struct Scene {
+    Scene();
+    // Clears and draws one frame from the current settings and camera.
+    void drawFrame(GLFWwindow* window);
+
+    ShaderProgram pointProgram;
+    ShaderProgram lineProgram;
+    CircleArcDrawable circleArcDrawable;
+    LineDrawable bboxDrawable;
+};
