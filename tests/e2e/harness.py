@@ -1,0 +1,220 @@
+"""Drives the real arcview binary under X: starts it in a scratch working directory, sends real
+input through xdotool, and reads what it shows from screenshots."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+TITLE = "Dear ImGui GLFW+OpenGL3 example"
+BINARY = os.environ.get("ARCVIEW_BINARY", "")
+STAGED = os.path.dirname(BINARY)  # the build tree holds shaders/ and fonts/ beside the binary
+BACKGROUND = (115, 140, 153)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True,
+                          text=True, timeout=30).stdout
+
+
+class Image:
+    """An 8-bit RGB screenshot; (0, 0) is the top-left pixel."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    @classmethod
+    def from_ppm(cls, blob):
+        fields = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", blob)
+        width, height = int(fields.group(1)), int(fields.group(2))
+        return cls(width, height, blob[fields.end():])
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def save(self, path):
+        header = b"P6 %d %d 255\n" % (self.width, self.height)
+        subprocess.run(["convert", "ppm:-", path], input=header + self.data, check=True)
+
+    def columns_where(self, y, test, x0=0, x1=None):
+        return [x for x in range(x0, self.width if x1 is None else x1) if test(self.pixel(x, y))]
+
+    def rows_where(self, x, test, y0=0, y1=None):
+        return [y for y in range(y0, self.height if y1 is None else y1) if test(self.pixel(x, y))]
+
+    def count(self, box, test):
+        x0, y0, x1, y1 = box
+        return sum(test(self.pixel(x, y)) for y in range(y0, y1) for x in range(x0, x1))
+
+
+def near(colour, expected, tolerance=3):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+
+def is_green(c):
+    return c[1] > 120 and c[1] > c[0] + 60 and c[1] > c[2] + 40
+
+
+def is_blue(c):
+    return c[2] > 150 and c[2] > c[0] + 80 and c[2] > c[1] + 60
+
+
+def is_dark(c):
+    return max(c) < 60
+
+
+def is_text(c):
+    return min(c) > 190
+
+
+def make_workdir(skip=(), replace=None):
+    """A working directory like the build tree, without the files in skip and with the
+    files in replace (relative path -> bytes, or None for a directory) written instead."""
+    workdir = tempfile.mkdtemp(prefix="arcview-e2e-")
+    for folder in ("shaders", "fonts"):
+        shutil.copytree(os.path.join(STAGED, folder), os.path.join(workdir, folder))
+    for name in skip:
+        os.remove(os.path.join(workdir, name))
+    for name, content in (replace or {}).items():
+        path = os.path.join(workdir, name)
+        if os.path.isdir(path):
+            shutil.rmtree(path)
+        elif os.path.exists(path):
+            os.remove(path)
+        if content is None:
+            os.mkdir(path)
+        else:
+            with open(path, "wb") as f:
+                f.write(content)
+    return workdir
+
+
+class Viewer:
+    """One run of arcview. Use as a context manager; stop() returns (exit code, stdout, stderr)."""
+
+    def __init__(self, workdir=None, env=None):
+        self.workdir = workdir or make_workdir()
+        self.env = dict(os.environ, **(env or {}))
+        self.process = None
+        self.window = None
+        self.result = None
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    def start(self, timeout=30):
+        self.out = tempfile.TemporaryFile()
+        self.err = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([BINARY], cwd=self.workdir, env=self.env,
+                                        stdout=self.out, stderr=self.err,
+                                        stdin=subprocess.DEVNULL)
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if self.process.poll() is not None:
+                return None
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                    str(self.process.pid), "--name", TITLE],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                self.window = found[0]
+                self.settle()
+                return self.window
+            time.sleep(0.1)
+        raise TimeoutError("arcview showed no window")
+
+    def settle(self, seconds=0.8):
+        """Lets a few frames pass so that what was sent has been drawn."""
+        time.sleep(seconds)
+
+    def geometry(self):
+        shell = xdotool("getwindowgeometry", "--shell", self.window)
+        values = dict(line.split("=") for line in shell.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def screenshot(self):
+        x, y, width, height = self.geometry()
+        blob = subprocess.run(["import", "-window", "root", "-depth", "8",
+                               "-crop", f"{width}x{height}+{x}+{y}", "ppm:-"],
+                              check=True, capture_output=True, timeout=30).stdout
+        return Image.from_ppm(blob)
+
+    def to_screen(self, x, y):
+        wx, wy, _, _ = self.geometry()
+        return wx + x, wy + y
+
+    def move(self, x, y):
+        xdotool("mousemove", *self.to_screen(x, y))
+        time.sleep(0.05)
+
+    def drag(self, button, start, end, steps=10):
+        """Presses button at start (window coordinates), moves in steps to end, releases."""
+        self.move(*start)
+        time.sleep(0.2)
+        xdotool("mousedown", button)
+        time.sleep(0.2)  # the buttons are sampled once a frame
+        for i in range(1, steps + 1):
+            self.move(start[0] + (end[0] - start[0]) * i // steps,
+                      start[1] + (end[1] - start[1]) * i // steps)
+        time.sleep(0.2)
+        xdotool("mouseup", button)
+        self.settle()
+
+    def wheel(self, at, clicks):
+        """Positive clicks turn the wheel up (away from the user)."""
+        self.move(*at)
+        for _ in range(abs(clicks)):
+            xdotool("click", 4 if clicks > 0 else 5)
+            time.sleep(0.05)
+        self.settle()
+
+    def key(self, name):
+        xdotool("key", name)
+
+    def click(self, at):
+        self.move(*at)
+        xdotool("click", 1)
+        self.settle(0.3)
+
+    def type_into(self, at, text):
+        """Ctrl+click turns a panel slider into a text field; the text replaces its value."""
+        self.move(*at)
+        xdotool("keydown", "ctrl")
+        xdotool("click", 1)
+        xdotool("keyup", "ctrl")
+        time.sleep(0.2)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "20", "--", text)
+        xdotool("key", "Return")
+        self.settle(0.4)
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def stop(self, timeout=20):
+        """Presses Escape with the pointer over the window and waits for the exit."""
+        if self.process.poll() is None:
+            self.move(1100, 650)
+            self.key("Escape")
+        code = self.process.wait(timeout=timeout)
+        return code, self.read(self.out), self.read(self.err)
+
+    @staticmethod
+    def read(stream):
+        stream.seek(0)
+        return stream.read().decode("utf-8", "replace")
+
+
+def circle_extent_on_row(image, y, centre_x):
+    """Leftmost and rightmost pixels of the arc on row y, as offsets from centre_x. The box is
+    drawn after the arc and touches it at its extremes, so either colour counts."""
+    greens = image.columns_where(y, lambda c: is_green(c) or is_blue(c))
+    return (min(greens) - centre_x, max(greens) - centre_x) if greens else None

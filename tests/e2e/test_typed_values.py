@@ -1,0 +1,42 @@
+"""Values typed into the panel's fields are not clamped; none may crash or hang the viewer, and
+once a field is reset the scene is back as it started."""
+
+import unittest
+
+from harness import Viewer, circle_extent_on_row, near
+
+# where the first-use panel puts each field, and the button that resets it
+FIELDS = {
+    "distance": ((243, 132), (116, 160)),
+    "radius": ((326, 210), (528, 210)),
+    "startAngle": ((326, 238), (528, 238)),
+    "sweepAngle": ((326, 266), (528, 266)),
+}
+VALUES = ["0", "-5", "1e30", "nan", "inf", "-inf"]
+
+
+class TypedValues(unittest.TestCase):
+    def test_every_field_survives_out_of_range_values(self):
+        with Viewer() as viewer:
+            start = viewer.screenshot()
+            expected = circle_extent_on_row(start, 360, 640)
+            for field, (slider, reset) in FIELDS.items():
+                for value in VALUES:
+                    with self.subTest(field=field, value=value):
+                        viewer.type_into(slider, value)
+                        self.assertTrue(viewer.alive())
+                        viewer.click(reset)
+                        self.assertEqual(circle_extent_on_row(viewer.screenshot(), 360, 640),
+                                         expected)
+            colour = (120, 104)  # the red component of the background colour
+            for value in VALUES + ["115"]:
+                viewer.type_into(colour, value)
+                self.assertTrue(viewer.alive(), value)
+            restored = viewer.screenshot()
+            self.assertTrue(near(restored.pixel(1200, 680), start.pixel(1200, 680)))
+            code, _, err = viewer.stop()
+        self.assertEqual((code, err), (0, ""))
+
+
+if __name__ == "__main__":
+    unittest.main()
