@@ -95,9 +95,10 @@ def make_workdir(skip=(), replace=None):
 class Viewer:
     """One run of arcview. Use as a context manager; stop() returns (exit code, stdout, stderr)."""
 
-    def __init__(self, workdir=None, env=None):
+    def __init__(self, workdir=None, env=None, user=None):
         self.workdir = workdir or make_workdir()
         self.env = dict(os.environ, **(env or {}))
+        self.user = user
         self.process = None
         self.window = None
         self.result = None
@@ -116,7 +117,8 @@ class Viewer:
         self.err = tempfile.TemporaryFile()
         self.process = subprocess.Popen([BINARY], cwd=self.workdir, env=self.env,
                                         stdout=self.out, stderr=self.err,
-                                        stdin=subprocess.DEVNULL)
+                                        stdin=subprocess.DEVNULL, user=self.user,
+                                        group=self.user, extra_groups=[] if self.user else None)
         deadline = time.time() + timeout
         while time.time() < deadline:
             if self.process.poll() is not None:

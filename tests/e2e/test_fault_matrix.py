@@ -1,0 +1,142 @@
+"""Every broken input file the viewer reads, one row each: it starts, keeps drawing, reports
+exactly what its diagnostics say, and leaves by Escape with exit code 0."""
+
+import os
+import random
+import re
+import stat
+import unittest
+
+from harness import (STAGED, Viewer, circle_extent_on_row, is_dark, is_text, make_workdir)
+
+SEPARATOR = "\n -- --------------------------------------------------- -- \n"
+DIAGNOSTIC = re.compile(
+    r"ShaderProgram: Failed to open file: (?P<open>[^\n]*)\n"
+    r"|ERROR::SHADER_COMPILATION_ERROR of type: (?P<compile>\w+)\n.*?" + re.escape(SEPARATOR) +
+    r"|(?P<link>ERROR::PROGRAM_LINKING_ERROR: \n).*?" + re.escape(SEPARATOR) +
+    r"|Warning: uniform (?P<uniform>\w+) does not exist in program (?P<program>\d+)\n", re.S)
+
+SHADERS = {  # file: (stage name, the program's uniforms)
+    "point.vert": ("VERTEX", {"mvp", "screenSize", "color"}),
+    "point.geom": ("GEOMETRY", {"mvp", "screenSize", "color"}),
+    "point.frag": ("FRAGMENT", {"mvp", "screenSize", "color"}),
+    "line.vert": ("VERTEX", {"mvp", "color"}),
+    "line.frag": ("FRAGMENT", {"mvp", "color"}),
+}
+FONT = "fonts/MiSans-Regular.ttf"
+
+
+def parse(out):
+    """The console output as a list of (kind, detail); anything else fails the parse."""
+    items, pos = [], 0
+    while pos < len(out):
+        m = DIAGNOSTIC.match(out, pos)
+        if not m:
+            raise AssertionError(f"unexpected output at {pos}: {out[pos:pos + 200]!r}")
+        if m["open"] is not None:
+            items.append(("open", m["open"]))
+        elif m["compile"]:
+            items.append(("compile", m["compile"]))
+        elif m["link"]:
+            items.append(("link", None))
+        else:
+            items.append(("warning", (m["uniform"], m["program"])))
+        pos = m.end()
+    return items
+
+
+def font_bytes(size=None):
+    with open(os.path.join(STAGED, FONT), "rb") as f:
+        return f.read(size)
+
+
+class FaultMatrix(unittest.TestCase):
+    def run_row(self, workdir, user=None, panel_open=True):
+        with Viewer(workdir, user=user) as viewer:
+            first = viewer.screenshot()
+            viewer.settle(0.5)
+            later = viewer.screenshot()
+            code, out, err = viewer.stop()
+        self.assertEqual((code, err), (0, ""))
+        # still drawing: the panel is there and, when open, its frame-rate figures changed
+        self.assertGreater(later.count((0, 0, later.width, later.height), is_text), 20)
+        if panel_open:
+            self.assertTrue(first.data != later.data, "no new frame was drawn")
+        return later, out
+
+    def test_shader_files(self):
+        kinds = {"missing": None, "empty": b"", "directory": None,
+                 "syntaxError": b"#version 450 core\nvoid main() { this is not glsl }\n"}
+        for name, (stage, uniforms) in SHADERS.items():
+            for kind, content in kinds.items():
+                with self.subTest(shader=name, fault=kind):
+                    path = "shaders/" + name
+                    workdir = make_workdir(skip=[path] if kind == "missing" else [],
+                                           replace={} if kind == "missing" else {path: content})
+                    image, out = self.run_row(workdir)
+                    items = parse(out)
+                    head = ("open", path) if kind in ("missing", "directory") else ("compile", stage)
+                    self.assertEqual(items[0], head)
+                    rest = items[1:]
+                    if rest and rest[0][0] == "link":
+                        rest = rest[1:]
+                    warned = {detail for kind_, detail in rest if kind_ == "warning"}
+                    self.assertEqual(len(warned and rest), len(rest), "only warnings follow")
+                    self.assertLessEqual({u for u, _ in warned}, uniforms)
+                    self.assertLessEqual(len({p for _, p in warned}), 1, "one program warns")
+                    if kind in ("empty", "syntaxError"):  # a failed stage cannot link
+                        self.assertEqual(items[1], ("link", None))
+                    # the other program still draws its part of the scene
+                    if name.startswith("point"):
+                        self.assertIsNotNone(circle_extent_on_row(image, 600, 640))
+                    else:
+                        self.assertTrue(is_dark(image.pixel(640, 360)))
+
+    def test_font_files(self):
+        rng = random.Random(7)
+        rows = {
+            "missing": None,
+            "empty": b"",
+            "truncated": font_bytes(64 * 1024),
+            "randomBytes": bytes(rng.getrandbits(8) for _ in range(100_000)),
+            "randomAfterHeader": b"ttcf\x00\x01\x00\x00" + bytes(rng.getrandbits(8) for _ in range(100_000)),
+            "directory": None,
+        }
+        for kind, content in rows.items():
+            with self.subTest(font=kind):
+                workdir = make_workdir(skip=[FONT] if kind == "missing" else [],
+                                       replace={} if kind == "missing" else {FONT: content})
+                image, out = self.run_row(workdir)
+                self.assertEqual(out, "")
+                self.assertIsNotNone(circle_extent_on_row(image, 600, 640))
+
+    def test_corrupt_settings_file(self):
+        rng = random.Random(11)
+        garbage = (b"[Window][\xe6\x8e\xa7\xe5\x88\xb6\xe9\x9d\xa2\xe6\x9d\xbf]\nPos=abc\nSize=-100,99999\n"
+                   b"[Window][\nCollapsed=7\n" + bytes(rng.getrandbits(8) for _ in range(4096)))
+        # the garbage collapses the panel, so nothing on screen changes between frames
+        image, out = self.run_row(make_workdir(replace={"imgui.ini": garbage}), panel_open=False)
+        self.assertEqual(out, "")
+        self.assertIsNotNone(circle_extent_on_row(image, 600, 640))
+
+    def test_read_only_working_directory(self):
+        workdir = make_workdir()
+        # root writes through permission bits, so a root run takes an unprivileged user
+        user = 65534 if os.geteuid() == 0 else None
+        for root, dirs, files in os.walk(workdir):
+            for d in dirs:
+                os.chmod(os.path.join(root, d), 0o555)
+            for f in files:
+                os.chmod(os.path.join(root, f), 0o444)
+        os.chmod(workdir, 0o555)
+        try:
+            image, out = self.run_row(workdir, user=user)
+        finally:
+            os.chmod(workdir, 0o755)
+        self.assertEqual(out, "")
+        self.assertFalse(os.path.exists(os.path.join(workdir, "imgui.ini")))
+        self.assertIsNotNone(circle_extent_on_row(image, 600, 640))
+
+
+if __name__ == "__main__":
+    unittest.main()
