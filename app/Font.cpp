@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <fstream>
 
-#include <imgui_freetype.h>
-
 namespace {
 constexpr const char* kFontPath = "fonts/MiSans-Regular.ttf";
 constexpr float kFontSize = 18.0f;
@@ -24,11 +22,10 @@ bool looksLikeFontFile(const char* path)
 }
 } // namespace
 
-void addPanelFont(ImGuiIO& io)
+void addPanelFont(ImGuiIO& io, const ImFontBuilderIO* builder)
 {
     ImFontAtlas& atlas = *io.Fonts;
-    // FreeType checks every table it reads; the default builder would crash on a truncated file
-    atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    atlas.FontBuilderIO = builder;
     if (looksLikeFontFile(kFontPath)) {
         atlas.AddFontFromFileTTF(kFontPath, kFontSize, nullptr, atlas.GetGlyphRangesChineseFull());
         if (atlas.Build())

@@ -4,5 +4,6 @@
 #include <imgui.h>
 
 // Adds fonts/MiSans-Regular.ttf at 18 pixels with the full Chinese glyph ranges and builds the
-// atlas. A missing, unreadable or malformed file leaves the library's default font instead.
-void addPanelFont(ImGuiIO& io);
+// atlas with builder (null: the library's default). A missing or unreadable file, or one the
+// builder rejects, leaves the library's default font instead.
+void addPanelFont(ImGuiIO& io, const ImFontBuilderIO* builder);

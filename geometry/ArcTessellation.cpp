@@ -35,10 +35,18 @@ std::vector<Line> tessellateArc(const CircleArc& arc)
     };
 
     lines.reserve(static_cast<std::size_t>(count));
+    // i * step and the previous segment's a0 + step are mostly the same float: the offset
+    // computed for one serves the other exactly, and only differing angles cost new trig
+    float previousA1 = 0.0f;
+    glm::vec3 previousEnd = getOffset(previousA1);
     for (int i = 0; i < count; ++i) {
         const float a0 = static_cast<float>(i) * step;
         const float a1 = a0 + step;
-        lines.emplace_back(arc.center + getOffset(a0), arc.center + getOffset(a1));
+        const glm::vec3 startOffset = a0 == previousA1 ? previousEnd : getOffset(a0);
+        const glm::vec3 endOffset = getOffset(a1);
+        lines.emplace_back(arc.center + startOffset, arc.center + endOffset);
+        previousA1 = a1;
+        previousEnd = endOffset;
     }
     return lines;
 }

@@ -138,9 +138,13 @@ class Viewer:
         time.sleep(seconds)
 
     def geometry(self):
-        shell = xdotool("getwindowgeometry", "--shell", self.window)
-        values = dict(line.split("=") for line in shell.split())
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+        """Screen position and size of the window's content. xwininfo translates through the
+        window manager's frame; xdotool's geometry is off by the title bar under openbox."""
+        info = subprocess.run(["xwininfo", "-id", self.window], check=True, capture_output=True,
+                              text=True, timeout=10).stdout
+        value = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        return (value("Absolute upper-left X"), value("Absolute upper-left Y"),
+                value("Width"), value("Height"))
 
     def screenshot(self):
         x, y, width, height = self.geometry()
@@ -179,7 +183,11 @@ class Viewer:
         self.settle()
 
     def key(self, name):
-        xdotool("key", name)
+        """Holds the key for a few frames: the viewer samples keys once a frame, so a press and
+        release within one event poll would go unseen."""
+        xdotool("keydown", name)
+        time.sleep(0.15)
+        xdotool("keyup", name)
 
     def click(self, at):
         self.move(*at)
@@ -201,10 +209,25 @@ class Viewer:
     def alive(self):
         return self.process.poll() is None
 
+    def minimise(self):
+        xdotool("windowminimize", "--sync", self.window)
+        time.sleep(0.3)
+
+    def restore(self):
+        xdotool("windowactivate", "--sync", self.window)
+        time.sleep(0.3)
+
+    def resize(self, width, height):
+        xdotool("windowsize", "--sync", self.window, width, height)
+        time.sleep(0.2)
+
     def stop(self, timeout=20):
         """Presses Escape with the pointer over the window and waits for the exit."""
         if self.process.poll() is None:
             self.move(1100, 650)
+            # under a window manager the keyboard follows focus, not the pointer
+            subprocess.run(["xdotool", "windowfocus", "--sync", self.window], capture_output=True,
+                           timeout=10)
             self.key("Escape")
         code = self.process.wait(timeout=timeout)
         return code, self.read(self.out), self.read(self.err)
@@ -220,3 +243,41 @@ def circle_extent_on_row(image, y, centre_x):
     drawn after the arc and touches it at its extremes, so either colour counts."""
     greens = image.columns_where(y, lambda c: is_green(c) or is_blue(c))
     return (min(greens) - centre_x, max(greens) - centre_x) if greens else None
+
+
+class WindowManager:
+    """Openbox for the tests that iconify: without a window manager nothing minimises."""
+
+    def __enter__(self):
+        self.process = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        time.sleep(0.3)
+
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+PANEL_BODY = (21, 23, 24)  # the dark style's window background over the scene's background
+
+
+def panel_offset(image, first_use=(60, 60, 600, 320)):
+    """How far the panel has moved from its first-use place (the library pulls it back into
+    view when the window shrinks), from the extent of its body colour."""
+    xs, ys = [], []
+    for y in range(0, image.height, 2):
+        for x in range(0, image.width, 2):
+            if near(image.pixel(x, y), PANEL_BODY, 2):
+                xs.append(x)
+                ys.append(y)
+    return max(xs) + 2 - first_use[2], max(ys) + 2 - first_use[3]

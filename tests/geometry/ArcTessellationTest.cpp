@@ -74,6 +74,40 @@ TEST(ArcTessellation, DegenerateInputYieldsNoSegments)
     EXPECT_TRUE(tessellateArc(startupArc(90, inf)).empty());
 }
 
+// The segments exactly as the direct formula gives them, every angle through its own trig.
+std::vector<Line> referenceTessellation(const CircleArc& arc)
+{
+    std::vector<Line> lines;
+    const int count = arcSegmentCount(arc.getSweepRadians());
+    const float step = arc.getSweepRadians() / static_cast<float>(count);
+    const auto offset = [&](float angle) {
+        const glm::vec3 baseY = glm::cross(arc.normal, arc.startDir);
+        return (std::cos(angle) * arc.startDir + std::sin(angle) * baseY) * arc.radius;
+    };
+    for (int i = 0; i < count; ++i) {
+        const float a0 = static_cast<float>(i) * step;
+        const float a1 = a0 + step;
+        lines.emplace_back(arc.center + offset(a0), arc.center + offset(a1));
+    }
+    return lines;
+}
+
+TEST(ArcTessellation, MatchesTheDirectFormulaToTheLastBit)
+{
+    for (float sweep : {1.5f, 10.0f, 90.0f, 123.4f, 359.5f, 360.0f, 3600.0f, 1e9f}) {
+        for (float startAngle : {0.0f, 30.0f, 271.0f}) {
+            const float a = glm::radians(startAngle);
+            const CircleArc arc({0.5f, -1, 2}, {std::cos(a), std::sin(a), 0}, {0, 0, 1}, 2.5f, sweep);
+            const std::vector<Line> lines = tessellateArc(arc);
+            const std::vector<Line> expected = referenceTessellation(arc);
+            ASSERT_EQ(lines.size(), expected.size());
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                ASSERT_TRUE(lines[i].start == expected[i].start && lines[i].end == expected[i].end)
+                    << "sweep " << sweep << " start " << startAngle << " segment " << i;
+        }
+    }
+}
+
 TEST(ArcTessellation, QuarterArcRunsFromStartToEnd)
 {
     const std::vector<Line> lines = tessellateArc(startupArc(90));

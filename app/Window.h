@@ -1,0 +1,13 @@
+// The main window with its OpenGL 4.5 core context and the program's input callbacks.
+#pragma once
+
+#include "render/Gl.h"
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+
+// Creates the window, makes its context current and installs the input callbacks; null when
+// no such context can be had (GLFW has reported why).
+GLFWwindow* createMainWindow();

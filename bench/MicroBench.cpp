@@ -1,0 +1,98 @@
+// Micro-benchmarks of the per-frame work: the arc's math, the CPU side of a scene frame, and
+// the upload on a real context.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "geometry/ArcTessellation.h"
+#include "geometry/CircleArc.h"
+#include "render/CircleArcDrawable.h"
+#include "render/Gl.h"
+#include "render/LineDrawable.h"
+#include "render/VertexPacking.h"
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+namespace {
+
+CircleArc startupArc(float startAngle = 0.0f)
+{
+    const float a = glm::radians(startAngle);
+    return CircleArc(glm::vec3(0.0f), glm::vec3(std::cos(a), std::sin(a), 0.0f),
+                     glm::vec3(0.0f, 0.0f, 1.0f), 3.0f, 360.0f);
+}
+
+std::vector<Line> boxLines(const CircleArc& arc)
+{
+    const auto c = arc.getBoundingBox();
+    return {Line(c[0], c[1]), Line(c[1], c[2]), Line(c[2], c[3]), Line(c[3], c[0])};
+}
+
+void tessellateFullCircle(benchmark::State& state)
+{
+    const CircleArc arc = startupArc();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tessellateArc(arc));
+}
+BENCHMARK(tessellateFullCircle);
+
+void boundingBox(benchmark::State& state)
+{
+    const CircleArc arc = startupArc();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(arc.getBoundingBox());
+}
+BENCHMARK(boundingBox);
+
+// Everything a scene frame computes before it talks to GL, for the start-up arc.
+void sceneFrameCpu(benchmark::State& state)
+{
+    float startAngle = 0.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(startAngle);
+        const CircleArc arc = startupArc(startAngle);
+        benchmark::DoNotOptimize(packLineVertices(tessellateArc(arc)));
+        benchmark::DoNotOptimize(packPointVertices({Point(arc.center)}));
+        benchmark::DoNotOptimize(packLineVertices(boxLines(arc)));
+    }
+}
+BENCHMARK(sceneFrameCpu);
+
+// Both scene uploads on a real context, finished by the driver.
+void sceneUpload(benchmark::State& state)
+{
+    if (!glfwInit()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 5);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    GLFWwindow* window = glfwCreateWindow(64, 64, "upload", nullptr, nullptr);
+    if (window == nullptr) {
+        glfwTerminate();
+        state.SkipWithError("no OpenGL 4.5 core context");
+        return;
+    }
+    glfwMakeContextCurrent(window);
+    gladLoadGL(glfwGetProcAddress);
+    {
+        CircleArcDrawable arcDrawable;
+        LineDrawable boxDrawable;
+        const CircleArc arc = startupArc();
+        for (auto _ : state) {
+            arcDrawable.update(arc);
+            boxDrawable.update(boxLines(arc));
+            glFinish();
+        }
+    }
+    glfwDestroyWindow(window);
+    glfwTerminate();
+}
+BENCHMARK(sceneUpload);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,40 @@
+// The floor arcview is measured against: the same window, context, interface set-up, font and
+// panel, with no 3-D scene and the interface library's default font builder.
+#include "app/ControlPanel.h"
+#include "app/Globals.h"
+#include "app/Input.h"
+#include "app/UserInterface.h"
+#include "app/Window.h"
+
+int main(int, char**)
+{
+    glfwSetErrorCallback(errorCallback);
+    if (!glfwInit())
+        return 1;
+    GLFWwindow* window = createMainWindow();
+    if (window == nullptr || gladLoadGL(glfwGetProcAddress) == 0) {
+        glfwTerminate();
+        return 1;
+    }
+    ImGuiIO& io = setUpUserInterface(window, nullptr);
+    glViewport(0, 0, kWindowWidth, kWindowHeight);
+    while (!glfwWindowShouldClose(window)) {
+        if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) != 0) {
+            glfwWaitEvents();
+            continue;
+        }
+        glfwPollEvents();
+        processInput(window);
+        beginUserInterfaceFrame();
+        drawControlPanel(io);
+        const float* background = appSettings.backgroundColor;
+        glClearColor(background[0], background[1], background[2], background[3]);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        renderUserInterface(io);
+        glfwSwapBuffers(window);
+    }
+    shutDownUserInterface();
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return 0;
+}

@@ -1,0 +1,13 @@
+// Geometry as the interleaved float arrays the drawables upload; pure CPU work, no GL.
+#pragma once
+
+#include <vector>
+
+#include "geometry/Line.h"
+#include "geometry/Point.h"
+
+// x, y, z of each start, then of each end: two 12-byte vertices per line.
+std::vector<float> packLineVertices(const std::vector<Line>& lines);
+
+// x, y, z of each position, then its size: one 16-byte vertex per point.
+std::vector<float> packPointVertices(const std::vector<Point>& points);
