@@ -3,6 +3,7 @@
 
 #include <imgui_freetype.h>
 
+#include "app/Allocator.h"
 #include "app/ControlPanel.h"
 #include "app/Input.h"
 #include "app/Scene.h"
@@ -31,6 +32,7 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, Scene& scene)
 
 int main(int, char**)
 {
+    keepLargeBlocksMapped();
     glfwSetErrorCallback(errorCallback);
     if (!glfwInit())
         return 1;

@@ -37,6 +37,22 @@ void tessellateFullCircle(benchmark::State& state)
 }
 BENCHMARK(tessellateFullCircle);
 
+// The floor under the tessellation: the single-precision sine and cosine of the 460 distinct
+// angles that a 360-segment circle needs (both ends of every segment, less the shared ones).
+void trigOfAFullCircle(benchmark::State& state)
+{
+    const float step = glm::radians(360.0f) / 360.0f;
+    for (auto _ : state) {
+        float sum = 0.0f;
+        for (int i = 0; i < 460; ++i) {
+            const float angle = static_cast<float>(i) * step;
+            sum += std::cos(angle) + std::sin(angle);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(trigOfAFullCircle);
+
 void boundingBox(benchmark::State& state)
 {
     const CircleArc arc = startupArc();

@@ -1,5 +1,6 @@
 // The floor arcview is measured against: the same window, context, interface set-up, font and
 // panel, with no 3-D scene and the interface library's default font builder.
+#include "app/Allocator.h"
 #include "app/ControlPanel.h"
 #include "app/Globals.h"
 #include "app/Input.h"
@@ -8,6 +9,7 @@
 
 int main(int, char**)
 {
+    keepLargeBlocksMapped();
     glfwSetErrorCallback(errorCallback);
     if (!glfwInit())
         return 1;
