@@ -4,31 +4,11 @@
 #include <imgui_freetype.h>
 
 #include "app/Allocator.h"
-#include "app/ControlPanel.h"
 #include "app/Input.h"
+#include "app/MainLoop.h"
 #include "app/Scene.h"
 #include "app/UserInterface.h"
 #include "app/Window.h"
-
-namespace {
-void runMainLoop(GLFWwindow* window, ImGuiIO& io, Scene& scene)
-{
-    while (!glfwWindowShouldClose(window)) {
-        // nothing to show while iconified: sleep until an event arrives
-        if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) != 0) {
-            glfwWaitEvents();
-            continue;
-        }
-        glfwPollEvents();
-        processInput(window);
-        beginUserInterfaceFrame();
-        drawControlPanel(io);
-        scene.drawFrame(window);
-        renderUserInterface(io);
-        glfwSwapBuffers(window);
-    }
-}
-} // namespace
 
 int main(int, char**)
 {
@@ -55,7 +35,7 @@ int main(int, char**)
         glViewport(0, 0, kWindowWidth, kWindowHeight);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_MULTISAMPLE);
-        runMainLoop(window, io, scene);
+        runMainLoop(window, io, [&] { scene.drawFrame(window); });
     }
     shutDownUserInterface();
     glfwDestroyWindow(window);

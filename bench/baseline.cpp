@@ -1,9 +1,9 @@
 // The floor arcview is measured against: the same window, context, interface set-up, font and
 // panel, with no 3-D scene and the interface library's default font builder.
 #include "app/Allocator.h"
-#include "app/ControlPanel.h"
 #include "app/Globals.h"
 #include "app/Input.h"
+#include "app/MainLoop.h"
 #include "app/UserInterface.h"
 #include "app/Window.h"
 
@@ -20,21 +20,11 @@ int main(int, char**)
     }
     ImGuiIO& io = setUpUserInterface(window, nullptr);
     glViewport(0, 0, kWindowWidth, kWindowHeight);
-    while (!glfwWindowShouldClose(window)) {
-        if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) != 0) {
-            glfwWaitEvents();
-            continue;
-        }
-        glfwPollEvents();
-        processInput(window);
-        beginUserInterfaceFrame();
-        drawControlPanel(io);
+    runMainLoop(window, io, [] {
         const float* background = appSettings.backgroundColor;
         glClearColor(background[0], background[1], background[2], background[3]);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        renderUserInterface(io);
-        glfwSwapBuffers(window);
-    }
+    });
     shutDownUserInterface();
     glfwDestroyWindow(window);
     glfwTerminate();

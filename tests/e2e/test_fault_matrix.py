@@ -53,12 +53,15 @@ def font_bytes(size=None):
 class FaultMatrix(unittest.TestCase):
     def run_row(self, workdir, user=None, panel_open=True):
         with Viewer(workdir, user=user) as viewer:
+            viewer.move(1100, 650)
+            viewer.settle(0.3)
             first = viewer.screenshot()
+            viewer.move(116, 160)  # hovering a panel button lights it up in the next frame
             viewer.settle(0.5)
             later = viewer.screenshot()
             code, out, err = viewer.stop()
         self.assertEqual((code, err), (0, ""))
-        # still drawing: the panel is there and, when open, its frame-rate figures changed
+        # still drawing: the panel is there and, when open, answers the hover
         self.assertGreater(later.count((0, 0, later.width, later.height), is_text), 20)
         if panel_open:
             self.assertTrue(first.data != later.data, "no new frame was drawn")
