@@ -1,6 +1,7 @@
 """Drives the real arcview binary under X: starts it in a scratch working directory, sends real
 input through xdotool, and reads what it shows from screenshots."""
 
+import atexit
 import os
 import re
 import shutil
@@ -72,17 +73,21 @@ def is_text(c):
 
 def make_workdir(skip=(), replace=None):
     """A working directory like the build tree, without the files in skip and with the
-    files in replace (relative path -> bytes, or None for a directory) written instead."""
+    files in replace (relative path -> bytes, or None for a directory) written instead. The
+    font is linked, not copied; the folder is removed when the tests end."""
     workdir = tempfile.mkdtemp(prefix="arcview-e2e-")
-    for folder in ("shaders", "fonts"):
-        shutil.copytree(os.path.join(STAGED, folder), os.path.join(workdir, folder))
+    atexit.register(shutil.rmtree, workdir, True)
+    shutil.copytree(os.path.join(STAGED, "shaders"), os.path.join(workdir, "shaders"))
+    os.mkdir(os.path.join(workdir, "fonts"))
+    os.symlink(os.path.join(STAGED, "fonts", "MiSans-Regular.ttf"),
+               os.path.join(workdir, "fonts", "MiSans-Regular.ttf"))
     for name in skip:
         os.remove(os.path.join(workdir, name))
     for name, content in (replace or {}).items():
         path = os.path.join(workdir, name)
-        if os.path.isdir(path):
+        if os.path.isdir(path) and not os.path.islink(path):
             shutil.rmtree(path)
-        elif os.path.exists(path):
+        elif os.path.lexists(path):
             os.remove(path)
         if content is None:
             os.mkdir(path)

@@ -130,11 +130,15 @@ class FaultMatrix(unittest.TestCase):
             for d in dirs:
                 os.chmod(os.path.join(root, d), 0o555)
             for f in files:
-                os.chmod(os.path.join(root, f), 0o444)
+                if not os.path.islink(os.path.join(root, f)):  # the linked font is the build's
+                    os.chmod(os.path.join(root, f), 0o444)
         os.chmod(workdir, 0o555)
         try:
             image, out = self.run_row(workdir, user=user)
         finally:
+            for root, dirs, _ in os.walk(workdir):
+                for d in dirs:
+                    os.chmod(os.path.join(root, d), 0o755)
             os.chmod(workdir, 0o755)
         self.assertEqual(out, "")
         self.assertFalse(os.path.exists(os.path.join(workdir, "imgui.ini")))
