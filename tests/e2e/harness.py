@@ -211,6 +211,16 @@ class Viewer:
         xdotool("key", "Return")
         self.settle(0.4)
 
+    def screenshot_when(self, condition, timeout=10):
+        """The first screenshot for which condition(image) holds: a heavy frame (tens of
+        thousands of segments on two cores) can take longer than any fixed pause."""
+        deadline = time.time() + timeout
+        while True:
+            image = self.screenshot()
+            if condition(image) or time.time() > deadline:
+                return image
+            time.sleep(0.2)
+
     def alive(self):
         return self.process.poll() is None
 

@@ -26,8 +26,9 @@ class TypedValues(unittest.TestCase):
                         viewer.type_into(slider, value)
                         self.assertTrue(viewer.alive())
                         viewer.click(reset)
-                        self.assertEqual(circle_extent_on_row(viewer.screenshot(), 360, 640),
-                                         expected)
+                        restored = viewer.screenshot_when(
+                            lambda image: circle_extent_on_row(image, 360, 640) == expected)
+                        self.assertEqual(circle_extent_on_row(restored, 360, 640), expected)
             colour = (120, 104)  # the red component of the background colour
             for value in VALUES + ["115"]:
                 viewer.type_into(colour, value)

@@ -1,13 +1,24 @@
 #include "GlContext.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 GLFWwindow* GlTest::window = nullptr;
 
+namespace {
+void printGlfwError(int error, const char* description)
+{
+    std::fprintf(stderr, "GLFW Error %d: %s\n", error, description);
+}
+} // namespace
+
 void GlTest::SetUpTestSuite()
 {
+    glfwSetErrorCallback(printGlfwError);
     if (window != nullptr || !glfwInit())
         return;
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
@@ -15,7 +26,13 @@ void GlTest::SetUpTestSuite()
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_SAMPLES, 4);
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    window = glfwCreateWindow(kWidth, kHeight, "render tests", nullptr, nullptr);
+    // a loaded shared X server has been seen to refuse one context now and then: try again
+    // before failing the suite (the reason is printed either way)
+    for (int attempt = 0; attempt < 3 && window == nullptr; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        window = glfwCreateWindow(kWidth, kHeight, "render tests", nullptr, nullptr);
+    }
     if (window == nullptr)
         return;
     glfwMakeContextCurrent(window);
