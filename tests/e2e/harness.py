@@ -117,7 +117,9 @@ class Viewer:
             self.process.kill()
             self.process.wait()
 
-    def start(self, timeout=30):
+    def start(self, timeout=30, expect_exit=False):
+        """The window's id once it shows; None when the program exits first, which fails
+        with its output unless expect_exit."""
         self.out = tempfile.TemporaryFile()
         self.err = tempfile.TemporaryFile()
         self.process = subprocess.Popen([BINARY], cwd=self.workdir, env=self.env,
@@ -127,6 +129,10 @@ class Viewer:
         deadline = time.time() + timeout
         while time.time() < deadline:
             if self.process.poll() is not None:
+                if not expect_exit:
+                    raise AssertionError(
+                        f"arcview exited with {self.process.returncode} before showing a window:"
+                        f" {self.read(self.err)[:2000]!r} {self.read(self.out)[:500]!r}")
                 return None
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
                                     str(self.process.pid), "--name", TITLE],

@@ -26,7 +26,7 @@ class Faults(unittest.TestCase):
 
     def test_without_opengl_45_it_reports_glfw_and_exits_1(self):
         viewer = Viewer(env={"MESA_GL_VERSION_OVERRIDE": "3.3"})
-        self.assertIsNone(viewer.start(timeout=20))
+        self.assertIsNone(viewer.start(timeout=20, expect_exit=True))
         code = viewer.process.wait(timeout=20)
         err = viewer.read(viewer.err)
         self.assertEqual(code, 1)

@@ -37,6 +37,7 @@ void GlTest::SetUpTestSuite()
         return;
     glfwMakeContextCurrent(window);
     if (gladLoadGL(glfwGetProcAddress) == 0) {
+        std::fprintf(stderr, "could not load the OpenGL entry points\n");
         glfwDestroyWindow(window);
         window = nullptr;
     }
