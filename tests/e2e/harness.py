@@ -104,6 +104,7 @@ class Viewer:
         self.workdir = workdir or make_workdir()
         self.env = dict(os.environ, **(env or {}))
         self.user = user
+        self._geometry = None
         self.process = None
         self.window = None
         self.result = None
@@ -119,7 +120,22 @@ class Viewer:
 
     def start(self, timeout=30, expect_exit=False):
         """The window's id once it shows; None when the program exits first, which fails
-        with its output unless expect_exit."""
+        with its output unless expect_exit. A loaded X server on two cores has been seen to
+        refuse a connection now and then; such a start is tried again."""
+        for attempt in range(3):
+            window = self.start_once(timeout)
+            if window is not None:
+                return window
+            if "Failed to open display" not in self.read(self.err) or attempt == 2:
+                break
+            time.sleep(0.5)
+        if not expect_exit:
+            raise AssertionError(
+                f"arcview exited with {self.process.returncode} before showing a window:"
+                f" {self.read(self.err)[:2000]!r} {self.read(self.out)[:500]!r}")
+        return None
+
+    def start_once(self, timeout):
         self.out = tempfile.TemporaryFile()
         self.err = tempfile.TemporaryFile()
         self.process = subprocess.Popen([BINARY], cwd=self.workdir, env=self.env,
@@ -129,10 +145,6 @@ class Viewer:
         deadline = time.time() + timeout
         while time.time() < deadline:
             if self.process.poll() is not None:
-                if not expect_exit:
-                    raise AssertionError(
-                        f"arcview exited with {self.process.returncode} before showing a window:"
-                        f" {self.read(self.err)[:2000]!r} {self.read(self.out)[:500]!r}")
                 return None
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
                                     str(self.process.pid), "--name", TITLE],
@@ -149,8 +161,15 @@ class Viewer:
         time.sleep(seconds)
 
     def geometry(self):
-        """Screen position and size of the window's content. xwininfo translates through the
-        window manager's frame; xdotool's geometry is off by the title bar under openbox."""
+        """Screen position and size of the window's content, remembered until the window is
+        resized, minimised or restored (each look-up is another X connection)."""
+        if self._geometry is None:
+            self._geometry = self.read_geometry()
+        return self._geometry
+
+    def read_geometry(self):
+        # xwininfo translates through the window manager's frame; xdotool's geometry is off by
+        # the title bar under openbox
         info = subprocess.run(["xwininfo", "-id", self.window], check=True, capture_output=True,
                               text=True, timeout=10).stdout
         value = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
@@ -206,15 +225,20 @@ class Viewer:
         self.settle(0.3)
 
     def type_into(self, at, text):
-        """Ctrl+click turns a panel slider into a text field; the text replaces its value."""
+        """Ctrl+click turns a panel slider into a text field; the text replaces its value. The
+        interface library reads keys and modifiers once a frame, so each is held for a while."""
         self.move(*at)
         xdotool("keydown", "ctrl")
-        xdotool("click", 1)
+        time.sleep(0.15)
+        xdotool("mousedown", 1)
+        time.sleep(0.15)
+        xdotool("mouseup", 1)
+        time.sleep(0.15)
         xdotool("keyup", "ctrl")
         time.sleep(0.2)
-        xdotool("key", "ctrl+a")
+        self.key("ctrl+a")
         xdotool("type", "--delay", "20", "--", text)
-        xdotool("key", "Return")
+        self.key("Return")
         self.settle(0.4)
 
     def screenshot_when(self, condition, timeout=10):
@@ -231,16 +255,19 @@ class Viewer:
         return self.process.poll() is None
 
     def minimise(self):
+        self._geometry = None
         xdotool("windowminimize", "--sync", self.window)
         time.sleep(0.3)
 
     def restore(self):
+        self._geometry = None
         xdotool("windowactivate", "--sync", self.window)
         time.sleep(0.3)
 
     def resize(self, width, height):
         xdotool("windowsize", "--sync", self.window, width, height)
         time.sleep(0.2)
+        self._geometry = None
 
     def stop(self, timeout=20):
         """Presses Escape with the pointer over the window and waits for the exit."""

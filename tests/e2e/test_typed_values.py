@@ -33,8 +33,9 @@ class TypedValues(unittest.TestCase):
             for value in VALUES + ["115"]:
                 viewer.type_into(colour, value)
                 self.assertTrue(viewer.alive(), value)
-            restored = viewer.screenshot()
-            self.assertTrue(near(restored.pixel(1200, 680), start.pixel(1200, 680)))
+            background = start.pixel(1200, 680)
+            restored = viewer.screenshot_when(lambda image: near(image.pixel(1200, 680), background))
+            self.assertTrue(near(restored.pixel(1200, 680), background), restored.pixel(1200, 680))
             code, _, err = viewer.stop()
         self.assertEqual((code, err), (0, ""))
 

@@ -19,15 +19,23 @@ void printGlfwError(int error, const char* description)
 void GlTest::SetUpTestSuite()
 {
     glfwSetErrorCallback(printGlfwError);
-    if (window != nullptr || !glfwInit())
+    if (window != nullptr)
+        return;
+    // a loaded shared X server has been seen to refuse a connection or a context now and then:
+    // try again before failing the suite (the reason is printed either way)
+    bool initialised = false;
+    for (int attempt = 0; attempt < 3 && !initialised; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        initialised = glfwInit() == GLFW_TRUE;
+    }
+    if (!initialised)
         return;
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 5);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_SAMPLES, 4);
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    // a loaded shared X server has been seen to refuse one context now and then: try again
-    // before failing the suite (the reason is printed either way)
     for (int attempt = 0; attempt < 3 && window == nullptr; ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
