@@ -4,9 +4,18 @@
 #include <malloc.h>
 #endif
 
-void keepLargeBlocksMapped()
+namespace {
+bool framebufferResized = false;
+}
+
+void noteFramebufferResized() { framebufferResized = true; }
+
+void releaseMemoryAfterResize()
 {
+    if (!framebufferResized)
+        return;
+    framebufferResized = false;
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    malloc_trim(0);
 #endif
 }

@@ -1,8 +1,11 @@
-// Process-wide allocator policy for a program whose framebuffers are reallocated on resize.
+// Giving the memory of reallocated framebuffers back to the system.
 #pragma once
 
-// Keeps every block of 1 MiB or more in a mapping of its own, returned to the system on free.
-// glibc otherwise raises its mapping threshold after the first large free, so the framebuffers
-// of later resizes come from the heap, which fragments and never shrinks: resident memory
-// creeps up with each resize. A no-op on other C libraries.
-void keepLargeBlocksMapped();
+// Called when the framebuffer changes size: the driver reallocates it at the next frame.
+void noteFramebufferResized();
+
+// After a frame that followed a resize, hands the freed framebuffers back to the system.
+// glibc otherwise keeps freed memory in its heaps for reuse, and after a series of resizes
+// the resident size settles tens of MiB higher than the program needs. Does nothing on other
+// frames, or on other C libraries.
+void releaseMemoryAfterResize();

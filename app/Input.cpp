@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Allocator.h"
 #include "app/Globals.h"
 
 void errorCallback(int error, const char* description)
@@ -12,6 +13,7 @@ void errorCallback(int error, const char* description)
 void framebufferSizeCallback(GLFWwindow*, int width, int height)
 {
     glViewport(0, 0, width, height);
+    noteFramebufferResized();
 }
 
 void cursorPositionCallback(GLFWwindow* window, double x, double y)

@@ -3,6 +3,7 @@
 
 #include <imgui.h>
 
+#include "app/Allocator.h"
 #include "app/ControlPanel.h"
 #include "app/Input.h"
 #include "app/UserInterface.h"
@@ -25,5 +26,6 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame)
         sceneFrame();
         renderUserInterface(io);
         glfwSwapBuffers(window);
+        releaseMemoryAfterResize();
     }
 }

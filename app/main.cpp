@@ -3,7 +3,6 @@
 
 #include <imgui_freetype.h>
 
-#include "app/Allocator.h"
 #include "app/Input.h"
 #include "app/MainLoop.h"
 #include "app/Scene.h"
@@ -12,7 +11,6 @@
 
 int main(int, char**)
 {
-    keepLargeBlocksMapped();
     glfwSetErrorCallback(errorCallback);
     if (!glfwInit())
         return 1;

@@ -1,6 +1,5 @@
 // The floor arcview is measured against: the same window, context, interface set-up, font and
 // panel, with no 3-D scene and the interface library's default font builder.
-#include "app/Allocator.h"
 #include "app/Globals.h"
 #include "app/Input.h"
 #include "app/MainLoop.h"
@@ -9,7 +8,6 @@
 
 int main(int, char**)
 {
-    keepLargeBlocksMapped();
     glfwSetErrorCallback(errorCallback);
     if (!glfwInit())
         return 1;
