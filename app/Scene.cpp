@@ -52,22 +52,26 @@ void Scene::drawFrame(GLFWwindow* window)
     const glm::mat4 mvp = projection * view * model;
 
     circleArcDrawable.update(circleArc);
-    pointProgram.use();
-    pointProgram.setMat4("mvp", mvp);
-    pointProgram.setVec2("screenSize", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
-    pointProgram.setVec3("color", kCentreColor);
-    circleArcDrawable.drawPoints();
-
-    lineProgram.use();
-    lineProgram.setMat4("mvp", mvp);
-    lineProgram.setVec3("color", kArcColor);
-    circleArcDrawable.drawLines();
-
     const auto corners = circleArc.getBoundingBox();
     const std::vector<Line> bboxLines = {Line(corners[0], corners[1]), Line(corners[1], corners[2]),
                                          Line(corners[2], corners[3]), Line(corners[3], corners[0])};
     bboxDrawable.update(bboxLines);
-    // still current from the arc's draw; mvp is shared by both
-    lineProgram.setVec3("color", kBoxColor);
-    bboxDrawable.draw();
+
+    // a program that did not link has been reported; using it would only raise GL errors
+    if (pointProgram.isLinked()) {
+        pointProgram.use();
+        pointProgram.setMat4("mvp", mvp);
+        pointProgram.setVec2("screenSize", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+        pointProgram.setVec3("color", kCentreColor);
+        circleArcDrawable.drawPoints();
+    }
+    if (lineProgram.isLinked()) {
+        lineProgram.use();
+        lineProgram.setMat4("mvp", mvp);
+        lineProgram.setVec3("color", kArcColor);
+        circleArcDrawable.drawLines();
+        // mvp is shared by both
+        lineProgram.setVec3("color", kBoxColor);
+        bboxDrawable.draw();
+    }
 }

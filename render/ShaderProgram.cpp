@@ -57,7 +57,7 @@ void ShaderProgram::setVec3(const std::string& name, const glm::vec3& value) con
 GLint ShaderProgram::getUniformLocation(const std::string& name) const
 {
     const GLint location = glGetUniformLocation(id, name.c_str());
-    if (location == -1)
+    if (location == -1 && warnedUniforms.insert(name).second)
         std::cout << "Warning: uniform " << name << " does not exist in program " << id << std::endl;
     return location;
 }
@@ -105,17 +105,18 @@ void ShaderProgram::checkShaderErrors(GLuint shader, GLenum type)
               << infoLog << kSeparator << std::endl;
 }
 
-void ShaderProgram::link() const
+void ShaderProgram::link()
 {
     glLinkProgram(id);
     checkLinkErrors();
 }
 
-void ShaderProgram::checkLinkErrors() const
+void ShaderProgram::checkLinkErrors()
 {
     GLint success = 0;
     glGetProgramiv(id, GL_LINK_STATUS, &success);
-    if (success != 0)
+    linked = success != 0;
+    if (linked)
         return;
     char infoLog[kLogSize] = {};
     glGetProgramInfoLog(id, kLogSize, nullptr, infoLog);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <glm/glm.hpp>
@@ -30,8 +31,12 @@ public:
     void setMat4(const std::string& name, const glm::mat4& value) const;
     void setVec2(const std::string& name, const glm::vec2& value) const;
     void setVec3(const std::string& name, const glm::vec3& value) const;
-    // -1, with a warning, when the program has no active uniform of that name.
+    // -1 when the program has no active uniform of that name; the first such call for each
+    // name prints a warning.
     GLint getUniformLocation(const std::string& name) const;
+    // Whether the program linked. An unlinked program must not be made current or asked for
+    // uniforms: both are GL errors.
+    bool isLinked() const { return linked; }
 
     const GLuint id;
 
@@ -39,6 +44,10 @@ private:
     void compileShader(const ShaderStage& stage) const;
     static std::string readFile(const std::string& path);
     static void checkShaderErrors(GLuint shader, GLenum type);
-    void link() const;
-    void checkLinkErrors() const;
+    void link();
+    void checkLinkErrors();
+
+    bool linked = false;
+    // a lookup repeats every frame: one warning per name says all there is to say
+    mutable std::unordered_set<std::string> warnedUniforms;
 };

@@ -147,20 +147,35 @@ TEST_F(ShaderProgramGL, UnknownStageTypeGetsANameWithoutGrowingTheTable)
     EXPECT_EQ(shaderTypeNames.size(), 5u);
 }
 
-TEST_F(ShaderProgramGL, MissingUniformWarnsOnEveryCall)
+TEST_F(ShaderProgramGL, MissingUniformWarnsOncePerName)
 {
     TempFiles files;
     const ShaderProgram program{{GL_VERTEX_SHADER, files.write("a.vert", kVertex)},
                                 {GL_FRAGMENT_SHADER, files.write("a.frag", kFragment)}};
     program.use();
     testing::internal::CaptureStdout();
-    program.setVec2("screenSize", glm::vec2(1, 2));
-    program.setVec2("screenSize", glm::vec2(1, 2));
-    program.setVec3("color", glm::vec3(1, 0, 0));
-    const std::string line =
-        "Warning: uniform screenSize does not exist in program " + std::to_string(program.id) + "\n";
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), line + line);
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    for (int frame = 0; frame < 3; ++frame) {
+        program.setVec2("screenSize", glm::vec2(1, 2));
+        program.setVec3("color", glm::vec3(1, 0, 0));
+        program.setMat4("model", glm::mat4(1.0f));
+    }
+    EXPECT_EQ(program.getUniformLocation("screenSize"), -1);
+    const std::string suffix = " does not exist in program " + std::to_string(program.id) + "\n";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Warning: uniform screenSize" + suffix + "Warning: uniform model" + suffix);
+}
+
+TEST_F(ShaderProgramGL, LinkStatusIsKnownWithoutAskingTheDriverAgain)
+{
+    TempFiles files;
+    testing::internal::CaptureStdout();
+    const ShaderProgram good{{GL_VERTEX_SHADER, files.write("a.vert", kVertex)},
+                             {GL_FRAGMENT_SHADER, files.write("a.frag", kFragment)}};
+    const ShaderProgram bad{{GL_VERTEX_SHADER, files.write("a.vert", kVertex)},
+                            {GL_FRAGMENT_SHADER, files.write("bad.frag", "#version 450 core\noops\n")}};
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(good.isLinked());
+    EXPECT_FALSE(bad.isLinked());
 }
 
 TEST_F(ShaderProgramGL, SettersReachTheCurrentProgram)
