@@ -1,6 +1,7 @@
-// Process-wide state. GLFW's callbacks are plain functions with no user data to carry
-// context, so the state they share with the frame lives here, one instance each. None of
-// these holds a GL object: they are destroyed after glfwTerminate.
+// Process-wide state, one named object per subsystem, shared by the GLFW callbacks and the
+// frame. GLFW could carry it through the window's user pointer; keeping them as named globals
+// instead is a design choice, so that every reader and writer of each one can be found with a
+// plain search. None of these holds a GL object: they are destroyed after glfwTerminate.
 #pragma once
 
 #include "app/AppSettings.h"

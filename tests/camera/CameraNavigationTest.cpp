@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "StartupCamera.h"
 #include "camera/Camera.h"
+#include "support/GlmExpect.h"
 
 namespace {
 
-void expectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-Camera startupCamera()
-{
-    return Camera(kStartupCameraState.position, kStartupCameraState.pivot, kStartupCameraState.up);
-}
-
+// orbits go through two rotations: their rounding reaches a few units of 1e-6
+constexpr float kTolerance = 1e-4f;
 constexpr float kHalf = 0.70710678f;
 
 struct OrbitCase {
@@ -39,10 +31,10 @@ TEST_P(Orbit, TurnsEyeAndHandlesAboutThePivot)
     const OrbitCase& c = GetParam();
     Camera camera = startupCamera();
     camera.handleMouseMove(1280, 720, c.dx, c.dy, CameraNavMode::Orbit);
-    expectNear(camera.position, c.eye);
-    expectNear(camera.getFront(), c.front);
-    expectNear(camera.getRight(), c.right);
-    expectNear(camera.getUp(), c.up);
+    expectNear(camera.position, c.eye, kTolerance);
+    expectNear(camera.getFront(), c.front, kTolerance);
+    expectNear(camera.getRight(), c.right, kTolerance);
+    expectNear(camera.getUp(), c.up, kTolerance);
     EXPECT_EQ(camera.pivot, glm::vec3(0));
     EXPECT_NEAR(glm::length(camera.position - camera.pivot), 10.0f, 1e-4f);
     EXPECT_EQ(camera.fov, 45.0f);
@@ -80,16 +72,16 @@ TEST(Navigation, PanMovesEyeAndPivotTogether)
 {
     Camera camera = startupCamera();
     camera.handleMouseMove(1280, 720, -100, 0, CameraNavMode::Pan);
-    expectNear(camera.position, {-1, 0, 10});
-    expectNear(camera.pivot, {-1, 0, 0});
-    expectNear(camera.rightPoint, {0, 0, 10});
-    expectNear(camera.upPoint, {-1, 1, 10});
-    expectNear(camera.getFront(), {0, 0, -1});
+    expectNear(camera.position, {-1, 0, 10}, kTolerance);
+    expectNear(camera.pivot, {-1, 0, 0}, kTolerance);
+    expectNear(camera.rightPoint, {0, 0, 10}, kTolerance);
+    expectNear(camera.upPoint, {-1, 1, 10}, kTolerance);
+    expectNear(camera.getFront(), {0, 0, -1}, kTolerance);
 
     Camera down = startupCamera();
     down.handleMouseMove(1280, 720, 0, -100, CameraNavMode::Pan);
-    expectNear(down.position, {0, 1, 10});
-    expectNear(down.pivot, {0, 1, 0});
+    expectNear(down.position, {0, 1, 10}, kTolerance);
+    expectNear(down.pivot, {0, 1, 0}, kTolerance);
     EXPECT_EQ(down.fov, 45.0f);
 }
 

@@ -5,28 +5,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "StartupCamera.h"
 #include "camera/Camera.h"
+#include "support/GlmExpect.h"
 
 namespace {
-
-void expectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-void expectMatNear(const glm::mat4& actual, const glm::mat4& expected)
-{
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r)
-            EXPECT_NEAR(actual[c][r], expected[c][r], 1e-5f) << "column " << c << " row " << r;
-}
-
-Camera startupCamera()
-{
-    return Camera(kStartupCameraState.position, kStartupCameraState.pivot, kStartupCameraState.up);
-}
 
 bool isFinite(const glm::vec3& v)
 {

@@ -13,6 +13,31 @@ TITLE = "Dear ImGui GLFW+OpenGL3 example"
 BINARY = os.environ.get("ARCVIEW_BINARY", "")
 STAGED = os.path.dirname(BINARY)  # the build tree holds shaders/ and fonts/ beside the binary
 BACKGROUND = (115, 140, 153)
+# Mesa prints every GL error the program raises on standard error under MESA_DEBUG, starting so
+GL_ERROR = "Mesa: User error"
+
+# Where the first-use panel puts its widgets, in window coordinates: points to click (the middle
+# of a slider or button) and boxes (x0, y0, x1, y1) that hold a text.
+PANEL = {
+    "titleBar": (300, 72),
+    "backgroundRed": (120, 104),
+    "distance": (243, 132),
+    "distanceReset": (116, 160),
+    "viewReset": (222, 160),
+    "radius": (326, 210),
+    "radiusReset": (528, 210),
+    "startAngle": (326, 238),
+    "startAngleReset": (528, 238),
+    "sweepAngle": (326, 266),
+    "sweepAngleReset": (528, 266),
+}
+PANEL_TEXT = {
+    "distanceValue": (200, 124, 290, 142),
+    "distanceCaption": (422, 124, 490, 142),
+    "frameRate": (68, 282, 390, 300),
+}
+SLIDERS = ["distance", "radius", "startAngle", "sweepAngle"]
+RESETS = {name: name + "Reset" for name in SLIDERS}
 
 
 def xdotool(*args):
@@ -98,11 +123,12 @@ def make_workdir(skip=(), replace=None):
 
 
 class Viewer:
-    """One run of arcview. Use as a context manager; stop() returns (exit code, stdout, stderr)."""
+    """One run of arcview. Use as a context manager; stop() returns (exit code, stdout, stderr)
+    and fails if the program raised any GL error."""
 
     def __init__(self, workdir=None, env=None, user=None):
         self.workdir = workdir or make_workdir()
-        self.env = dict(os.environ, **(env or {}))
+        self.env = dict(os.environ, MESA_DEBUG="1", **(env or {}))
         self.user = user
         self._geometry = None
         self.process = None
@@ -278,7 +304,11 @@ class Viewer:
                            timeout=10)
             self.key("Escape")
         code = self.process.wait(timeout=timeout)
-        return code, self.read(self.out), self.read(self.err)
+        out, err = self.read(self.out), self.read(self.err)
+        errors = [line for line in (out + err).splitlines() if line.startswith(GL_ERROR)]
+        if errors:
+            raise AssertionError(f"arcview raised GL errors: {errors[:5]}")
+        return code, out, err
 
     @staticmethod
     def read(stream):

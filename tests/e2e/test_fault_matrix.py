@@ -1,5 +1,6 @@
-"""Every broken input file the viewer reads, one row each: it starts, keeps drawing, reports
-exactly what its diagnostics say, and leaves by Escape with exit code 0."""
+"""Every broken input the viewer meets at start-up, one row each. For each broken file it starts,
+keeps drawing, reports exactly what its diagnostics say, raises no GL error, and leaves by Escape
+with exit code 0; without OpenGL 4.5 it reports GLFW's reason and exits 1."""
 
 import os
 import random
@@ -7,7 +8,7 @@ import re
 import stat
 import unittest
 
-from harness import (STAGED, Viewer, circle_extent_on_row, is_dark, is_text, make_workdir)
+from harness import (PANEL, STAGED, Viewer, circle_extent_on_row, is_dark, is_text, make_workdir)
 
 SEPARATOR = "\n -- --------------------------------------------------- -- \n"
 DIAGNOSTIC = re.compile(
@@ -56,7 +57,7 @@ class FaultMatrix(unittest.TestCase):
             viewer.move(1100, 650)
             viewer.settle(0.3)
             first = viewer.screenshot()
-            viewer.move(116, 160)  # hovering a panel button lights it up in the next frame
+            viewer.move(*PANEL["distanceReset"])  # hovering a button lights it up in the next frame
             viewer.settle(0.5)
             later = viewer.screenshot()
             code, out, err = viewer.stop()
@@ -83,8 +84,9 @@ class FaultMatrix(unittest.TestCase):
                     rest = items[1:]
                     if rest and rest[0][0] == "link":
                         rest = rest[1:]
-                    warned = {detail for kind_, detail in rest if kind_ == "warning"}
-                    self.assertEqual(len(warned and rest), len(rest), "only warnings follow")
+                    warned = [detail for kind_, detail in rest if kind_ == "warning"]
+                    self.assertEqual(len(warned), len(rest), "only warnings follow")
+                    self.assertEqual(len(set(warned)), len(warned), "each warning once")
                     self.assertLessEqual({u for u, _ in warned}, uniforms)
                     self.assertLessEqual(len({p for _, p in warned}), 1, "one program warns")
                     if kind in ("empty", "syntaxError"):  # a failed stage cannot link
@@ -143,6 +145,14 @@ class FaultMatrix(unittest.TestCase):
         self.assertEqual(out, "")
         self.assertFalse(os.path.exists(os.path.join(workdir, "imgui.ini")))
         self.assertIsNotNone(circle_extent_on_row(image, 600, 640))
+
+    def test_driver_without_opengl_45(self):
+        viewer = Viewer(env={"MESA_GL_VERSION_OVERRIDE": "3.3"})
+        self.assertIsNone(viewer.start(timeout=20, expect_exit=True))
+        code = viewer.process.wait(timeout=20)
+        self.assertEqual(code, 1)
+        self.assertRegex(viewer.read(viewer.err), re.compile(r"\AGLFW Error \d+: .+\n\Z"))
+        self.assertEqual(viewer.read(viewer.out), "")
 
 
 if __name__ == "__main__":

@@ -6,15 +6,15 @@ import random
 import time
 import unittest
 
-from harness import (Viewer, WindowManager, circle_extent_on_row, panel_offset, resident_kib,
-                     xdotool)
+from harness import (PANEL, RESETS, SLIDERS, Viewer, WindowManager, circle_extent_on_row,
+                     panel_offset, resident_kib, xdotool)
 
 SECONDS = float(os.environ.get("ARCVIEW_SOAK_SECONDS", "120"))
 # sanitizer builds keep freed memory in quarantine, so their resident size is not a leak signal
 CHECK_MEMORY = os.environ.get("ARCVIEW_SANITIZED") != "1"
 REPORT = os.environ.get("ARCVIEW_SOAK_REPORT")
-SLIDERS = [(243, 132), (326, 210), (326, 238), (326, 266)]
-BUTTONS = [(116, 160), (222, 160), (528, 210), (528, 238), (528, 266)]
+SLIDER_POINTS = [PANEL[name] for name in SLIDERS]
+BUTTONS = [PANEL[name] for name in ["viewReset", *RESETS.values()]]
 VALUES = ["0", "-5", "1e30", "500", "3", "90", "-360", "7.5"]
 
 
@@ -42,7 +42,7 @@ def random_action(viewer, rng, choice=None):
         viewer.restore()
         xdotool("mouseup", 1)
     elif choice == 6:
-        viewer.type_into(rng.choice(SLIDERS), rng.choice(VALUES))
+        viewer.type_into(rng.choice(SLIDER_POINTS), rng.choice(VALUES))
     else:
         viewer.click(rng.choice(BUTTONS))
     viewer.settle(0.05)

@@ -3,15 +3,8 @@ once a field is reset the scene is back as it started."""
 
 import unittest
 
-from harness import Viewer, circle_extent_on_row, near
+from harness import PANEL, RESETS, SLIDERS, Viewer, circle_extent_on_row, near
 
-# where the first-use panel puts each field, and the button that resets it
-FIELDS = {
-    "distance": ((243, 132), (116, 160)),
-    "radius": ((326, 210), (528, 210)),
-    "startAngle": ((326, 238), (528, 238)),
-    "sweepAngle": ((326, 266), (528, 266)),
-}
 VALUES = ["0", "-5", "1e30", "nan", "inf", "-inf"]
 
 
@@ -20,18 +13,17 @@ class TypedValues(unittest.TestCase):
         with Viewer() as viewer:
             start = viewer.screenshot()
             expected = circle_extent_on_row(start, 360, 640)
-            for field, (slider, reset) in FIELDS.items():
+            for field in SLIDERS:
                 for value in VALUES:
                     with self.subTest(field=field, value=value):
-                        viewer.type_into(slider, value)
+                        viewer.type_into(PANEL[field], value)
                         self.assertTrue(viewer.alive())
-                        viewer.click(reset)
+                        viewer.click(PANEL[RESETS[field]])
                         restored = viewer.screenshot_when(
                             lambda image: circle_extent_on_row(image, 360, 640) == expected)
                         self.assertEqual(circle_extent_on_row(restored, 360, 640), expected)
-            colour = (120, 104)  # the red component of the background colour
             for value in VALUES + ["115"]:
-                viewer.type_into(colour, value)
+                viewer.type_into(PANEL["backgroundRed"], value)
                 self.assertTrue(viewer.alive(), value)
             background = start.pixel(1200, 680)
             restored = viewer.screenshot_when(lambda image: near(image.pixel(1200, 680), background))

@@ -6,8 +6,8 @@ import os
 import shutil
 import unittest
 
-from harness import (BACKGROUND, Viewer, xdotool, circle_extent_on_row, is_blue, is_dark, is_green,
-                     is_text, make_workdir, near)
+from harness import (BACKGROUND, PANEL, PANEL_TEXT, Viewer, xdotool, circle_extent_on_row, is_blue,
+                     is_dark, is_green, is_text, make_workdir, near)
 
 SHOTS = os.environ.get("ARCVIEW_SHOTS")
 
@@ -45,9 +45,9 @@ class StartupFrame(unittest.TestCase):
 
         # the panel's numbers and Chinese labels are drawn: the value of the distance slider
         # ("10.000") and its caption ("相机距离") both have light text pixels
-        self.assertGreater(image.count((200, 124, 290, 142), is_text), 30)
-        self.assertGreater(image.count((422, 124, 490, 142), is_text), 30)
-        self.assertGreater(image.count((68, 282, 390, 300), is_text), 100)  # the frame-rate line
+        self.assertGreater(image.count(PANEL_TEXT["distanceValue"], is_text), 30)
+        self.assertGreater(image.count(PANEL_TEXT["distanceCaption"], is_text), 30)
+        self.assertGreater(image.count(PANEL_TEXT["frameRate"], is_text), 100)
         self.assertEqual((code, out, err), (0, "", ""))
 
 
@@ -129,7 +129,8 @@ class Window(unittest.TestCase):
     def test_second_run_restores_the_panel_layout(self):
         workdir = make_workdir()
         with Viewer(workdir) as first:
-            first.drag(1, (300, 72), (700, 372))  # by the title bar
+            title = PANEL["titleBar"]
+            first.drag(1, title, (title[0] + 400, title[1] + 300))
             moved = first.screenshot()
             first.stop()
         self.assertTrue(os.path.exists(os.path.join(workdir, "imgui.ini")))

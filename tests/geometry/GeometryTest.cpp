@@ -7,15 +7,9 @@
 #include "geometry/CircleArc.h"
 #include "geometry/Line.h"
 #include "geometry/Point.h"
+#include "support/GlmExpect.h"
 
 namespace {
-
-void expectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST(Geometry, TypeTagsAnswerThroughTheBase)
 {

@@ -14,6 +14,17 @@ void printGlfwError(int error, const char* description)
 {
     std::fprintf(stderr, "GLFW Error %d: %s\n", error, description);
 }
+
+// Synchronous output runs this inside the failing call, so the failure lands on the test that
+// made it; the driver's message names the call ("GL_INVALID_VALUE in glUseProgram(...)").
+// Compile and link logs also arrive as error messages, from the shader compiler: those are
+// results that the tests read, not errors of a call.
+void APIENTRY failOnGlError(GLenum source, GLenum type, GLuint, GLenum, GLsizei,
+                            const GLchar* message, const void*)
+{
+    if (source == GL_DEBUG_SOURCE_API && type == GL_DEBUG_TYPE_ERROR)
+        ADD_FAILURE() << "GL error: " << message;
+}
 } // namespace
 
 void GlTest::SetUpTestSuite()
@@ -36,6 +47,7 @@ void GlTest::SetUpTestSuite()
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_SAMPLES, 4);
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_OPENGL_DEBUG_CONTEXT, GLFW_TRUE);
     for (int attempt = 0; attempt < 3 && window == nullptr; ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -48,7 +60,11 @@ void GlTest::SetUpTestSuite()
         std::fprintf(stderr, "could not load the OpenGL entry points\n");
         glfwDestroyWindow(window);
         window = nullptr;
+        return;
     }
+    glEnable(GL_DEBUG_OUTPUT);
+    glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS);
+    glDebugMessageCallback(failOnGlError, nullptr);
 }
 
 void GlTest::TearDownTestSuite()
@@ -63,7 +79,12 @@ void GlTest::SetUp()
 {
     ASSERT_NE(window, nullptr) << "no OpenGL 4.5 core context (is DISPLAY set?)";
     glViewport(0, 0, kWidth, kHeight);
-    while (glGetError() != GL_NO_ERROR) {
+}
+
+void GlTest::TearDown()
+{
+    if (window != nullptr) {
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "a GL error is still pending";
     }
 }
 

@@ -1,4 +1,5 @@
-// A real OpenGL 4.5 core context in a hidden 4-sample window, shared by a test suite.
+// A real OpenGL 4.5 core debug context in a hidden 4-sample window, shared by a test suite. Any
+// error the driver reports fails the running test, and so does an error still pending at its end.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override;
+    void TearDown() override;
 
     static GLint getInteger(GLenum name);
     // RGB bytes of the back buffer, bottom row first.
