@@ -1,10 +1,17 @@
 #include "geometry/ArcTessellation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr float kTwoPi = 6.2831855f;
+
+// The sweep that is drawn, in radians: past a full turn the arc would only lap its circle.
+float drawnSweepRadians(const CircleArc& arc)
+{
+    return glm::radians(std::clamp(arc.sweepAngle, -360.0f, 360.0f));
 }
+} // namespace
 
 int arcSegmentCount(float sweepRadians)
 {
@@ -14,19 +21,26 @@ int arcSegmentCount(float sweepRadians)
     // compare before converting: a float-to-int conversion out of range is undefined
     if (!(count >= 1.0f))
         return 0;
-    if (count >= static_cast<float>(kMaxArcSegments))
-        return kMaxArcSegments;
     return static_cast<int>(count);
+}
+
+int arcSegmentCount(const CircleArc& arc)
+{
+    if (!arc.isFinite() || arc.sweepAngle == 0.0f)
+        return 0;
+    // a sweep of a degree or less still has an arc to show: one segment from start to end
+    return std::max(1, arcSegmentCount(std::abs(drawnSweepRadians(arc))));
 }
 
 std::vector<Line> tessellateArc(const CircleArc& arc)
 {
     std::vector<Line> lines;
-    const int count = arcSegmentCount(arc.getSweepRadians());
-    if (count == 0 || !std::isfinite(arc.radius))
+    const int count = arcSegmentCount(arc);
+    if (count == 0)
         return lines;
 
-    const float step = arc.getSweepRadians() / static_cast<float>(count);
+    // negative for a clockwise arc: the angles run down from the start direction
+    const float step = drawnSweepRadians(arc) / static_cast<float>(count);
     const glm::vec3 baseX = arc.startDir;
     const glm::vec3 baseY = glm::cross(arc.normal, baseX);
     const auto getOffset = [&](float angle) {

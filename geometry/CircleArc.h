@@ -24,10 +24,15 @@ public:
     glm::vec3 getEndPoint() const;
     float getSweepRadians() const;
 
-    // Corners of the tightest rectangle in the arc's plane, in outline order 0-1-2-3.
-    // Holds the whole arc for sweeps from -180 to 360. A zero radius gives all four corners
-    // at the centre.
+    // Corners of the smallest rectangle in the arc's plane that holds the whole arc, in outline
+    // order 0-1-2-3. A sweep of 360 or more either way laps the circle: its square. A negative
+    // radius draws the arc of the positive radius from the opposite start direction, and is
+    // bounded as that arc. A zero radius, or any non-finite field, gives all four corners at
+    // the centre.
     std::array<glm::vec3, 4> getBoundingBox() const;
+
+    // Whether every field is a finite number: only such an arc has points to draw.
+    bool isFinite() const;
 
     glm::vec3 center;
     glm::vec3 startDir;

@@ -38,26 +38,61 @@ TEST(ArcTessellation, OneHundredFiftySevenWholeDegreesLoseASegment)
         EXPECT_EQ(countFor(static_cast<float>(degrees)), degrees - 1) << degrees;
 }
 
-TEST(ArcTessellation, CountIsBoundedAndDefinedForAnySweep)
+TEST(ArcTessellation, EveryNonZeroFiniteSweepGetsSegmentsAndLapsCostOneCircle)
 {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_EQ(countFor(36000.0f), kMaxArcSegments);
-    EXPECT_EQ(countFor(1e9f), kMaxArcSegments);
-    EXPECT_EQ(countFor(1e30f), kMaxArcSegments);
-    EXPECT_EQ(arcSegmentCount(inf), 0);
-    EXPECT_EQ(arcSegmentCount(-inf), 0);
-    EXPECT_EQ(arcSegmentCount(nan), 0);
-    EXPECT_EQ(countFor(-1e30f), 0);
+    const struct { float sweep; float radius; int count; } rows[] = {
+        {0, 3, 0},         {0.5f, 3, 1},      {1, 3, 1},          {1.5f, 3, 1},
+        {-0.5f, 3, 1},     {-1, 3, 1},        {-10, 3, 9},        {-90, 3, 90},
+        {-360, 3, 360},    {360, 3, 360},     {400, 3, 360},      {-720, 3, 360},
+        {1e30f, 3, 360},   {-1e30f, 3, 360},  {90, -3, 90},       {90, 0, 90},
+        {nan, 3, 0},       {inf, 3, 0},       {-inf, 3, 0},       {90, nan, 0},
+        {90, inf, 0},
+    };
+    for (const auto& row : rows) {
+        const CircleArc arc = startupArc(row.sweep, row.radius);
+        EXPECT_EQ(arcSegmentCount(arc), row.count) << "sweep " << row.sweep << " radius " << row.radius;
+        EXPECT_EQ(tessellateArc(arc).size(), static_cast<std::size_t>(row.count)) << row.sweep;
+    }
+    const CircleArc noPlane({0, 0, 0}, {1, 0, 0}, {0, 0, 0}, 3.0f, 90.0f);
+    EXPECT_TRUE(tessellateArc(noPlane).empty());
 }
 
-TEST(ArcTessellation, HugeSweepsStillSpanTheWholeSweep)
+TEST(ArcTessellation, LappingSweepsDrawTheCircleOnceFromTheStartPoint)
 {
-    const std::vector<Line> lines = tessellateArc(startupArc(1e9f));
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kMaxArcSegments));
-    for (const Line& line : lines) {
-        ASSERT_NEAR(glm::length(line.start), 3.0f, 1e-4f);
-        ASSERT_NEAR(glm::length(line.end), 3.0f, 1e-4f);
+    for (float sweep : {400.0f, 1e30f, -720.0f}) {
+        SCOPED_TRACE(sweep);
+        const CircleArc arc = startupArc(sweep);
+        const std::vector<Line> lines = tessellateArc(arc);
+        ASSERT_EQ(lines.size(), 360u);
+        EXPECT_EQ(lines.front().start, arc.getStartPoint());
+        EXPECT_LT(glm::length(lines.back().end - lines.front().start), 1e-5f);
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            ASSERT_LT(glm::length(lines[i].start - lines[i - 1].end), 1e-5f) << i;
+    }
+}
+
+TEST(ArcTessellation, NegativeSweepRunsClockwiseAsTheMirrorOfThePositive)
+{
+    const std::vector<Line> ccw = tessellateArc(startupArc(123.4f));
+    const std::vector<Line> cw = tessellateArc(startupArc(-123.4f));
+    ASSERT_EQ(cw.size(), ccw.size());
+    for (std::size_t i = 0; i < cw.size(); ++i) {
+        EXPECT_FLOAT_EQ(cw[i].end.x, ccw[i].end.x) << i;
+        EXPECT_FLOAT_EQ(cw[i].end.y, -ccw[i].end.y) << i;
+    }
+    EXPECT_LT(cw[0].end.y, 0.0f);
+}
+
+TEST(ArcTessellation, SweepOfADegreeOrLessIsOneSegmentFromStartToEnd)
+{
+    for (float sweep : {0.5f, 1.0f, -0.25f}) {
+        const CircleArc arc = startupArc(sweep);
+        const std::vector<Line> lines = tessellateArc(arc);
+        ASSERT_EQ(lines.size(), 1u) << sweep;
+        EXPECT_EQ(lines[0].start, arc.getStartPoint());
+        EXPECT_LT(glm::length(lines[0].end - arc.getEndPoint()), 1e-6f) << sweep;
     }
 }
 
@@ -66,12 +101,11 @@ TEST(ArcTessellation, DegenerateInputYieldsNoSegments)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     EXPECT_TRUE(tessellateArc(startupArc(0)).empty());
-    EXPECT_TRUE(tessellateArc(startupArc(1)).empty());
-    EXPECT_TRUE(tessellateArc(startupArc(-90)).empty());
     EXPECT_TRUE(tessellateArc(startupArc(nan)).empty());
     EXPECT_TRUE(tessellateArc(startupArc(inf)).empty());
     EXPECT_TRUE(tessellateArc(startupArc(90, nan)).empty());
     EXPECT_TRUE(tessellateArc(startupArc(90, inf)).empty());
+    EXPECT_TRUE(tessellateArc(CircleArc({inf, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3, 90)).empty());
 }
 
 // The segments exactly as the direct formula gives them, every angle through its own trig.
@@ -94,7 +128,7 @@ std::vector<Line> referenceTessellation(const CircleArc& arc)
 
 TEST(ArcTessellation, MatchesTheDirectFormulaToTheLastBit)
 {
-    for (float sweep : {1.5f, 10.0f, 90.0f, 123.4f, 359.5f, 360.0f, 3600.0f, 1e9f}) {
+    for (float sweep : {1.5f, 10.0f, 90.0f, 123.4f, 359.5f, 360.0f}) {
         for (float startAngle : {0.0f, 30.0f, 271.0f}) {
             const float a = glm::radians(startAngle);
             const CircleArc arc({0.5f, -1, 2}, {std::cos(a), std::sin(a), 0}, {0, 0, 1}, 2.5f, sweep);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
+#include "geometry/ArcTessellation.h"
 #include "geometry/CircleArc.h"
 
 namespace {
@@ -34,6 +39,12 @@ const BoxCase boxCases[] = {
     {"clockwiseQuarter", 0, -90,
      {{{0, -3, 0}, {3, 0, 0}, {3.6213f, -0.6213f, 0}, {0.6213f, -3.6213f, 0}}}},
     {"justOverHalf", 0, 180.001f, {{{3, 0, 0}, {-3, 0, 0}, {-3, 3, 0}, {3, 3, 0}}}},
+    // past a full turn either way: the circle's square
+    {"lapping", 0, 400, {{{3, 3, 0}, {3, -3, 0}, {-3, -3, 0}, {-3, 3, 0}}}},
+    {"twoTurns", 0, 720, {{{3, 3, 0}, {3, -3, 0}, {-3, -3, 0}, {-3, 3, 0}}}},
+    // below half a turn clockwise: the mirror of the counter-clockwise rectangle
+    {"clockwiseThreeQuarters", 0, -270,
+     {{{-0.6213f, 3.6213f, 0}, {3.6213f, -0.6213f, 0}, {0, -4.2426f, 0}, {-4.2426f, 0, 0}}}},
 };
 
 class BoundingBox : public ::testing::TestWithParam<BoxCase> {};
@@ -52,6 +63,34 @@ TEST_P(BoundingBox, MatchesWorkedCorners)
 
 INSTANTIATE_TEST_SUITE_P(Arcs, BoundingBox, ::testing::ValuesIn(boxCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoundingBox, NegativeRadiusIsThePointReflectionOfThePositive)
+{
+    for (float sweep : {90.0f, 270.0f, -135.0f}) {
+        const Corners positive = arcAt(0, sweep, 3).getBoundingBox();
+        const Corners negative = arcAt(0, sweep, -3).getBoundingBox();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(negative[i].x, -positive[i].x, 1e-5f) << sweep << " corner " << i;
+            EXPECT_NEAR(negative[i].y, -positive[i].y, 1e-5f) << sweep << " corner " << i;
+        }
+    }
+}
+
+TEST(BoundingBox, NonFiniteArcsCollapseOntoTheCentre)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const CircleArc arcs[] = {
+        CircleArc({1, 2, 3}, {1, 0, 0}, {0, 0, 1}, nan, 90), CircleArc({1, 2, 3}, {1, 0, 0}, {0, 0, 1}, inf, 90),
+        CircleArc({1, 2, 3}, {1, 0, 0}, {0, 0, 1}, 3, nan), CircleArc({1, 2, 3}, {1, 0, 0}, {0, 0, 1}, 3, -inf),
+        CircleArc({1, 2, 3}, {0, 0, 0}, {0, 0, 1}, 3, 90),
+    };
+    for (const CircleArc& arc : arcs) {
+        EXPECT_FALSE(arc.isFinite());
+        for (const glm::vec3& corner : arc.getBoundingBox())
+            EXPECT_EQ(corner, glm::vec3(1, 2, 3));
+    }
+}
 
 // World distances of p along the rectangle's sides 0-1 and 0-3 from corner 0.
 glm::vec2 rectangleCoordinates(const Corners& c, const glm::vec3& p)
@@ -92,6 +131,104 @@ TEST(BoundingBox, IsARectangleThatHoldsTheArcTightly)
             EXPECT_GT(hi.x, size.x - 1e-4f);
             EXPECT_GT(hi.y, size.y - 1e-4f);
         }
+    }
+}
+
+// The arc's points as drawn, as many as the segments' ends and a dense sampling give.
+std::vector<glm::dvec3> drawnPoints(const CircleArc& arc)
+{
+    std::vector<glm::dvec3> points;
+    for (const Line& line : tessellateArc(arc)) {
+        points.emplace_back(line.start);
+        points.emplace_back(line.end);
+    }
+    const float sweep = std::clamp(arc.sweepAngle, -360.0f, 360.0f);
+    for (int i = 0; i <= 720; ++i)
+        points.emplace_back(arc.getPoint(sweep * static_cast<float>(i) / 720.0f));
+    return points;
+}
+
+// Smallest area of a rectangle holding the samples of an arc of at most a full turn, in its
+// plane: their outline, in order and closed by the chord, is convex, and the smallest rectangle
+// around a convex polygon has a side on one of its edges.
+double minimumArea(const CircleArc& arc)
+{
+    const glm::dvec3 u = glm::dvec3(arc.startDir);
+    const glm::dvec3 v = glm::cross(glm::dvec3(arc.normal), u);
+    const float sweep = std::clamp(arc.sweepAngle, -360.0f, 360.0f);
+    std::vector<glm::dvec2> outline;
+    for (int i = 0; i <= 720; ++i) {
+        const glm::dvec3 p = glm::dvec3(arc.getPoint(sweep * static_cast<float>(i) / 720.0f)) -
+                             glm::dvec3(arc.center);
+        outline.emplace_back(glm::dot(p, u), glm::dot(p, v));
+    }
+    double best = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const glm::dvec2 edge = outline[(i + 1) % outline.size()] - outline[i];
+        if (glm::length(edge) < 1e-9)
+            continue;
+        const glm::dvec2 along = glm::normalize(edge), across(-along.y, along.x);
+        glm::dvec2 lo(std::numeric_limits<double>::infinity()), hi(-lo);
+        for (const glm::dvec2& p : outline) {
+            const glm::dvec2 st(glm::dot(p, along), glm::dot(p, across));
+            lo = glm::min(lo, st);
+            hi = glm::max(hi, st);
+        }
+        best = std::min(best, (hi.x - lo.x) * (hi.y - lo.y));
+    }
+    return best;
+}
+
+TEST(BoundingBox, AnyFiniteArcAnywhereGetsTheSmallestRectangleThatHoldsWhatIsDrawn)
+{
+    std::mt19937 rng(20261231);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    for (int n = 0; n < 150; ++n) {
+        const float sweep = 1000.0f * unit(rng);
+        const float radius = (n % 2 == 0 ? 1.0f : -1.0f) * (0.1f + 10.0f * std::abs(unit(rng)));
+        const float reach = n < 100 ? 100.0f : 1000.0f;
+        const glm::vec3 center(reach * unit(rng), reach * unit(rng), reach * unit(rng));
+        const glm::vec3 normal = glm::normalize(glm::vec3(unit(rng), unit(rng), unit(rng)));
+        const glm::vec3 startDir = glm::cross(normal, glm::vec3(unit(rng), unit(rng), unit(rng)));
+        const CircleArc arc(center, startDir, normal, radius, sweep);
+        SCOPED_TRACE(testing::Message() << "arc " << n << " sweep " << sweep << " radius " << radius);
+
+        // float rounding grows with the coordinates' size
+        const double tolerance = 2e-6 * (glm::length(center) + std::abs(radius)) + 1e-5;
+        const Corners c = arc.getBoundingBox();
+        const glm::dvec3 c0(c[0]), side(glm::dvec3(c[1]) - c0), up(glm::dvec3(c[3]) - c0);
+        ASSERT_NEAR(glm::length(glm::dvec3(c[2]) - glm::dvec3(c[1]) - up), 0.0, tolerance);
+        ASSERT_NEAR(glm::dot(glm::normalize(side), glm::normalize(up)), 0.0, 1e-3);
+        for (const glm::vec3& corner : c)
+            ASSERT_NEAR(glm::dot(glm::dvec3(corner - center), glm::dvec3(arc.normal)), 0.0, tolerance);
+
+        // measure across the sides from the long one: the short one of a flat rectangle is
+        // the difference of two nearby floats and has a poor direction of its own
+        const bool sideIsLonger = glm::length(side) >= glm::length(up);
+        const glm::dvec3 longDir = glm::normalize(sideIsLonger ? side : up);
+        glm::dvec3 acrossDir = glm::normalize(glm::cross(glm::dvec3(arc.normal), longDir));
+        if (glm::dot(acrossDir, sideIsLonger ? up : side) < 0.0)
+            acrossDir = -acrossDir;
+        const glm::dvec3 sideDir = sideIsLonger ? longDir : acrossDir;
+        const glm::dvec3 upDir = sideIsLonger ? acrossDir : longDir;
+        const double width = glm::dot(side, sideDir), height = glm::dot(up, upDir);
+        glm::dvec2 lo(1e30), hi(-1e30);
+        for (const glm::dvec3& p : drawnPoints(arc)) {
+            const glm::dvec2 st(glm::dot(p - c0, sideDir), glm::dot(p - c0, upDir));
+            lo = glm::min(lo, st);
+            hi = glm::max(hi, st);
+        }
+        // holds every drawn point, and touches the arc on all four sides
+        EXPECT_GT(lo.x, -tolerance);
+        EXPECT_GT(lo.y, -tolerance);
+        EXPECT_LT(hi.x, width + tolerance);
+        EXPECT_LT(hi.y, height + tolerance);
+        const double touch = tolerance + 1e-4 * std::abs(radius);
+        EXPECT_LT(lo.x, touch);
+        EXPECT_LT(lo.y, touch);
+        EXPECT_GT(hi.x, width - touch);
+        EXPECT_GT(hi.y, height - touch);
+        EXPECT_NEAR(width * height, minimumArea(arc), 1e-3 * width * height + 4 * tolerance * (width + height));
     }
 }
 
