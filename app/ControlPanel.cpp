@@ -1,42 +1,139 @@
 #include "app/ControlPanel.h"
 
+#include "app/ArcFromSettings.h"
+#include "app/ArcReportJson.h"
 #include "app/Globals.h"
+#include "app/PanelText.h"
+#include "geometry/ArcReport.h"
+
+namespace text = panelText;
 
 namespace {
-// Wide and tall enough that every widget shows on a first run; a saved layout wins.
-const ImVec2 kFirstUseSize(540.0f, 260.0f);
+// On a first run the panel stands in the column left of the start-up circle and its square
+// (x 379 to 901 in a 1280 x 720 window) and is as tall as its widgets; a saved layout wins.
+const ImVec2 kFirstUsePosition(8.0f, 8.0f);
+const ImVec2 kFirstUseSize(365.0f, 0.0f);
 
-void arcSlider(const char* caption, const char* sliderId, float* value, float lo, float hi,
-               const char* resetId, float resetValue)
+// The width left on this line for a widget followed by the reset button labelled id.
+float widthBeforeReset(const char* id)
 {
-    ImGui::Text("%s", caption);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float button = ImGui::CalcTextSize(id, nullptr, true).x + 2.0f * style.FramePadding.x;
+    return ImGui::GetContentRegionAvail().x - button - style.ItemSpacing.x;
+}
+
+// A caption, then the next widget filling the line up to the reset button labelled resetId.
+void caption(const char* text, const char* resetId)
+{
+    ImGui::Text("%s", text);
     ImGui::SameLine(0, -1);
+    ImGui::SetNextItemWidth(widthBeforeReset(resetId));
+}
+
+bool resetButton(const char* id)
+{
+    ImGui::SameLine(0, -1);
+    return ImGui::Button(id, ImVec2(0, 0));
+}
+
+void captionedSlider(const char* captionText, const char* sliderId, float* value, float lo, float hi,
+                     const char* resetId, float resetValue)
+{
+    caption(captionText, resetId);
     ImGui::SliderFloat(sliderId, value, lo, hi, "%.3f", 0);
-    ImGui::SameLine(0, -1);
-    if (ImGui::Button(resetId, ImVec2(0, 0)))
+    if (resetButton(resetId))
         *value = resetValue;
+}
+
+void drawCameraRows()
+{
+    ImGui::SliderFloat(text::cameraDistance, &appSettings.cameraDistance, 3.0f, 100.0f, "%.3f", 0);
+    // a typed distance the camera cannot take shows as the one it does take
+    appSettings.cameraDistance = Camera::clampDistance(appSettings.cameraDistance);
+    if (ImGui::Button(text::resetDistance, ImVec2(0, 0)))
+        appSettings.cameraDistance = kStartSettings.cameraDistance;
+    ImGui::SameLine(0, -1);
+    if (ImGui::Button(text::resetView, ImVec2(0, 0))) {
+        camera.reset();
+        appSettings.cameraDistance = kStartSettings.cameraDistance;
+    }
+}
+
+void drawShapeRows()
+{
+    ImGui::BulletText("%s", text::arcShape);
+    captionedSlider(text::radiusCaption, text::radiusSlider, &appSettings.radius, 1.0f, 10.0f,
+                    text::radiusReset, kStartSettings.radius);
+    captionedSlider(text::startAngleCaption, text::startAngleSlider, &appSettings.startAngle, 0.0f,
+                    360.0f, text::startAngleReset, kStartSettings.startAngle);
+    captionedSlider(text::sweepAngleCaption, text::sweepAngleSlider, &appSettings.sweepAngle, 0.0f,
+                    360.0f, text::sweepAngleReset, kStartSettings.sweepAngle);
+}
+
+// A section header; opening or closing it fits the panel's height to what it now shows (a
+// height of 0 asks the library to fit it), so that an opened section is seen whole.
+bool section(const char* label)
+{
+    const bool open = ImGui::CollapsingHeader(label);
+    if (ImGui::IsItemToggledOpen())
+        ImGui::SetWindowSize(ImVec2(ImGui::GetWindowWidth(), 0.0f));
+    return open;
+}
+
+void drawPlacementSection()
+{
+    if (!section(text::placement))
+        return;
+    caption(text::centerCaption, text::centerReset);
+    ImGui::DragFloat3(text::centerField, appSettings.center, 0.05f, 0.0f, 0.0f, "%.3f");
+    if (resetButton(text::centerReset)) {
+        for (int i = 0; i < 3; ++i)
+            appSettings.center[i] = kStartSettings.center[i];
+    }
+    captionedSlider(text::tiltCaption, text::tiltSlider, &appSettings.tilt, -180.0f, 180.0f,
+                    text::tiltReset, kStartSettings.tilt);
+    captionedSlider(text::azimuthCaption, text::azimuthSlider, &appSettings.azimuth, 0.0f, 360.0f,
+                    text::azimuthReset, kStartSettings.azimuth);
+}
+
+void textVector(const char* format, const glm::vec3& v)
+{
+    ImGui::Text(format, static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z));
+}
+
+void drawMeasurementSection()
+{
+    if (!section(text::measurements))
+        return;
+    const ArcReport report = measureArc(arcFromSettings(appSettings));
+    ImGui::Text(text::rectangleLine, static_cast<double>(report.width),
+                static_cast<double>(report.height), static_cast<double>(report.area));
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3& c = report.corners[static_cast<std::size_t>(i)];
+        ImGui::Text(text::cornerLine, i, static_cast<double>(c.x), static_cast<double>(c.y),
+                    static_cast<double>(c.z));
+    }
+    textVector(text::startPointLine, report.startPoint);
+    textVector(text::endPointLine, report.endPoint);
+    ImGui::Text(text::lengthsLine, static_cast<double>(report.chordLength),
+                static_cast<double>(report.arcLength), report.segments);
+    if (ImGui::Button(text::copyJson, ImVec2(0, 0)))
+        ImGui::SetClipboardText(arcReportJson(report).c_str());
 }
 } // namespace
 
 void drawControlPanel(ImGuiIO& io)
 {
+    ImGui::SetNextWindowPos(kFirstUsePosition, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(kFirstUseSize, ImGuiCond_FirstUseEver);
-    ImGui::Begin("控制面板", nullptr, 0);
-    ImGui::ColorEdit3("背景颜色", appSettings.backgroundColor, 0);
-    ImGui::SliderFloat("相机距离", &appSettings.cameraDistance, 3.0f, 100.0f, "%.3f", 0);
-    if (ImGui::Button("重置相机距离", ImVec2(0, 0)))
-        appSettings.cameraDistance = 10.0f;
-    ImGui::SameLine(0, -1);
-    if (ImGui::Button("重置相机视角", ImVec2(0, 0))) {
-        camera.reset();
-        appSettings.cameraDistance = 10.0f;
-    }
-    ImGui::BulletText("圆弧形状");
-    arcSlider("圆弧半径：", "##圆弧半径：", &appSettings.radius, 1.0f, 10.0f, "重置##radius", 3.0f);
-    arcSlider("起始角度：", "##起始角度：", &appSettings.startAngle, 0.0f, 360.0f, "重置##startAngle", 0.0f);
-    arcSlider("扫过角度：", "##扫过角度：", &appSettings.sweepAngle, 0.0f, 360.0f, "重置##sweepAngle", 360.0f);
+    ImGui::Begin(text::title, nullptr, 0);
+    ImGui::ColorEdit3(text::backgroundColor, appSettings.backgroundColor, 0);
+    drawCameraRows();
+    drawShapeRows();
     uiWantCaptureMouse = io.WantCaptureMouse;
-    ImGui::Text("Application average %.3f ms/frame (%.1f FPS)", 1000.0f / io.Framerate,
+    ImGui::Text(text::frameRate, static_cast<double>(1000.0f / io.Framerate),
                 static_cast<double>(io.Framerate));
+    drawPlacementSection();
+    drawMeasurementSection();
     ImGui::End();
 }

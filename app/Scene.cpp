@@ -5,16 +5,26 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/ArcFromSettings.h"
 #include "app/Globals.h"
+#include "camera/ClipPlanes.h"
 #include "geometry/CircleArc.h"
 #include "geometry/Line.h"
+#include "render/StencilMark.h"
 
 namespace {
-constexpr float kNearPlane = 0.1f;
-constexpr float kFarPlane = 100.0f;
 constexpr glm::vec3 kCentreColor(0.0f, 0.0f, 0.0f);
 constexpr glm::vec3 kArcColor(0.0f, 1.0f, 0.0f);
 constexpr glm::vec3 kBoxColor(0.0f, 0.0f, 1.0f);
+// every corner of the rectangle lies within this many radii of the arc's centre
+constexpr float kCornerReach = 1.4142136f;
+
+// From the eye to the farthest point of the arc and its rectangle.
+float sceneReach(const glm::vec3& eye, const CircleArc& arc)
+{
+    const float radius = arc.isFinite() ? std::abs(arc.radius) : 0.0f;
+    return glm::length(arc.center - eye) + kCornerReach * radius;
+}
 } // namespace
 
 Scene::Scene()
@@ -29,13 +39,10 @@ void Scene::drawFrame(GLFWwindow* window)
 {
     const float* background = appSettings.backgroundColor;
     glClearColor(background[0], background[1], background[2], background[3]);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     camera.setDistance(appSettings.cameraDistance);
-    const float a = glm::radians(appSettings.startAngle);
-    const glm::vec3 start(std::cos(a), std::sin(a), 0.0f);
-    const CircleArc circleArc(glm::vec3(0.0f), start, glm::vec3(0.0f, 0.0f, 1.0f),
-                              appSettings.radius, appSettings.sweepAngle);
+    const CircleArc circleArc = arcFromSettings(appSettings);
 
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
@@ -45,8 +52,10 @@ void Scene::drawFrame(GLFWwindow* window)
         height = 1;
     }
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const ClipPlanes planes = clipPlanesFor(glm::length(camera.pivot - camera.position),
+                                            sceneReach(camera.position, circleArc));
     const glm::mat4 projection =
-        glm::perspective(glm::radians(camera.getFov()), aspect, kNearPlane, kFarPlane);
+        glm::perspective(glm::radians(camera.getFov()), aspect, planes.nearPlane, planes.farPlane);
     const glm::mat4 view = camera.getViewMatrix();
     const glm::mat4 model(1.0f);
     const glm::mat4 mvp = projection * view * model;
@@ -69,7 +78,10 @@ void Scene::drawFrame(GLFWwindow* window)
         lineProgram.use();
         lineProgram.setMat4("mvp", mvp);
         lineProgram.setVec3("color", kArcColor);
+        // where the arc touches its rectangle both lie at the same depth: the arc wins
+        StencilMark arcOverBox;
         circleArcDrawable.drawLines();
+        arcOverBox.holdMarked();
         // mvp is shared by both
         lineProgram.setVec3("color", kBoxColor);
         bboxDrawable.draw();

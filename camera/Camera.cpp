@@ -55,13 +55,18 @@ void Camera::setDistance(float distance)
 {
     if (std::isnan(distance))
         return;
-    distance = clamp(distance, kMinDistance, kMaxDistance);
+    distance = clampDistance(distance);
     const glm::vec3 front = getFront();
     const glm::vec3 right = getRight();
     const glm::vec3 up = getUp();
     position = pivot - distance * front;
     rightPoint = position + right;
     upPoint = position + up;
+}
+
+float Camera::clampDistance(float distance)
+{
+    return clamp(distance, kMinDistance, kMaxDistance);
 }
 
 void Camera::reset()

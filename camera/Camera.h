@@ -37,6 +37,8 @@ public:
     // Distances are held within [kMinDistance, kMaxDistance], so zero or negative values
     // never put the eye on or behind the pivot; a not-a-number distance changes nothing.
     void setDistance(float distance);
+    // The distance setDistance puts the eye at for a requested one (not-a-number stays so).
+    static float clampDistance(float distance);
     void reset();
 
     // dx, dy: previous minus current cursor position, in cursor units. width and height are

@@ -19,22 +19,39 @@ GL_ERROR = "Mesa: User error"
 # Where the first-use panel puts its widgets, in window coordinates: points to click (the middle
 # of a slider or button) and boxes (x0, y0, x1, y1) that hold a text.
 PANEL = {
-    "titleBar": (300, 72),
-    "backgroundRed": (120, 104),
-    "distance": (243, 132),
-    "distanceReset": (116, 160),
-    "viewReset": (222, 160),
-    "radius": (326, 210),
-    "radiusReset": (528, 210),
-    "startAngle": (326, 238),
-    "startAngleReset": (528, 238),
-    "sweepAngle": (326, 266),
-    "sweepAngleReset": (528, 266),
+    "titleBar": (200, 20),
+    "emptySpot": (300, 133),
+    "backgroundRed": (55, 52),
+    "distance": (133, 80),
+    "distanceReset": (64, 108),
+    "viewReset": (170, 108),
+    "radius": (208, 157),
+    "radiusReset": (345, 157),
+    "startAngle": (208, 185),
+    "startAngleReset": (345, 185),
+    "sweepAngle": (208, 213),
+    "sweepAngleReset": (345, 213),
+    "placementHeader": (200, 264),
+    "measurementsHeader": (200, 292),
+}
+# The first-use panel's outline, x0, y0, x1, y1.
+PANEL_BOX = (8, 8, 373, 312)
+# After opening the measurements, then the placement section above them.
+OPEN_PANEL = {
+    "center": (110, 291),
+    "centerReset": (345, 291),
+    "tilt": (195, 319),
+    "tiltReset": (345, 319),
+    "azimuth": (205, 347),
+    "azimuthReset": (345, 347),
+    "copyJson": (52, 581),
 }
 PANEL_TEXT = {
-    "distanceValue": (200, 124, 290, 142),
-    "distanceCaption": (422, 124, 490, 142),
-    "frameRate": (68, 282, 390, 300),
+    "distanceValue": (100, 72, 170, 90),
+    "distanceCaption": (258, 72, 330, 90),
+    "frameRate": (16, 233, 336, 249),
+    "placementHeader": (44, 258, 108, 272),
+    "measurementsHeader": (44, 286, 108, 300),
 }
 SLIDERS = ["distance", "radius", "startAngle", "sweepAngle"]
 RESETS = {name: name + "Reset" for name in SLIDERS}
@@ -295,6 +312,15 @@ class Viewer:
         time.sleep(0.2)
         self._geometry = None
 
+    def open_sections(self):
+        """Opens the measurements, then the placement section: OPEN_PANEL's layout."""
+        self.click(PANEL["measurementsHeader"])
+        self.click(PANEL["placementHeader"])
+
+    def clipboard(self):
+        return subprocess.run(["xclip", "-o", "-selection", "clipboard"], check=True,
+                              capture_output=True, text=True, timeout=10).stdout
+
     def stop(self, timeout=20):
         """Presses Escape with the pointer over the window and waits for the exit."""
         if self.process.poll() is None:
@@ -349,7 +375,7 @@ def resident_kib(pid):
 PANEL_BODY = (21, 23, 24)  # the dark style's window background over the scene's background
 
 
-def panel_offset(image, first_use=(60, 60, 600, 320)):
+def panel_offset(image, first_use=PANEL_BOX):
     """How far the panel has moved from its first-use place (the library pulls it back into
     view when the window shrinks), from the extent of its body colour."""
     xs, ys = [], []

@@ -6,7 +6,7 @@ import os
 import shutil
 import unittest
 
-from harness import (BACKGROUND, PANEL, PANEL_TEXT, Viewer, xdotool, circle_extent_on_row, is_blue,
+from harness import (BACKGROUND, PANEL, PANEL_BOX, PANEL_TEXT, Viewer, xdotool, circle_extent_on_row, is_blue,
                      is_dark, is_green, is_text, make_workdir, near)
 
 SHOTS = os.environ.get("ARCVIEW_SHOTS")
@@ -56,7 +56,8 @@ class Navigation(unittest.TestCase):
         with Viewer() as viewer:
             before = viewer.screenshot()
 
-            viewer.drag(1, (300, 300), (500, 500))  # starts on the panel: moves the panel only
+            spot = PANEL["emptySpot"]  # starts on the panel: moves the panel only
+            viewer.drag(1, spot, (spot[0] + 200, spot[1] + 200))
             viewer.wheel((1100, 600), 0)
             over_panel = viewer.screenshot()
             keep(over_panel, "drag-over-panel")
@@ -140,13 +141,14 @@ class Window(unittest.TestCase):
             second.stop()
         shutil.rmtree(workdir)
         # the panel's title and colour row stand where the first run left them
-        box = (470, 362, 990, 420)
+        x0, y0, x1, _ = PANEL_BOX
+        box = (x0 + 410, y0 + 302, x1 + 400, y0 + 360)
         differing = 0
         for y in range(box[1], box[3]):
             for x in range(box[0], box[2]):
                 differing += not near(image.pixel(x, y), moved.pixel(x, y))
         self.assertEqual(differing, 0)
-        self.assertFalse(near(image.pixel(480, 372), BACKGROUND))
+        self.assertFalse(near(image.pixel(x0 + 420, y0 + 312), BACKGROUND))
         self.assertTrue(near(image.pixel(100, 200), BACKGROUND), image.pixel(100, 200))
 
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "GlContext.h"
 #include "render/LineDrawable.h"
 #include "render/PointDrawable.h"
 #include "render/ShaderProgram.h"
+#include "render/StencilMark.h"
 
 namespace {
 
@@ -17,7 +21,7 @@ protected:
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_MULTISAMPLE);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
 
     static std::array<int, 3> pixel(const std::vector<unsigned char>& pixels, int x, int y)
@@ -79,6 +83,53 @@ TEST_F(PixelGL, LinesTakeTheColourOfTheirProgram)
     EXPECT_EQ(pixel(pixels, 30, 70), (std::array<int, 3>{0, 0, 255}));
     EXPECT_EQ(pixel(pixels, 90, 5), (std::array<int, 3>{0, 0, 255}));
     EXPECT_EQ(pixel(pixels, 60, 60), (std::array<int, 3>{0, 0, 0}));
+}
+
+// Coplanar lines of different segmentation, receding in depth: their interpolated depths tie only
+// up to rounding, as the arc and its rectangle do where they touch.
+TEST_F(PixelGL, MarkedSamplesKeepTheFirstColourWhereCoplanarLinesMeet)
+{
+    const ShaderProgram program{{GL_VERTEX_SHADER, "shaders/line.vert"},
+                                {GL_FRAGMENT_SHADER, "shaders/line.frag"}};
+    program.use();
+    const glm::mat4 mvp = glm::perspective(glm::radians(60.0f), float(kWidth) / kHeight, 0.1f, 100.0f) *
+                          glm::lookAt(glm::vec3(0, 3, 4), glm::vec3(0, 0, -4), glm::vec3(0, 1, 0));
+    program.setMat4("mvp", mvp);
+    const glm::vec3 from(-6, 0, -1), to(5, 0, -12);
+    std::vector<Line> pieces;
+    for (int i = 0; i < 40; ++i)
+        pieces.emplace_back(glm::mix(from, to, static_cast<float>(i) / 40.0f),
+                            glm::mix(from, to, static_cast<float>(i + 1) / 40.0f));
+    LineDrawable first, second;
+    first.update(pieces);
+    second.update({Line(from, to)});
+
+    const auto render = [&](bool drawSecond, bool mark) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        std::optional<StencilMark> stencil;
+        if (mark)
+            stencil.emplace();
+        program.setVec3("color", glm::vec3(0, 1, 0));
+        first.draw();
+        if (stencil)
+            stencil->holdMarked();
+        program.setVec3("color", glm::vec3(0, 0, 1));
+        if (drawSecond)
+            second.draw();
+        stencil.reset();
+        return readPixels();
+    };
+    // green per pixel is the share of its samples that the first line covers
+    const auto greenLost = [](const std::vector<unsigned char>& alone, const std::vector<unsigned char>& both) {
+        int lost = 0;
+        for (std::size_t i = 1; i < alone.size(); i += 3)
+            lost += both[i] != alone[i];
+        return lost;
+    };
+    const std::vector<unsigned char> alone = render(false, false);
+    EXPECT_GT(greenLost(alone, render(true, false)), 0) << "the depth test alone should fight here";
+    EXPECT_EQ(greenLost(alone, render(true, true)), 0);
+    EXPECT_EQ(getInteger(GL_STENCIL_TEST), GL_FALSE);
 }
 
 } // namespace

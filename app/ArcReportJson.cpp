@@ -1,0 +1,43 @@
+#include "app/ArcReportJson.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+// Numbers held as float, so that they print as the shortest text that rounds back to the same
+// float, not as the longer double nearest to it; keys in the order written.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                  std::uint64_t, float>;
+
+Json vector3(const glm::vec3& v) { return Json::array({v.x, v.y, v.z}); }
+} // namespace
+
+std::string arcReportJson(const ArcReport& report)
+{
+    const CircleArc& arc = report.arc;
+    Json corners = Json::array();
+    for (const glm::vec3& corner : report.corners)
+        corners.push_back(vector3(corner));
+    const Json document = {
+        {"arc",
+         {{"center", vector3(arc.center)},
+          {"startDirection", vector3(arc.startDir)},
+          {"normal", vector3(arc.normal)},
+          {"radius", arc.radius},
+          {"sweepDegrees", arc.sweepAngle}}},
+        {"rectangle",
+         {{"corners", corners},
+          {"width", report.width},
+          {"height", report.height},
+          {"area", report.area}}},
+        {"startPoint", vector3(report.startPoint)},
+        {"endPoint", vector3(report.endPoint)},
+        {"chordLength", report.chordLength},
+        {"arcLength", report.arcLength},
+        {"segments", report.segments},
+    };
+    return document.dump(2) + "\n";
+}

@@ -1,0 +1,49 @@
+// Every text the control panel draws, each named once. The font's glyph set is built from this
+// list, so a new label brings its characters with it: add it here, and nowhere else.
+// Widget labels keep the interface library's "##": what follows is an identifier, not shown.
+#pragma once
+
+#define ARCVIEW_PANEL_TEXTS(TEXT)                                           \
+    TEXT(title, "控制面板")                                                  \
+    TEXT(backgroundColor, "背景颜色")                                        \
+    TEXT(cameraDistance, "相机距离")                                         \
+    TEXT(resetDistance, "重置相机距离")                                      \
+    TEXT(resetView, "重置相机视角")                                          \
+    TEXT(arcShape, "圆弧形状")                                               \
+    TEXT(radiusCaption, "圆弧半径：")                                        \
+    TEXT(radiusSlider, "##圆弧半径：")                                       \
+    TEXT(radiusReset, "重置##radius")                                        \
+    TEXT(startAngleCaption, "起始角度：")                                    \
+    TEXT(startAngleSlider, "##起始角度：")                                   \
+    TEXT(startAngleReset, "重置##startAngle")                                \
+    TEXT(sweepAngleCaption, "扫过角度：")                                    \
+    TEXT(sweepAngleSlider, "##扫过角度：")                                   \
+    TEXT(sweepAngleReset, "重置##sweepAngle")                                \
+    TEXT(frameRate, "Application average %.3f ms/frame (%.1f FPS)")          \
+    TEXT(placement, "圆弧位置")                                              \
+    TEXT(centerCaption, "圆心：")                                            \
+    TEXT(centerField, "##圆心：")                                            \
+    TEXT(centerReset, "重置##center")                                        \
+    TEXT(tiltCaption, "倾角：")                                              \
+    TEXT(tiltSlider, "##倾角：")                                             \
+    TEXT(tiltReset, "重置##tilt")                                            \
+    TEXT(azimuthCaption, "方位角：")                                         \
+    TEXT(azimuthSlider, "##方位角：")                                        \
+    TEXT(azimuthReset, "重置##azimuth")                                      \
+    TEXT(measurements, "测量结果")                                           \
+    TEXT(rectangleLine, "矩形：宽 %.6g，高 %.6g，面积 %.6g")                 \
+    TEXT(cornerLine, "角点 %d：(%.6g, %.6g, %.6g)")                          \
+    TEXT(startPointLine, "起点：(%.6g, %.6g, %.6g)")                         \
+    TEXT(endPointLine, "终点：(%.6g, %.6g, %.6g)")                           \
+    TEXT(lengthsLine, "弦长 %.6g，弧长 %.6g，%d 段")                         \
+    TEXT(copyJson, "复制 JSON")
+
+namespace panelText {
+#define ARCVIEW_PANEL_TEXT_NAME(name, text) inline constexpr const char name[] = text;
+ARCVIEW_PANEL_TEXTS(ARCVIEW_PANEL_TEXT_NAME)
+#undef ARCVIEW_PANEL_TEXT_NAME
+
+#define ARCVIEW_PANEL_TEXT_ENTRY(name, text) name,
+inline constexpr const char* all[] = {ARCVIEW_PANEL_TEXTS(ARCVIEW_PANEL_TEXT_ENTRY)};
+#undef ARCVIEW_PANEL_TEXT_ENTRY
+} // namespace panelText

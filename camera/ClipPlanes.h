@@ -1,0 +1,13 @@
+// The near and far planes of the perspective projection, chosen so that nothing of the scene is
+// clipped away wherever the camera is.
+#pragma once
+
+struct ClipPlanes {
+    float nearPlane;
+    float farPlane;
+};
+
+// pivotDistance: from the eye to the pivot; reach: from the eye to the farthest point of the
+// scene, both in world units. The near plane stays in front of the pivot however close the eye
+// comes, the far plane lies past the whole scene; the start-up view keeps 0.1 and 100.
+ClipPlanes clipPlanesFor(float pivotDistance, float reach);
