@@ -13,6 +13,34 @@ using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::strin
                                   std::uint64_t, float>;
 
 Json vector3(const glm::vec3& v) { return Json::array({v.x, v.y, v.z}); }
+
+// Objects one member a line, arrays of numbers on one line: a vector reads as one.
+void write(const Json& value, const std::string& indent, std::string& out)
+{
+    const bool nested = value.is_object() || (value.is_array() && !value.empty() && value[0].is_array());
+    if (value.is_array() && !nested) {
+        out += "[";
+        for (std::size_t i = 0; i < value.size(); ++i)
+            out += (i > 0 ? ", " : "") + value[i].dump();
+        out += "]";
+        return;
+    }
+    if (!nested) {
+        out += value.dump();
+        return;
+    }
+    const bool object = value.is_object();
+    out += object ? "{\n" : "[\n";
+    std::size_t left = value.size();
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        out += indent + "  ";
+        if (object)
+            out += Json(member.key()).dump() + ": ";
+        write(member.value(), indent + "  ", out);
+        out += --left > 0 ? ",\n" : "\n";
+    }
+    out += indent + (object ? "}" : "]");
+}
 } // namespace
 
 std::string arcReportJson(const ArcReport& report)
@@ -39,5 +67,7 @@ std::string arcReportJson(const ArcReport& report)
         {"arcLength", report.arcLength},
         {"segments", report.segments},
     };
-    return document.dump(2) + "\n";
+    std::string out;
+    write(document, "", out);
+    return out + "\n";
 }

@@ -119,6 +119,22 @@ void drawMeasurementSection()
                 static_cast<double>(report.arcLength), report.segments);
     if (ImGui::Button(text::copyJson, ImVec2(0, 0)))
         ImGui::SetClipboardText(arcReportJson(report).c_str());
+    ImGui::SameLine(0, -1);
+    if (ImGui::Button(text::saveImage, ImVec2(0, 0)))
+        sceneExport.requested = true;
+}
+
+// The last line: how to export, then what the last export did. It is always there, so the
+// panel keeps its layout, and it shows with the sections closed, where F12 works too.
+void drawExportLine()
+{
+    const SceneExportResult& last = sceneExport.last;
+    if (!last.attempted)
+        ImGui::Text("%s", text::exportHint);
+    else if (last.saved)
+        ImGui::Text(text::savedLine, last.fileName.c_str());
+    else
+        ImGui::Text(text::notSavedLine, last.fileName.c_str(), last.problem.c_str());
 }
 } // namespace
 
@@ -135,5 +151,6 @@ void drawControlPanel(ImGuiIO& io)
                 static_cast<double>(io.Framerate));
     drawPlacementSection();
     drawMeasurementSection();
+    drawExportLine();
     ImGui::End();
 }

@@ -4,3 +4,4 @@ Camera camera(kStartupCameraState.position, kStartupCameraState.pivot, kStartupC
 AppSettings appSettings;
 InputState inputState;
 bool uiWantCaptureMouse = false;
+SceneExport sceneExport;

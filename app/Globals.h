@@ -6,6 +6,7 @@
 
 #include "app/AppSettings.h"
 #include "app/InputState.h"
+#include "app/SceneExport.h"
 #include "camera/Camera.h"
 
 extern Camera camera;
@@ -13,3 +14,5 @@ extern AppSettings appSettings;
 extern InputState inputState;
 // Whether the user interface wanted the mouse at the last panel; read by the cursor callback.
 extern bool uiWantCaptureMouse;
+// An export asked for by F12 or the panel's button, and what the last one did.
+extern SceneExport sceneExport;

@@ -57,6 +57,11 @@ void processInput(GLFWwindow* window)
     if (glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS)
         glfwSetWindowShouldClose(window, true);
 
+    const bool exportKey = glfwGetKey(window, GLFW_KEY_F12) == GLFW_PRESS;
+    if (exportKey && !inputState.exportKeyDown)
+        sceneExport.requested = true;
+    inputState.exportKeyDown = exportKey;
+
     const int middle = glfwGetMouseButton(window, GLFW_MOUSE_BUTTON_MIDDLE);
     if (middle == GLFW_PRESS)
         inputState.middleButtonDown = true;

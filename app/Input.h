@@ -9,5 +9,6 @@ void errorCallback(int error, const char* description);
 void framebufferSizeCallback(GLFWwindow* window, int width, int height);
 void cursorPositionCallback(GLFWwindow* window, double x, double y);
 void scrollCallback(GLFWwindow* window, double xOffset, double yOffset);
-// Once per frame: Escape closes the window; the left and middle buttons are sampled.
+// Once per frame: Escape closes the window, F12 asks for an export of the scene; the left and
+// middle buttons are sampled.
 void processInput(GLFWwindow* window);

@@ -8,4 +8,6 @@ struct InputState {
     bool firstMouse = true;
     bool leftButtonDown = false;
     bool middleButtonDown = false;
+    // F12 exports once per press, however many frames it is held
+    bool exportKeyDown = false;
 };

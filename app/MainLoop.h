@@ -9,9 +9,10 @@
 #include "app/UserInterface.h"
 
 // Runs frames until the window should close: events, input, the panel, sceneFrame() to clear
-// and draw the 3-D content, then the interface on top and the swap.
-template <class SceneFrame>
-void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame)
+// and draw the 3-D content, then the interface on top, interfaceDrawn() (the whole picture is in
+// the back buffer) and the swap.
+template <class SceneFrame, class InterfaceDrawn>
+void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame, InterfaceDrawn&& interfaceDrawn)
 {
     while (!glfwWindowShouldClose(window)) {
         // nothing to show while iconified: sleep until an event arrives
@@ -25,6 +26,7 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame)
         drawControlPanel(io);
         sceneFrame();
         renderUserInterface(io);
+        interfaceDrawn();
         glfwSwapBuffers(window);
         releaseMemoryAfterResize();
     }

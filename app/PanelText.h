@@ -36,7 +36,11 @@
     TEXT(startPointLine, "起点：(%.6g, %.6g, %.6g)")                         \
     TEXT(endPointLine, "终点：(%.6g, %.6g, %.6g)")                           \
     TEXT(lengthsLine, "弦长 %.6g，弧长 %.6g，%d 段")                         \
-    TEXT(copyJson, "复制 JSON")
+    TEXT(copyJson, "复制 JSON")                                              \
+    TEXT(saveImage, "保存图片")                                              \
+    TEXT(exportHint, "F12：保存场景图片")                                     \
+    TEXT(savedLine, "已保存 %s")                                             \
+    TEXT(notSavedLine, "无法保存 %s：%s")
 
 namespace panelText {
 #define ARCVIEW_PANEL_TEXT_NAME(name, text) inline constexpr const char name[] = text;

@@ -6,13 +6,13 @@ namespace {
 constexpr const char* kWindowTitle = "Dear ImGui GLFW+OpenGL3 example";
 }
 
-GLFWwindow* createMainWindow()
+GLFWwindow* createMainWindow(const WindowSize& size)
 {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 5);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_SAMPLES, 4);
-    GLFWwindow* window = glfwCreateWindow(kWindowWidth, kWindowHeight, kWindowTitle, nullptr, nullptr);
+    GLFWwindow* window = glfwCreateWindow(size.width, size.height, kWindowTitle, nullptr, nullptr);
     if (window == nullptr)
         return nullptr;
     glfwMakeContextCurrent(window);

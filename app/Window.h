@@ -5,9 +5,8 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
+#include "app/WindowSize.h"
 
 // Creates the window, makes its context current and installs the input callbacks; null when
 // no such context can be had (GLFW has reported why).
-GLFWwindow* createMainWindow();
+GLFWwindow* createMainWindow(const WindowSize& size);

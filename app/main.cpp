@@ -1,42 +1,25 @@
 // arcview: one circular arc and its bounding rectangle, edited live, seen through an orbit camera.
-#include <cstdio>
+#include <iostream>
 
-#include <imgui_freetype.h>
+#include "app/ArcFromSettings.h"
+#include "app/ArcReportJson.h"
+#include "app/CommandLine.h"
+#include "app/Viewer.h"
+#include "geometry/ArcReport.h"
 
-#include "app/Input.h"
-#include "app/MainLoop.h"
-#include "app/Scene.h"
-#include "app/UserInterface.h"
-#include "app/Window.h"
-
-int main(int, char**)
+int main(int argc, char** argv)
 {
-    glfwSetErrorCallback(errorCallback);
-    if (!glfwInit())
-        return 1;
-    GLFWwindow* window = createMainWindow();
-    if (window == nullptr) {
-        glfwTerminate();
-        return 1;
+    const CommandLine command = parseCommandLine(argc, argv);
+    switch (command.action) {
+    case CommandLine::Action::Exit:
+        (command.exitCode == 0 ? std::cout : std::cerr) << command.message;
+        return command.exitCode;
+    case CommandLine::Action::PrintReport:
+        std::cout << arcReportJson(measureArc(arcFromSettings(command.settings)));
+        return 0;
+    case CommandLine::Action::View:
+    case CommandLine::Action::Screenshot:
+        break;
     }
-    // every later GL call goes through these entry points
-    if (gladLoadGL(glfwGetProcAddress) == 0) {
-        std::fprintf(stderr, "arcview: could not load the OpenGL entry points\n");
-        glfwDestroyWindow(window);
-        glfwTerminate();
-        return 1;
-    }
-    // FreeType checks every table it reads; the default builder would crash on a truncated font
-    ImGuiIO& io = setUpUserInterface(window, ImGuiFreeType::GetBuilderForFreeType());
-    {
-        Scene scene;
-        glViewport(0, 0, kWindowWidth, kWindowHeight);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_MULTISAMPLE);
-        runMainLoop(window, io, [&] { scene.drawFrame(window); });
-    }
-    shutDownUserInterface();
-    glfwDestroyWindow(window);
-    glfwTerminate();
-    return 0;
+    return runViewer(command);
 }

@@ -11,18 +11,18 @@ int main(int, char**)
     glfwSetErrorCallback(errorCallback);
     if (!glfwInit())
         return 1;
-    GLFWwindow* window = createMainWindow();
+    GLFWwindow* window = createMainWindow(WindowSize{});
     if (window == nullptr || gladLoadGL(glfwGetProcAddress) == 0) {
         glfwTerminate();
         return 1;
     }
     ImGuiIO& io = setUpUserInterface(window, nullptr);
-    glViewport(0, 0, kWindowWidth, kWindowHeight);
+    glViewport(0, 0, WindowSize{}.width, WindowSize{}.height);
     runMainLoop(window, io, [] {
         const float* background = appSettings.backgroundColor;
         glClearColor(background[0], background[1], background[2], background[3]);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    });
+    }, [] {});
     shutDownUserInterface();
     glfwDestroyWindow(window);
     glfwTerminate();

@@ -35,7 +35,7 @@ PANEL = {
     "measurementsHeader": (200, 292),
 }
 # The first-use panel's outline, x0, y0, x1, y1.
-PANEL_BOX = (8, 8, 373, 312)
+PANEL_BOX = (8, 8, 373, 334)
 # After opening the measurements, then the placement section above them.
 OPEN_PANEL = {
     "center": (110, 291),
@@ -45,6 +45,7 @@ OPEN_PANEL = {
     "azimuth": (205, 347),
     "azimuthReset": (345, 347),
     "copyJson": (52, 581),
+    "saveImage": (132, 581),
 }
 PANEL_TEXT = {
     "distanceValue": (100, 72, 170, 90),
@@ -52,6 +53,7 @@ PANEL_TEXT = {
     "frameRate": (16, 233, 336, 249),
     "placementHeader": (44, 258, 108, 272),
     "measurementsHeader": (44, 286, 108, 300),
+    "exportLine": (16, 310, 200, 326),
 }
 SLIDERS = ["distance", "radius", "startAngle", "sweepAngle"]
 RESETS = {name: name + "Reset" for name in SLIDERS}
@@ -111,6 +113,27 @@ def is_dark(c):
 
 def is_text(c):
     return min(c) > 190
+
+
+def read_png(path):
+    blob = subprocess.run(["convert", "png:" + path, "-depth", "8", "ppm:-"], check=True,
+                          capture_output=True, timeout=30).stdout
+    return Image.from_ppm(blob)
+
+
+def run(args, workdir=None, env=None, user=None, timeout=60):
+    """Runs arcview to its end with args: (exit code, stdout, stderr); fails on GL errors. A
+    variable given as None in env is removed."""
+    environment = dict(os.environ, MESA_DEBUG="1", **(env or {}))
+    environment = {key: value for key, value in environment.items() if value is not None}
+    process = subprocess.run([BINARY, *args], cwd=workdir or make_workdir(), env=environment,
+                             capture_output=True, text=True, timeout=timeout, user=user,
+                             group=user, extra_groups=[] if user else None)
+    errors = [line for line in (process.stdout + process.stderr).splitlines()
+              if line.startswith(GL_ERROR)]
+    if errors:
+        raise AssertionError(f"arcview raised GL errors: {errors[:5]}")
+    return process.returncode, process.stdout, process.stderr
 
 
 def make_workdir(skip=(), replace=None):

@@ -1,0 +1,276 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+namespace {
+// More values than any option takes: each option collects what follows it, so that a stray
+// value is reported against the option it follows
+constexpr int kGreedy = 16;
+
+bool parseFloat(const std::string& text, float& value)
+{
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])))
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtof(text.c_str(), &end);
+    return *end == '\0';
+}
+
+std::string checkFinite(const std::string& text)
+{
+    float value = 0.0f;
+    if (!parseFloat(text, value))
+        return "'" + text + "' is not a number";
+    if (errno == ERANGE && value != 0.0f)
+        return "'" + text + "' is out of the range of a float";
+    if (!std::isfinite(value))
+        return "'" + text + "' is not a finite number";
+    return {};
+}
+
+// Validators without a name of their own: the option's type name says what it takes.
+const CLI::Validator kFiniteNumber(checkFinite, "");
+
+// "#rrggbb", or one component from 0 to 1.
+const CLI::Validator kColourPart(
+    [](const std::string& text) -> std::string {
+        if (!text.empty() && text[0] == '#') {
+            const bool hex = text.size() == 7 &&
+                             text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+            return hex ? std::string() : "'" + text + "' is not a colour of the form #rrggbb";
+        }
+        const std::string problem = checkFinite(text);
+        if (!problem.empty())
+            return problem;
+        float value = 0.0f;
+        parseFloat(text, value);
+        return value >= 0.0f && value <= 1.0f ? std::string() : "'" + text + "' is not between 0 and 1";
+    },
+    "");
+
+bool parseSize(const std::string& text, WindowSize& size)
+{
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 == text.size())
+        return false;
+    const std::string width = text.substr(0, x), height = text.substr(x + 1);
+    const auto isInteger = [](const std::string& part) {
+        const std::size_t digits = part[0] == '-' ? 1 : 0;
+        return part.size() > digits && part.find_first_not_of("0123456789", digits) == std::string::npos;
+    };
+    if (!isInteger(width) || !isInteger(height) || width.size() > 6 || height.size() > 6)
+        return false;
+    size = {std::atoi(width.c_str()), std::atoi(height.c_str())};
+    return true;
+}
+
+const CLI::Validator kWindowSize(
+    [](const std::string& text) -> std::string {
+        WindowSize size;
+        if (!parseSize(text, size))
+            return "'" + text + "' is not a size of the form WIDTHxHEIGHT";
+        if (size.width <= 0 || size.height <= 0)
+            return "'" + text + "' must be more than zero on both sides";
+        if (size.width > kLargestWindowSide || size.height > kLargestWindowSide)
+            return "'" + text + "' is larger than " + std::to_string(kLargestWindowSide) + " on a side";
+        return {};
+    },
+    "");
+
+// Every option's values, as typed; the count is checked after the parse.
+struct Values {
+    std::vector<std::string> radius, start, sweep, center, tilt, azimuth, distance, background,
+        size, screenshot;
+};
+
+struct FloatOption {
+    const char* name;
+    std::vector<std::string> Values::*values;
+    float AppSettings::*setting;
+    const char* typeName;
+    const char* description;
+};
+
+const FloatOption kFloatOptions[] = {
+    {"--radius", &Values::radius, &AppSettings::radius, "R", "radius of the arc (world units; negative flips its start)"},
+    {"--start", &Values::start, &AppSettings::startAngle, "DEG", "start angle in the arc's plane, degrees"},
+    {"--sweep", &Values::sweep, &AppSettings::sweepAngle, "DEG", "sweep angle, degrees (negative: clockwise)"},
+    {"--tilt", &Values::tilt, &AppSettings::tilt, "DEG", "turn of the arc's plane about the world X axis, degrees"},
+    {"--azimuth", &Values::azimuth, &AppSettings::azimuth, "DEG", "then about the world Z axis, degrees"},
+    {"--distance", &Values::distance, &AppSettings::cameraDistance, "D", "camera distance from its pivot"},
+};
+
+float toFloat(const std::string& text)
+{
+    float value = 0.0f;
+    parseFloat(text, value);
+    return value;
+}
+
+std::string usageError(const std::string& problem)
+{
+    return "arcview: " + problem + "\nTry 'arcview --help' for more information.\n";
+}
+
+// One option's values against the count it takes; empty when it was not given or fits.
+std::string countProblem(const std::string& name, const std::vector<std::string>& values,
+                         std::size_t count)
+{
+    if (values.empty() || values.size() == count)
+        return {};
+    std::string list;
+    for (const std::string& value : values)
+        list += (list.empty() ? "'" : ", '") + value + "'";
+    const std::string wanted = count == 1 ? "one value" : std::to_string(count) + " values";
+    return name + ": takes " + wanted + ", got " + std::to_string(values.size()) + " (" + list + ")";
+}
+
+void setBackground(const std::vector<std::string>& values, AppSettings& settings)
+{
+    if (values.size() == 3) {
+        for (int i = 0; i < 3; ++i)
+            settings.backgroundColor[i] = toFloat(values[static_cast<std::size_t>(i)]);
+        return;
+    }
+    const unsigned long rgb = std::strtoul(values[0].c_str() + 1, nullptr, 16);
+    for (int i = 0; i < 3; ++i)
+        settings.backgroundColor[i] = static_cast<float>((rgb >> (16 - 8 * i)) & 0xFFu) / 255.0f;
+}
+
+std::string backgroundProblem(const std::vector<std::string>& values)
+{
+    const bool oneHex = values.size() == 1 && values[0][0] == '#';
+    const bool threeNumbers = values.size() == 3 && values[0][0] != '#' && values[1][0] != '#' &&
+                              values[2][0] != '#';
+    if (values.empty() || oneHex || threeNumbers)
+        return {};
+    return "--background: takes R G B (each 0 to 1) or '#rrggbb'";
+}
+
+// The problems that CLI11 leaves to the caller, in the order of the help text.
+std::string checkCounts(const Values& values)
+{
+    std::string problem;
+    for (const FloatOption& option : kFloatOptions) {
+        if (problem.empty())
+            problem = countProblem(option.name, values.*option.values, 1);
+    }
+    const std::pair<const char*, std::pair<const std::vector<std::string>*, std::size_t>> others[] = {
+        {"--center", {&values.center, 3}}, {"--size", {&values.size, 1}}, {"--screenshot", {&values.screenshot, 1}}};
+    for (const auto& [name, counted] : others) {
+        if (problem.empty())
+            problem = countProblem(name, *counted.first, counted.second);
+    }
+    return problem.empty() ? backgroundProblem(values.background) : problem;
+}
+
+CommandLine applyValues(const Values& values, bool json, bool withPanel)
+{
+    CommandLine command;
+    for (const FloatOption& option : kFloatOptions) {
+        const std::vector<std::string>& given = values.*option.values;
+        if (!given.empty())
+            command.settings.*option.setting = toFloat(given[0]);
+    }
+    for (std::size_t i = 0; i < values.center.size(); ++i)
+        command.settings.center[i] = toFloat(values.center[i]);
+    if (!values.background.empty())
+        setBackground(values.background, command.settings);
+    if (!values.size.empty())
+        parseSize(values.size[0], command.windowSize);
+    if (json)
+        command.action = CommandLine::Action::PrintReport;
+    if (!values.screenshot.empty()) {
+        command.action = CommandLine::Action::Screenshot;
+        command.screenshotPath = values.screenshot[0];
+        command.withPanel = withPanel;
+    }
+    return command;
+}
+
+// The option that a word of argv follows, or an empty string.
+std::string optionBefore(int argc, const char* const* argv, const std::string& word)
+{
+    std::string option;
+    for (int i = 1; i < argc && word != argv[i]; ++i) {
+        if (argv[i][0] == '-' && argv[i][1] == '-')
+            option = argv[i];
+    }
+    return option;
+}
+
+std::string extraProblem(int argc, const char* const* argv, const std::string& word)
+{
+    float number = 0.0f;
+    const bool isNumber = parseFloat(word, number);
+    if (word.size() > 1 && word[0] == '-' && !isNumber)
+        return "unknown option '" + word + "'";
+    // "-inf" reads as an option to CLI11, so it ends the values of the option before it
+    const std::string option = optionBefore(argc, argv, word);
+    if (isNumber && !std::isfinite(number) && !option.empty())
+        return option + ": '" + word + "' is not a finite number";
+    return "unexpected argument '" + word + "'";
+}
+
+CommandLine exitWith(int code, std::string message)
+{
+    CommandLine command;
+    command.action = CommandLine::Action::Exit;
+    command.exitCode = code;
+    command.message = std::move(message);
+    return command;
+}
+} // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv)
+{
+    CLI::App app("Shows a circular arc in 3-D with its tightest bounding rectangle in the arc's "
+                 "plane. With no options the viewer opens with its start-up arc.",
+                 "arcview");
+    app.set_version_flag("--version", std::string("arcview ") + ARCVIEW_VERSION);
+    app.get_formatter()->column_width(28);
+    Values values;
+    for (const FloatOption& option : kFloatOptions) {
+        app.add_option(option.name, values.*option.values, option.description)
+            ->expected(1, kGreedy)->check(kFiniteNumber)->type_name(option.typeName);
+    }
+    app.add_option("--center", values.center, "centre of the arc")
+        ->expected(1, kGreedy)->check(kFiniteNumber)->type_name("X Y Z");
+    app.add_option("--background", values.background, "background colour, each 0 to 1, or '#rrggbb'")
+        ->expected(1, kGreedy)->check(kColourPart)->type_name("R G B");
+    app.add_option("--size", values.size, "window size in pixels, e.g. 1280x720")
+        ->expected(1, kGreedy)->check(kWindowSize)->type_name("WxH");
+    bool json = false, withPanel = false;
+    CLI::Option* jsonFlag = app.add_flag("--json", json,
+                                         "print the arc's measurements as JSON and exit; needs no display");
+    CLI::Option* screenshot =
+        app.add_option("--screenshot", values.screenshot, "draw the scene into a PNG file and exit")
+            ->expected(1, kGreedy)->type_name("FILE");
+    app.add_flag("--with-panel", withPanel, "with --screenshot: include the control panel")->needs(screenshot);
+    jsonFlag->excludes(screenshot);
+
+    // options take every value that follows them, so what is left over is an unknown option or
+    // a word before any option: reported here, in the same form as the rest
+    app.allow_extras();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return exitWith(0, app.help());
+    } catch (const CLI::CallForVersion& version) {
+        return exitWith(0, std::string(version.what()) + "\n");
+    } catch (const CLI::ParseError& error) {
+        return exitWith(2, usageError(error.what()));
+    }
+    if (!app.remaining().empty())
+        return exitWith(2, usageError(extraProblem(argc, argv, app.remaining().front())));
+    const std::string problem = checkCounts(values);
+    if (!problem.empty())
+        return exitWith(2, usageError(problem));
+    return applyValues(values, json, withPanel);
+}

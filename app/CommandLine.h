@@ -1,0 +1,31 @@
+// The command line as a pure function: argv in, the settings and what to do out, or the text
+// to print and the exit code. main only dispatches on the result.
+#pragma once
+
+#include <string>
+
+#include "app/AppSettings.h"
+#include "app/WindowSize.h"
+
+struct CommandLine {
+    enum class Action {
+        View,        // open the viewer
+        PrintReport, // print the arc's report as JSON, open no window
+        Screenshot,  // draw one picture into screenshotPath, then exit
+        Exit,        // print message and exit with exitCode: help, version or a usage error
+    };
+    Action action = Action::View;
+    AppSettings settings = kStartSettings;
+    WindowSize windowSize;
+    std::string screenshotPath;
+    bool withPanel = false;
+    // for Exit: 0 with help or version text for standard output, 2 with an error for standard
+    // error; the text ends in a newline
+    int exitCode = 0;
+    std::string message;
+};
+
+// No arguments give the viewer with the start settings. Any error (an unknown option, a
+// missing or extra value, a value that is not a finite number, a size of zero or less) gives
+// Exit with code 2 and two lines: the option and the problem, then a pointer to --help.
+CommandLine parseCommandLine(int argc, const char* const* argv);

@@ -1,0 +1,33 @@
+#include "app/ExportName.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+constexpr char kPrefix[] = "arcview-";
+constexpr char kSuffix[] = ".png";
+
+// NNNN of arcview-NNNN.png, or 0 for any other name.
+unsigned long exportNumber(const std::string& name)
+{
+    const std::size_t prefix = sizeof kPrefix - 1, suffix = sizeof kSuffix - 1;
+    if (name.size() <= prefix + suffix || name.compare(0, prefix, kPrefix) != 0 ||
+        name.compare(name.size() - suffix, suffix, kSuffix) != 0)
+        return 0;
+    const std::string digits = name.substr(prefix, name.size() - prefix - suffix);
+    // more digits than this would not fit the count; such a name is no export of ours
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stoul(digits);
+}
+} // namespace
+
+std::string nextExportName(const std::vector<std::string>& names)
+{
+    unsigned long highest = 0;
+    for (const std::string& name : names)
+        highest = std::max(highest, exportNumber(name));
+    char next[32];
+    std::snprintf(next, sizeof next, "%s%04lu%s", kPrefix, highest + 1, kSuffix);
+    return next;
+}

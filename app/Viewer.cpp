@@ -1,0 +1,114 @@
+#include "app/Viewer.h"
+
+#include <cstdio>
+
+#include <imgui_freetype.h>
+
+#include "app/Globals.h"
+#include "app/Input.h"
+#include "app/MainLoop.h"
+#include "app/PngFile.h"
+#include "app/Scene.h"
+#include "app/UserInterface.h"
+#include "app/Window.h"
+#include "render/FramebufferCapture.h"
+
+namespace {
+// The panel lays itself out over its first frames; the picture is taken once it has.
+constexpr int kScreenshotFrame = 3;
+
+int failScreenshot(const std::string& path, const std::string& problem)
+{
+    std::fprintf(stderr, "arcview: cannot write %s: %s\n", path.c_str(), problem.c_str());
+    return 1;
+}
+
+void exportIfRequested(GLFWwindow* window)
+{
+    if (!sceneExport.requested)
+        return;
+    sceneExport.requested = false;
+    int width = 0, height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    if (width > 0 && height > 0)
+        sceneExport.last = exportScene(width, height);
+}
+
+// Draws frames as the viewer does and writes the chosen one, then closes the window.
+int drawScreenshot(GLFWwindow* window, ImGuiIO& io, Scene& scene, const CommandLine& command)
+{
+    int frame = 0;
+    std::string problem;
+    const auto capture = [&] {
+        int width = 0, height = 0;
+        glfwGetFramebufferSize(window, &width, &height);
+        problem = writePng(command.screenshotPath, width, height, captureBackBuffer(width, height),
+                           Overwrite::Allowed);
+        glfwSetWindowShouldClose(window, true);
+    };
+    runMainLoop(
+        window, io,
+        [&] {
+            scene.drawFrame(window);
+            if (++frame == kScreenshotFrame && !command.withPanel)
+                capture();
+        },
+        [&] {
+            if (frame == kScreenshotFrame && command.withPanel)
+                capture();
+        });
+    return problem.empty() ? 0 : failScreenshot(command.screenshotPath, problem);
+}
+} // namespace
+
+int runViewer(const CommandLine& command)
+{
+    const bool screenshot = command.action == CommandLine::Action::Screenshot;
+    // fail before any window opens when the picture could not be written anyway
+    if (screenshot) {
+        if (const std::string problem = checkWritable(command.screenshotPath); !problem.empty())
+            return failScreenshot(command.screenshotPath, problem);
+    }
+    appSettings = command.settings;
+    glfwSetErrorCallback(errorCallback);
+    if (!glfwInit())
+        return 1;
+    GLFWwindow* window = createMainWindow(command.windowSize);
+    if (window == nullptr) {
+        glfwTerminate();
+        return 1;
+    }
+    // every later GL call goes through these entry points
+    if (gladLoadGL(glfwGetProcAddress) == 0) {
+        std::fprintf(stderr, "arcview: could not load the OpenGL entry points\n");
+        glfwDestroyWindow(window);
+        glfwTerminate();
+        return 1;
+    }
+    // FreeType checks every table it reads; the default builder would crash on a truncated font
+    ImGuiIO& io = setUpUserInterface(window, ImGuiFreeType::GetBuilderForFreeType());
+    // a picture shows the first-use layout, and a scripted run leaves the saved one alone
+    if (screenshot)
+        io.IniFilename = nullptr;
+    int status = 0;
+    {
+        Scene scene;
+        glViewport(0, 0, command.windowSize.width, command.windowSize.height);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_MULTISAMPLE);
+        if (screenshot)
+            status = drawScreenshot(window, io, scene, command);
+        else
+            runMainLoop(
+                window, io,
+                [&] {
+                    scene.drawFrame(window);
+                    exportIfRequested(window);
+                },
+                [] {});
+    }
+    shutDownUserInterface();
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return status;
+}

@@ -1,0 +1,8 @@
+// The viewer's window from start-up to shutdown: the interactive one, or a single picture.
+#pragma once
+
+#include "app/CommandLine.h"
+
+// For CommandLine::Action::View and Screenshot. Returns the exit code: 0, or 1 when GLFW or the
+// window cannot be set up or the picture cannot be written (the reason is on standard error).
+int runViewer(const CommandLine& command);

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine parse(std::vector<std::string> words)
+{
+    words.insert(words.begin(), "arcview");
+    std::vector<const char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(word.c_str());
+    return parseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CommandLine, NoArgumentsOpenTheViewerWithTheStartSettings)
+{
+    const CommandLine command = parse({});
+    EXPECT_EQ(command.action, Action::View);
+    EXPECT_EQ(command.settings.radius, kStartSettings.radius);
+    EXPECT_EQ(command.settings.sweepAngle, kStartSettings.sweepAngle);
+    EXPECT_EQ(command.settings.cameraDistance, kStartSettings.cameraDistance);
+    EXPECT_EQ(command.windowSize.width, 1280);
+    EXPECT_EQ(command.windowSize.height, 720);
+}
+
+TEST(CommandLine, EveryOptionReachesItsSetting)
+{
+    const CommandLine command = parse({"--radius", "-2.5", "--start", "30", "--sweep", "-400",
+                                       "--center", "1", "-2", "3e2", "--tilt", "60", "--azimuth",
+                                       "-15", "--distance", "0", "--background", "0", "0.5", "1",
+                                       "--size", "640x480"});
+    const AppSettings& s = command.settings;
+    EXPECT_EQ(command.action, Action::View);
+    EXPECT_EQ(s.radius, -2.5f);
+    EXPECT_EQ(s.startAngle, 30.0f);
+    EXPECT_EQ(s.sweepAngle, -400.0f);
+    EXPECT_EQ(s.center[0], 1.0f);
+    EXPECT_EQ(s.center[1], -2.0f);
+    EXPECT_EQ(s.center[2], 300.0f);
+    EXPECT_EQ(s.tilt, 60.0f);
+    EXPECT_EQ(s.azimuth, -15.0f);
+    EXPECT_EQ(s.cameraDistance, 0.0f); // outside the slider's range, as a typed value may be
+    EXPECT_EQ(s.backgroundColor[0], 0.0f);
+    EXPECT_EQ(s.backgroundColor[1], 0.5f);
+    EXPECT_EQ(s.backgroundColor[2], 1.0f);
+    EXPECT_EQ(s.backgroundColor[3], 1.0f);
+    EXPECT_EQ(command.windowSize.width, 640);
+    EXPECT_EQ(command.windowSize.height, 480);
+}
+
+TEST(CommandLine, ChoosesWhatToDo)
+{
+    const CommandLine json = parse({"--json", "--sweep", "90"});
+    EXPECT_EQ(json.action, Action::PrintReport);
+    EXPECT_EQ(json.settings.sweepAngle, 90.0f);
+
+    const CommandLine shot = parse({"--screenshot", "out.png", "--with-panel", "--size", "1x1"});
+    EXPECT_EQ(shot.action, Action::Screenshot);
+    EXPECT_EQ(shot.screenshotPath, "out.png");
+    EXPECT_TRUE(shot.withPanel);
+    EXPECT_FALSE(parse({"--screenshot", "out.png"}).withPanel);
+
+    const CommandLine hex = parse({"--background", "#FF8000"});
+    EXPECT_EQ(hex.settings.backgroundColor[0], 1.0f);
+    EXPECT_EQ(hex.settings.backgroundColor[1], 128.0f / 255.0f);
+    EXPECT_EQ(hex.settings.backgroundColor[2], 0.0f);
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndExitZero)
+{
+    const CommandLine help = parse({"--help"});
+    EXPECT_EQ(help.action, Action::Exit);
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--radius R", "--center X Y Z", "--background R G B", "--size WxH",
+                               "--json", "--screenshot FILE", "--with-panel", "--version"})
+        EXPECT_NE(help.message.find(option), std::string::npos) << option;
+
+    const CommandLine version = parse({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.message, std::string("arcview ") + ARCVIEW_VERSION + "\n");
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> words;
+    const char* problem;
+};
+
+const BadCase badCases[] = {
+    {"unknownOption", {"--frobnicate"}, "unknown option '--frobnicate'"},
+    {"strayWord", {"picture.png"}, "unexpected argument 'picture.png'"},
+    {"missingValue", {"--radius"}, "--radius: 1 required R missing"},
+    {"extraValue", {"--radius", "1", "2"}, "--radius: takes one value, got 2 ('1', '2')"},
+    {"repeated", {"--sweep", "1", "--sweep", "2"}, "--sweep: takes one value, got 2 ('1', '2')"},
+    {"shortCenter", {"--center", "1", "2"}, "--center: takes 3 values, got 2 ('1', '2')"},
+    {"notANumber", {"--tilt", "steep"}, "--tilt: 'steep' is not a number"},
+    {"trailingGarbage", {"--start", "30deg"}, "--start: '30deg' is not a number"},
+    {"infinite", {"--radius", "inf"}, "--radius: 'inf' is not a finite number"},
+    {"notANumberAtAll", {"--azimuth", "nan"}, "--azimuth: 'nan' is not a finite number"},
+    {"tooLargeForAFloat", {"--distance", "1e39"}, "--distance: '1e39' is out of the range of a float"},
+    {"centerNotFinite", {"--center", "0", "-inf", "0"}, "--center: '-inf' is not a finite number"},
+    {"zeroSize", {"--size", "0x720"}, "--size: '0x720' must be more than zero on both sides"},
+    {"negativeSize", {"--size", "640x-1"}, "--size: '640x-1' must be more than zero on both sides"},
+    {"sizeWithoutX", {"--size", "640"}, "--size: '640' is not a size of the form WIDTHxHEIGHT"},
+    {"hugeSize", {"--size", "100000x10"}, "--size: '100000x10' is larger than 16384 on a side"},
+    {"colourOutOfRange", {"--background", "0", "1.5", "0"}, "--background: '1.5' is not between 0 and 1"},
+    {"colourTwoParts", {"--background", "0", "1"}, "--background: takes R G B (each 0 to 1) or '#rrggbb'"},
+    {"badHex", {"--background", "#12345g"}, "--background: '#12345g' is not a colour of the form #rrggbb"},
+    {"panelWithoutPicture", {"--with-panel"}, "--with-panel requires --screenshot"},
+    {"jsonAndPicture", {"--json", "--screenshot", "a.png"}, "--json excludes --screenshot"},
+    {"pictureWithoutFile", {"--screenshot"}, "--screenshot: 1 required FILE missing"},
+};
+
+class BadCommandLine : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLine, ExitsTwoNamingTheOptionAndTheProblem)
+{
+    const CommandLine command = parse(GetParam().words);
+    EXPECT_EQ(command.action, Action::Exit);
+    EXPECT_EQ(command.exitCode, 2);
+    EXPECT_EQ(command.message, std::string("arcview: ") + GetParam().problem +
+                                   "\nTry 'arcview --help' for more information.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, BadCommandLine, ::testing::ValuesIn(badCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
