@@ -3,6 +3,7 @@
 #include "app/ArcFromSettings.h"
 #include "app/ArcReportJson.h"
 #include "app/Globals.h"
+#include "app/PanelPlacement.h"
 #include "app/PanelText.h"
 #include "geometry/ArcReport.h"
 
@@ -11,8 +12,9 @@ namespace text = panelText;
 namespace {
 // On a first run the panel stands in the column left of the start-up circle and its square
 // (x 379 to 901 in a 1280 x 720 window) and is as tall as its widgets; a saved layout wins.
+// Both times the content scale, as the font and the style are.
 const ImVec2 kFirstUsePosition(8.0f, 8.0f);
-const ImVec2 kFirstUseSize(365.0f, 0.0f);
+const float kFirstUseWidth = 365.0f;
 
 // The width left on this line for a widget followed by the reset button labelled id.
 float widthBeforeReset(const char* id)
@@ -136,17 +138,36 @@ void drawExportLine()
     else
         ImGui::Text(text::notSavedLine, last.fileName.c_str(), last.problem.c_str());
 }
+// Shrinking the window, or a layout saved in a larger one, can leave the title bar outside it,
+// and with it the only handle to move the panel back: bring it in, once the window holds it.
+void keepTitleBarInside(const ImGuiIO& io)
+{
+    const ImVec2 position = ImGui::GetWindowPos();
+    const PanelRect inside = titleBarInside(
+        {position.x, position.y, ImGui::GetWindowWidth(), ImGui::GetFrameHeight()},
+        io.DisplaySize.x, io.DisplaySize.y);
+    if (inside.x != position.x || inside.y != position.y)
+        ImGui::SetWindowPos(ImVec2(inside.x, inside.y));
+}
 } // namespace
 
 void drawControlPanel(ImGuiIO& io)
 {
-    ImGui::SetNextWindowPos(kFirstUsePosition, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(kFirstUseSize, ImGuiCond_FirstUseEver);
+    const float scale = panelLook.scale;
+    ImGui::SetNextWindowPos(ImVec2(kFirstUsePosition.x * scale, kFirstUsePosition.y * scale),
+                            ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(kFirstUseWidth * scale, 0.0f), ImGuiCond_FirstUseEver);
     ImGui::Begin(text::title, nullptr, 0);
+    // at the first panel the saved layout has just been read
+    if (windowSizeChanged) {
+        keepTitleBarInside(io);
+        windowSizeChanged = false;
+    }
     ImGui::ColorEdit3(text::backgroundColor, appSettings.backgroundColor, 0);
     drawCameraRows();
     drawShapeRows();
     uiWantCaptureMouse = io.WantCaptureMouse;
+    uiWantsEscape = io.WantTextInput || ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
     ImGui::Text(text::frameRate, static_cast<double>(1000.0f / io.Framerate),
                 static_cast<double>(io.Framerate));
     drawPlacementSection();

@@ -5,11 +5,12 @@
 #include <fstream>
 
 namespace {
-constexpr const char* kFontPath = "fonts/MiSans-Regular.ttf";
 constexpr float kFontSize = 18.0f;
+// the size the library's default font is drawn at
+constexpr float kDefaultFontSize = 13.0f;
 
 // The library asserts (and so aborts) on a file it cannot load: look before handing it over.
-bool looksLikeFontFile(const char* path)
+bool looksLikeFontFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     std::array<unsigned char, 12> header{};
@@ -22,16 +23,19 @@ bool looksLikeFontFile(const char* path)
 }
 } // namespace
 
-void addPanelFont(ImGuiIO& io, const ImFontBuilderIO* builder)
+bool addPanelFont(ImGuiIO& io, const std::string& path, float scale, const ImFontBuilderIO* builder)
 {
     ImFontAtlas& atlas = *io.Fonts;
     atlas.FontBuilderIO = builder;
-    if (looksLikeFontFile(kFontPath)) {
-        atlas.AddFontFromFileTTF(kFontPath, kFontSize, nullptr, atlas.GetGlyphRangesChineseFull());
+    if (looksLikeFontFile(path)) {
+        atlas.AddFontFromFileTTF(path.c_str(), kFontSize * scale, nullptr, atlas.GetGlyphRangesChineseFull());
         if (atlas.Build())
-            return;
+            return true;
         atlas.Clear();
     }
-    atlas.AddFontDefault();
+    ImFontConfig config;
+    config.SizePixels = kDefaultFontSize * scale;
+    atlas.AddFontDefault(&config);
     atlas.Build();
+    return false;
 }

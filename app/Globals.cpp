@@ -4,4 +4,7 @@ Camera camera(kStartupCameraState.position, kStartupCameraState.pivot, kStartupC
 AppSettings appSettings;
 InputState inputState;
 bool uiWantCaptureMouse = false;
+bool uiWantsEscape = false;
 SceneExport sceneExport;
+bool windowSizeChanged = true;
+PanelLook panelLook;

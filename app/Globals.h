@@ -6,6 +6,7 @@
 
 #include "app/AppSettings.h"
 #include "app/InputState.h"
+#include "app/PanelLook.h"
 #include "app/SceneExport.h"
 #include "camera/Camera.h"
 
@@ -14,5 +15,14 @@ extern AppSettings appSettings;
 extern InputState inputState;
 // Whether the user interface wanted the mouse at the last panel; read by the cursor callback.
 extern bool uiWantCaptureMouse;
+// Whether the panel takes Escape (a field is being typed into, or a popup is open) at the last
+// panel; read by processInput.
+extern bool uiWantsEscape;
+// Set at start and whenever the window's size changes; the next panel then brings its title bar
+// back into the window.
+extern bool windowSizeChanged;
+// The content scale and font the panel is built for; the content-scale callback asks for a
+// rebuild.
+extern PanelLook panelLook;
 // An export asked for by F12 or the panel's button, and what the last one did.
 extern SceneExport sceneExport;

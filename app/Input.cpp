@@ -14,12 +14,11 @@ void framebufferSizeCallback(GLFWwindow*, int width, int height)
 {
     glViewport(0, 0, width, height);
     noteFramebufferResized();
+    windowSizeChanged = true;
 }
 
 void cursorPositionCallback(GLFWwindow* window, double x, double y)
 {
-    if (uiWantCaptureMouse)
-        return;
     const float cursorX = static_cast<float>(x);
     const float cursorY = static_cast<float>(y);
     // the first event has no previous position: measure from itself
@@ -32,6 +31,10 @@ void cursorPositionCallback(GLFWwindow* window, double x, double y)
     const float dy = inputState.lastY - cursorY;
     inputState.lastX = cursorX;
     inputState.lastY = cursorY;
+    // over the panel the cursor is still followed, so that the next drag in the scene is
+    // measured from where it starts; only the camera is left alone
+    if (uiWantCaptureMouse)
+        return;
 
     CameraNavMode mode = CameraNavMode::None;
     if (inputState.middleButtonDown)
@@ -49,13 +52,28 @@ void cursorPositionCallback(GLFWwindow* window, double x, double y)
 
 void scrollCallback(GLFWwindow*, double, double yOffset)
 {
+    // over the panel the wheel is the panel's: it scrolls it, and must not zoom as well
+    if (uiWantCaptureMouse)
+        return;
     camera.handleScroll(static_cast<float>(yOffset));
+}
+
+void contentScaleCallback(GLFWwindow*, float, float yScale)
+{
+    if (yScale > 0.0f && yScale != panelLook.scale) {
+        panelLook.scale = yScale;
+        panelLook.scaleChanged = true;
+    }
 }
 
 void processInput(GLFWwindow* window)
 {
-    if (glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS)
+    // a press the panel takes, to cancel an edit or close a popup, never closes the window,
+    // however long the key is then held
+    const bool escape = glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
+    if (escape && !inputState.escapeDown && !uiWantsEscape)
         glfwSetWindowShouldClose(window, true);
+    inputState.escapeDown = escape;
 
     const bool exportKey = glfwGetKey(window, GLFW_KEY_F12) == GLFW_PRESS;
     if (exportKey && !inputState.exportKeyDown)

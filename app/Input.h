@@ -9,6 +9,8 @@ void errorCallback(int error, const char* description);
 void framebufferSizeCallback(GLFWwindow* window, int width, int height);
 void cursorPositionCallback(GLFWwindow* window, double x, double y);
 void scrollCallback(GLFWwindow* window, double xOffset, double yOffset);
+// The window moved to a screen of another density: the panel is rebuilt at the next frame.
+void contentScaleCallback(GLFWwindow* window, float xScale, float yScale);
 // Once per frame: Escape closes the window, F12 asks for an export of the scene; the left and
 // middle buttons are sampled.
 void processInput(GLFWwindow* window);

@@ -1,13 +1,14 @@
-// The cursor and button state that turns cursor events into camera motion.
+// The cursor, button and key state that turns input events into camera motion and actions.
 #pragma once
 
 struct InputState {
-    // cursor position of the previous accepted event, in window cursor coordinates (y down)
+    // cursor position of the previous event, in window cursor coordinates (y down)
     float lastX = 640.0f;
     float lastY = 360.0f;
     bool firstMouse = true;
     bool leftButtonDown = false;
     bool middleButtonDown = false;
-    // F12 exports once per press, however many frames it is held
+    // Escape and F12 act once per press, however many frames they are held
+    bool escapeDown = false;
     bool exportKeyDown = false;
 };

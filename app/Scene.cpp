@@ -27,11 +27,12 @@ float sceneReach(const glm::vec3& eye, const CircleArc& arc)
 }
 } // namespace
 
-Scene::Scene()
-    : pointProgram{{GL_VERTEX_SHADER, "shaders/point.vert"},
-                   {GL_GEOMETRY_SHADER, "shaders/point.geom"},
-                   {GL_FRAGMENT_SHADER, "shaders/point.frag"}},
-      lineProgram{{GL_VERTEX_SHADER, "shaders/line.vert"}, {GL_FRAGMENT_SHADER, "shaders/line.frag"}}
+Scene::Scene(const std::string& dataPrefix)
+    : pointProgram{{GL_VERTEX_SHADER, dataPrefix + "shaders/point.vert"},
+                   {GL_GEOMETRY_SHADER, dataPrefix + "shaders/point.geom"},
+                   {GL_FRAGMENT_SHADER, dataPrefix + "shaders/point.frag"}},
+      lineProgram{{GL_VERTEX_SHADER, dataPrefix + "shaders/line.vert"},
+                  {GL_FRAGMENT_SHADER, dataPrefix + "shaders/line.frag"}}
 {
 }
 

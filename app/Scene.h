@@ -1,6 +1,8 @@
 // The 3-D content of the main window: the arc, its centre and its bounding rectangle.
 #pragma once
 
+#include <string>
+
 #include "render/CircleArcDrawable.h"
 #include "render/LineDrawable.h"
 #include "render/ShaderProgram.h"
@@ -10,7 +12,8 @@
 // Needs the window's context current from construction to destruction. Members are
 // destroyed in reverse order, so the drawables go before the programs.
 struct Scene {
-    Scene();
+    // dataPrefix: put before "shaders/...", see DataFolder
+    explicit Scene(const std::string& dataPrefix);
     // Clears and draws one frame from the current settings and camera.
     void drawFrame(GLFWwindow* window);
 

@@ -1,15 +1,45 @@
 #include "app/UserInterface.h"
 
+#include <cstdio>
+
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
 
 #include "app/Font.h"
+#include "app/Globals.h"
 
 namespace {
 constexpr const char* kGlslVersion = "#version 450";
+
+float contentScaleOf(GLFWwindow* window)
+{
+    float x = 1.0f, y = 1.0f;
+    glfwGetWindowContentScale(window, &x, &y);
+    return y > 0.0f ? y : 1.0f;
 }
 
-ImGuiIO& setUpUserInterface(GLFWwindow* window, const ImFontBuilderIO* fontBuilder)
+// The dark style with every size times the scale; built afresh, as scaling is not undone.
+void applyStyle(float scale)
+{
+    ImGuiStyle style;
+    ImGui::StyleColorsDark(&style);
+    style.ScaleAllSizes(scale);
+    ImGui::GetStyle() = style;
+}
+
+void rebuildForNewScale()
+{
+    ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->Clear();
+    addPanelFont(io, panelLook.fontPath, panelLook.scale, panelLook.fontBuilder);
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+    applyStyle(panelLook.scale);
+}
+} // namespace
+
+ImGuiIO& setUpUserInterface(GLFWwindow* window, const std::string& fontPath,
+                            const ImFontBuilderIO* fontBuilder)
 {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext(nullptr);
@@ -22,15 +52,24 @@ ImGuiIO& setUpUserInterface(GLFWwindow* window, const ImFontBuilderIO* fontBuild
 #ifdef IMGUI_HAS_VIEWPORT
     io.ConfigFlags |= ImGuiConfigFlags_ViewportsEnable;
 #endif
-    ImGui::StyleColorsDark();
+    panelLook.scale = contentScaleOf(window);
+    panelLook.fontPath = fontPath;
+    panelLook.fontBuilder = fontBuilder;
+    applyStyle(panelLook.scale);
     ImGui_ImplGlfw_InitForOpenGL(window, true);
     ImGui_ImplOpenGL3_Init(kGlslVersion);
-    addPanelFont(io, fontBuilder);
+    if (!addPanelFont(io, fontPath, panelLook.scale, fontBuilder))
+        std::fprintf(stderr, "arcview: cannot use the font %s; the panel uses the built-in font\n",
+                     fontPath.c_str());
     return io;
 }
 
 void beginUserInterfaceFrame()
 {
+    if (panelLook.scaleChanged) {
+        panelLook.scaleChanged = false;
+        rebuildForNewScale();
+    }
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 #include <imgui_freetype.h>
 
+#include "app/DataFolder.h"
 #include "app/Globals.h"
 #include "app/Input.h"
 #include "app/MainLoop.h"
@@ -32,6 +35,28 @@ void exportIfRequested(GLFWwindow* window)
     glfwGetFramebufferSize(window, &width, &height);
     if (width > 0 && height > 0)
         sceneExport.last = exportScene(width, height);
+}
+
+DataFolder findAndReportDataFolder()
+{
+    const DataFolder folder = findDataFolder(executableFolder(), holdsShadersAndFonts);
+    if (!folder.found) {
+        std::string places;
+        for (const std::string& place : folder.lookedIn)
+            places += (places.empty() ? "" : ", ") + place;
+        std::fprintf(stderr, "arcview: found no shaders/ and fonts/ folders in %s\n", places.c_str());
+    }
+    return folder;
+}
+
+// The interface library writes its layout file quietly or not at all: say once when it can't.
+void reportUnsavedLayout(const char* layoutFile)
+{
+    const bool writable = access(layoutFile, F_OK) == 0 ? access(layoutFile, W_OK) == 0
+                                                         : access(".", W_OK) == 0;
+    if (!writable)
+        std::fprintf(stderr, "arcview: the working directory cannot be written; the panel's "
+                             "layout will not be saved\n");
 }
 
 // Draws frames as the viewer does and writes the chosen one, then closes the window.
@@ -85,15 +110,22 @@ int runViewer(const CommandLine& command)
         glfwTerminate();
         return 1;
     }
+    const DataFolder data = findAndReportDataFolder();
     // FreeType checks every table it reads; the default builder would crash on a truncated font
-    ImGuiIO& io = setUpUserInterface(window, ImGuiFreeType::GetBuilderForFreeType());
+    ImGuiIO& io = setUpUserInterface(window, data.prefix + "fonts/MiSans-Regular.ttf",
+                                     ImGuiFreeType::GetBuilderForFreeType());
     // a picture shows the first-use layout, and a scripted run leaves the saved one alone
     if (screenshot)
         io.IniFilename = nullptr;
+    else
+        reportUnsavedLayout(io.IniFilename);
     int status = 0;
     {
-        Scene scene;
-        glViewport(0, 0, command.windowSize.width, command.windowSize.height);
+        Scene scene(data.prefix);
+        // the framebuffer, not the window: on a dense screen it has more pixels than the window
+        int width = 0, height = 0;
+        glfwGetFramebufferSize(window, &width, &height);
+        glViewport(0, 0, width, height);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_MULTISAMPLE);
         if (screenshot)

@@ -20,6 +20,7 @@ GLFWwindow* createMainWindow(const WindowSize& size)
     glfwSetFramebufferSizeCallback(window, framebufferSizeCallback);
     glfwSetCursorPosCallback(window, cursorPositionCallback);
     glfwSetScrollCallback(window, scrollCallback);
+    glfwSetWindowContentScaleCallback(window, contentScaleCallback);
     glfwSwapInterval(1);
     return window;
 }

@@ -16,7 +16,7 @@ int main(int, char**)
         glfwTerminate();
         return 1;
     }
-    ImGuiIO& io = setUpUserInterface(window, nullptr);
+    ImGuiIO& io = setUpUserInterface(window, "fonts/MiSans-Regular.ttf", nullptr);
     glViewport(0, 0, WindowSize{}.width, WindowSize{}.height);
     runMainLoop(window, io, [] {
         const float* background = appSettings.backgroundColor;

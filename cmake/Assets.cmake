@@ -2,11 +2,13 @@
 # shaders/ and fonts/ by the same relative paths as an installed tree.
 set(ARCVIEW_SHADERS point.vert point.geom point.frag line.vert line.frag)
 
+set(arcview_font_is_system OFF)
 if(ARCVIEW_FONT)
   set(arcview_font_source ${ARCVIEW_FONT})
 elseif(EXISTS ${PROJECT_SOURCE_DIR}/fonts/MiSans-Regular.ttf)
   set(arcview_font_source ${PROJECT_SOURCE_DIR}/fonts/MiSans-Regular.ttf)
 else()
+  set(arcview_font_is_system ON)
   # Latin, digits and CJK in one free collection; Droid Sans Fallback would lose every digit
   find_file(ARCVIEW_FALLBACK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy
             DOC "WenQuanYi Micro Hei, the font staged when none is supplied")

@@ -22,6 +22,7 @@ PANEL = {
     "titleBar": (200, 20),
     "emptySpot": (300, 133),
     "backgroundRed": (55, 52),
+    "backgroundSwatch": (240, 52),
     "distance": (133, 80),
     "distanceReset": (64, 108),
     "viewReset": (170, 108),
@@ -93,6 +94,13 @@ class Image:
     def count(self, box, test):
         x0, y0, x1, y1 = box
         return sum(test(self.pixel(x, y)) for y in range(y0, y1) for x in range(x0, x1))
+
+
+def differing_pixels(a, b, box):
+    """How many pixels of box differ between pictures a and b (a count, where a failed
+    comparison of whole pixel lists would make the test runner diff them for minutes)."""
+    x0, y0, x1, y1 = box
+    return sum(a.pixel(x, y) != b.pixel(x, y) for y in range(y0, y1) for x in range(x0, x1))
 
 
 def near(colour, expected, tolerance=3):
@@ -290,9 +298,10 @@ class Viewer:
         xdotool("click", 1)
         self.settle(0.3)
 
-    def type_into(self, at, text):
-        """Ctrl+click turns a panel slider into a text field; the text replaces its value. The
-        interface library reads keys and modifiers once a frame, so each is held for a while."""
+    def type_into(self, at, text, enter=True):
+        """Ctrl+click turns a panel slider into a text field; the text replaces its value (once
+        Return is pressed, unless enter is false). The interface library reads keys and
+        modifiers once a frame, so each is held for a while."""
         self.move(*at)
         xdotool("keydown", "ctrl")
         time.sleep(0.15)
@@ -304,7 +313,8 @@ class Viewer:
         time.sleep(0.2)
         self.key("ctrl+a")
         xdotool("type", "--delay", "20", "--", text)
-        self.key("Return")
+        if enter:
+            self.key("Return")
         self.settle(0.4)
 
     def screenshot_when(self, condition, timeout=10):
@@ -396,6 +406,21 @@ def resident_kib(pid):
 
 
 PANEL_BODY = (21, 23, 24)  # the dark style's window background over the scene's background
+TITLE_BAR = [(41, 74, 122), (10, 10, 10)]  # the panel's title bar, focused and not
+
+
+def title_bar(image):
+    """The panel's title bar as x0, y0, x1, y1 (x1, y1 past the end), from the rows where its
+    colour runs at least 100 pixels; None when no such row is in the picture."""
+    rows = {}
+    for y in range(image.height):
+        xs = [x for x in range(image.width) if any(near(image.pixel(x, y), c, 2) for c in TITLE_BAR)]
+        if len(xs) >= 100:
+            rows[y] = (min(xs), max(xs))
+    if not rows:
+        return None
+    return (min(a for a, _ in rows.values()), min(rows), max(b for _, b in rows.values()) + 1,
+            max(rows) + 1)
 
 
 def panel_offset(image, first_use=PANEL_BOX):

@@ -6,7 +6,7 @@ import json
 import math
 import unittest
 
-from harness import (BACKGROUND, OPEN_PANEL, PANEL, PANEL_BOX, PANEL_TEXT, Viewer, is_blue, is_dark, is_green,
+from harness import (BACKGROUND, OPEN_PANEL, PANEL, PANEL_BOX, PANEL_TEXT, Viewer, differing_pixels, is_blue, is_dark, is_green,
                      is_text, near)
 
 SCALE = 360 / math.tan(math.radians(22.5))  # pixels per unit at unit depth, 720-pixel framebuffer
@@ -95,12 +95,7 @@ class AnyArc(unittest.TestCase):
             viewer.type_into(PANEL["sweepAngle"], "-90")
             clockwise = viewer.screenshot_when(lambda im: not is_green(im.pixel(640, 99)))
             viewer.stop()
-        box = (SCENE_X0, 0, 1280, 720)
-        differing = 0
-        for y in range(box[1], box[3]):
-            for x in range(box[0], box[2]):
-                differing += lapped.pixel(x, y) != start.pixel(x, y)
-        self.assertEqual(differing, 0)
+        self.assertEqual(differing_pixels(lapped, start, (SCENE_X0, 0, 1280, 720)), 0)
         # clockwise from +X: the arc runs through the lower right quarter, not the upper
         r = 3 / 10 * SCALE
         low = [(x, y) for x, y in greens(clockwise) if y > 360]
@@ -121,9 +116,7 @@ class AnyArc(unittest.TestCase):
         self.assertAlmostEqual(max(drawn) - 640, 3 / 100 * SCALE, delta=2)
         self.assertAlmostEqual(640 - min(drawn), 3 / 100 * SCALE, delta=2)
         # a typed 0 shows the distance the camera uses, and the pivot stays in front of it
-        x0, y0, x1, y1 = PANEL_TEXT["distanceValue"]
-        self.assertEqual([zero.pixel(x, y) for y in range(y0, y1) for x in range(x0, x1)],
-                         [least.pixel(x, y) for y in range(y0, y1) for x in range(x0, x1)])
+        self.assertEqual(differing_pixels(zero, least, PANEL_TEXT["distanceValue"]), 0)
         self.assertTrue(is_dark(zero.pixel(640, 360)), zero.pixel(640, 360))
 
 

@@ -8,17 +8,12 @@ import os
 import stat
 import unittest
 
-from harness import (BACKGROUND, PANEL_BOX, PANEL_TEXT, OPEN_PANEL, Viewer, is_blue, is_dark,
-                     is_green, is_text, make_workdir, near, read_png, run)
+from harness import (BACKGROUND, PANEL_BOX, PANEL_TEXT, OPEN_PANEL, Viewer, differing_pixels, is_blue,
+                     is_dark, is_green, is_text, make_workdir, near, read_png, run)
 
 SCALE = 360 / math.tan(math.radians(22.5))
 RADIUS_PX = 3 / 10 * SCALE
 SCENE = (PANEL_BOX[2] + 4, 0, 1280, 720)  # right of the first-use panel
-
-
-def region(image, box):
-    x0, y0, x1, y1 = box
-    return [image.pixel(x, y) for y in range(y0, y1) for x in range(x0, x1)]
 
 
 class Report(unittest.TestCase):
@@ -79,7 +74,7 @@ class Screenshot(unittest.TestCase):
         with Viewer() as viewer:
             screen = viewer.screenshot()
             viewer.stop()
-        self.assertEqual(region(picture, SCENE), region(screen, SCENE))
+        self.assertEqual(differing_pixels(picture, screen, SCENE), 0)
 
     def test_tilted_off_centre_arc_of_any_size(self):
         picture = self.shoot("--tilt", "60", "--center", "1", "0.5", "0", "--size", "800x600",
@@ -147,7 +142,7 @@ class Export(unittest.TestCase):
         for name in names[1:]:
             picture = read_png(os.path.join(workdir, name))
             self.assertEqual((picture.width, picture.height), (1280, 720))
-            self.assertEqual(region(picture, SCENE), region(screen, SCENE), name)
+            self.assertEqual(differing_pixels(picture, screen, SCENE), 0, name)
         # the panel says what was written, where the hint stood
         self.assertGreater(said.count(PANEL_TEXT["exportLine"], is_text), 40)
 

@@ -52,7 +52,7 @@ def font_bytes(size=None):
 
 
 class FaultMatrix(unittest.TestCase):
-    def run_row(self, workdir, user=None, panel_open=True):
+    def run_row(self, workdir, user=None, panel_open=True, err_expected=""):
         with Viewer(workdir, user=user) as viewer:
             viewer.move(1100, 650)
             viewer.settle(0.3)
@@ -61,7 +61,7 @@ class FaultMatrix(unittest.TestCase):
             viewer.settle(0.5)
             later = viewer.screenshot()
             code, out, err = viewer.stop()
-        self.assertEqual((code, err), (0, ""))
+        self.assertEqual((code, err), (0, err_expected))
         # still drawing: the panel is there and, when open, answers the hover
         self.assertGreater(later.count((0, 0, later.width, later.height), is_text), 20)
         if panel_open:
@@ -111,7 +111,9 @@ class FaultMatrix(unittest.TestCase):
             with self.subTest(font=kind):
                 workdir = make_workdir(skip=[FONT] if kind == "missing" else [],
                                        replace={} if kind == "missing" else {FONT: content})
-                image, out = self.run_row(workdir)
+                # one line names the file it could not use
+                image, out = self.run_row(workdir, err_expected=f"arcview: cannot use the font {FONT};"
+                                                                 " the panel uses the built-in font\n")
                 self.assertEqual(out, "")
                 self.assertIsNotNone(circle_extent_on_row(image, 600, 640))
 
@@ -136,7 +138,8 @@ class FaultMatrix(unittest.TestCase):
                     os.chmod(os.path.join(root, f), 0o444)
         os.chmod(workdir, 0o555)
         try:
-            image, out = self.run_row(workdir, user=user)
+            image, out = self.run_row(workdir, user=user, err_expected=(
+                "arcview: the working directory cannot be written; the panel's layout will not be saved\n"))
         finally:
             for root, dirs, _ in os.walk(workdir):
                 for d in dirs:

@@ -6,7 +6,7 @@ import os
 import shutil
 import unittest
 
-from harness import (BACKGROUND, PANEL, PANEL_BOX, PANEL_TEXT, Viewer, xdotool, circle_extent_on_row, is_blue,
+from harness import (BACKGROUND, PANEL, PANEL_BOX, PANEL_TEXT, Viewer, differing_pixels, xdotool, circle_extent_on_row, is_blue,
                      is_dark, is_green, is_text, make_workdir, near)
 
 SHOTS = os.environ.get("ARCVIEW_SHOTS")
@@ -97,16 +97,18 @@ class Navigation(unittest.TestCase):
                                STARTUP_RADIUS_PX, delta=3)
         self.assertEqual(code, 0)
 
-    def test_wheel_narrows_the_field_of_view_also_over_the_panel(self):
+    def test_wheel_narrows_the_field_of_view_and_over_the_panel_leaves_the_scene(self):
         with Viewer() as viewer:
             viewer.wheel((1100, 600), 5)
-            viewer.wheel((300, 200), 5)  # over the panel: zooms as well
-            image = viewer.screenshot()
-            keep(image, "zoomed")
+            zoomed = viewer.screenshot()
+            keep(zoomed, "zoomed")
+            viewer.wheel((200, 200), 5)  # over the panel: the panel's, not the camera's
+            over_panel = viewer.screenshot()
             code, _, _ = viewer.stop()
-        expected = 3 / (10 * math.tan(math.radians(17.5))) * 360
-        _, right = circle_extent_on_row(image, 360, 640)
+        expected = 3 / (10 * math.tan(math.radians(20))) * 360
+        _, right = circle_extent_on_row(zoomed, 360, 640)
         self.assertAlmostEqual(right, expected, delta=3)
+        self.assertEqual(differing_pixels(over_panel, zoomed, (PANEL_BOX[2] + 4, 0, 1280, 720)), 0)
         self.assertEqual(code, 0)
 
 
@@ -143,11 +145,7 @@ class Window(unittest.TestCase):
         # the panel's title and colour row stand where the first run left them
         x0, y0, x1, _ = PANEL_BOX
         box = (x0 + 410, y0 + 302, x1 + 400, y0 + 360)
-        differing = 0
-        for y in range(box[1], box[3]):
-            for x in range(box[0], box[2]):
-                differing += not near(image.pixel(x, y), moved.pixel(x, y))
-        self.assertEqual(differing, 0)
+        self.assertEqual(differing_pixels(image, moved, box), 0)
         self.assertFalse(near(image.pixel(x0 + 420, y0 + 312), BACKGROUND))
         self.assertTrue(near(image.pixel(100, 200), BACKGROUND), image.pixel(100, 200))
 

@@ -1,0 +1,38 @@
+#include "app/DataFolder.h"
+
+#include <filesystem>
+#include <system_error>
+
+DataFolder findDataFolder(const std::string& executableFolder,
+                          const std::function<bool(const std::string& prefix)>& holdsData)
+{
+    DataFolder folder;
+    std::vector<std::pair<std::string, std::string>> candidates = {{"", "the working directory"}};
+    if (!executableFolder.empty()) {
+        candidates.emplace_back(executableFolder + "/", executableFolder);
+        candidates.emplace_back(executableFolder + "/../share/arcview/", executableFolder + "/../share/arcview");
+    }
+    for (const auto& [prefix, name] : candidates) {
+        folder.lookedIn.push_back(name);
+        if (holdsData(prefix)) {
+            folder.prefix = prefix;
+            folder.found = true;
+            return folder;
+        }
+    }
+    return folder;
+}
+
+std::string executableFolder()
+{
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : executable.parent_path().string();
+}
+
+bool holdsShadersAndFonts(const std::string& prefix)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(prefix + "shaders", error) &&
+           std::filesystem::is_directory(prefix + "fonts", error);
+}

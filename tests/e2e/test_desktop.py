@@ -1,0 +1,167 @@
+"""The viewer as a desktop user expects it: no camera jump after the pointer crossed the panel,
+Escape that cancels before it closes, a panel that stays reachable and sharp on a dense screen,
+and a program that finds its files from any folder."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from harness import (BINARY, PANEL, PANEL_BOX, PANEL_TEXT, Viewer, WindowManager, circle_extent_on_row,
+                     differing_pixels, is_dark, is_text, make_workdir, read_png, run, title_bar)
+
+SCENE = (PANEL_BOX[2] + 4, 0, 1280, 720)
+
+
+def text_rows(image, box):
+    """The rows of box that hold light text pixels."""
+    x0, y0, x1, y1 = box
+    return [y for y in range(y0, y1) if any(is_text(image.pixel(x, y)) for x in range(x0, x1))]
+
+
+class PointerAndKeys(unittest.TestCase):
+    DRAG = (1000, 650), (1160, 650)  # an eighth of the width: a 45 degree orbit
+
+    def test_a_drag_after_the_pointer_crossed_the_panel_moves_by_exactly_the_drag(self):
+        with Viewer() as viewer:
+            viewer.drag(1, *self.DRAG)
+            expected = viewer.screenshot()
+            viewer.stop()
+        crossings = {
+            "clickedAButton": lambda v: v.click(PANEL["distanceReset"]),
+            "passedOverIt": lambda v: [v.move(x, 200) for x in range(50, 1000, 50)],
+            "draggedThePanel": lambda v: v.drag(1, PANEL["emptySpot"], PANEL["emptySpot"]),
+        }
+        for name, cross in crossings.items():
+            with self.subTest(name), Viewer() as viewer:
+                cross(viewer)
+                viewer.drag(1, *self.DRAG)
+                self.assertEqual(differing_pixels(viewer.screenshot(), expected, SCENE), 0)
+                viewer.stop()
+
+    def test_escape_cancels_what_the_panel_is_doing_and_closes_only_after(self):
+        edits = {
+            "typedValue": lambda v: (v.type_into(PANEL["radius"], "7", enter=False)),
+            "colourPicker": lambda v: v.click(PANEL["backgroundSwatch"]),
+        }
+        for name, edit in edits.items():
+            with self.subTest(name), Viewer() as viewer:
+                before = viewer.screenshot()
+                edit(viewer)
+                viewer.settle(0.3)
+                busy = viewer.screenshot()
+                viewer.key("Escape")
+                viewer.settle(0.5)
+                self.assertTrue(viewer.alive(), "Escape closed the window while the panel had it")
+                viewer.move(1100, 650)  # off the swatch, whose tooltip would cover the scene
+                viewer.settle(0.3)
+                after = viewer.screenshot()
+                # the edit was cancelled, the popup closed: the picture is the first one again
+                self.assertGreater(differing_pixels(busy, before, PANEL_BOX), 0)
+                self.assertEqual(differing_pixels(after, before, SCENE), 0)
+                self.assertEqual(circle_extent_on_row(after, 360, 640),
+                                 circle_extent_on_row(before, 360, 640))
+                code, _, err = viewer.stop()
+                self.assertEqual((code, err), (0, ""))
+
+
+class Panel(unittest.TestCase):
+    def assertTitleBarInside(self, image):
+        bar = title_bar(image)
+        self.assertIsNotNone(bar, "no title bar in the picture")
+        x0, y0, x1, y1 = bar
+        self.assertGreaterEqual(x0, 0)
+        self.assertGreaterEqual(y0, 0)
+        self.assertLessEqual(x1, image.width)
+        self.assertLessEqual(y1, image.height)
+        self.assertGreater(x1 - x0, PANEL_BOX[2] - PANEL_BOX[0] - 4, "the whole bar shows")
+
+    def test_the_title_bar_comes_back_into_the_window(self):
+        layout = ("[Window][\u63a7\u5236\u9762\u677f]\nPos=5000,5000\nSize=365,330\nCollapsed=0\n")
+        cases = {
+            "shrunkToOnePixel": (None, (1, 1)),
+            "shrunkSmall": (None, (200, 120)),
+            "savedFarOutside": (layout.encode(), None),
+        }
+        for name, (saved, shrink) in cases.items():
+            workdir = make_workdir(replace={"imgui.ini": saved} if saved else None)
+            with self.subTest(name), WindowManager(), Viewer(workdir) as viewer:
+                if shrink:
+                    viewer.resize(*shrink)
+                    viewer.settle(0.5)
+                    viewer.resize(1280, 720)
+                    viewer.settle()
+                self.assertTitleBarInside(viewer.screenshot())
+                viewer.stop()
+            # and the layout saved at the end is inside too: the next run starts with it so
+            with self.subTest(name + "NextRun"), Viewer(workdir) as viewer:
+                self.assertTitleBarInside(viewer.screenshot())
+                viewer.stop()
+
+    def test_a_layout_inside_the_window_is_never_moved(self):
+        layout = "[Window][\u63a7\u5236\u9762\u677f]\nPos=600,300\nSize=365,330\nCollapsed=0\n"
+        with Viewer(make_workdir(replace={"imgui.ini": layout.encode()})) as viewer:
+            viewer.resize(1000, 700)
+            viewer.settle()
+            bar = title_bar(viewer.screenshot())
+            viewer.stop()
+        self.assertEqual(bar[:2], (601, 301))  # the bar starts inside the panel's 1-pixel border
+
+    def test_a_dense_screen_doubles_the_text(self):
+        def title_text_height(image):
+            rows = text_rows(image, title_bar(image))
+            return max(rows) - min(rows) + 1
+
+        # a server with no client left resets and forgets its resources: the window manager
+        # stays connected from the setting to the end
+        with WindowManager():
+            with Viewer() as viewer:
+                normal = viewer.screenshot()
+                viewer.stop()
+            saved = subprocess.run(["xrdb", "-query"], capture_output=True, text=True).stdout
+            subprocess.run(["xrdb", "-nocpp", "-merge"], input="Xft.dpi: 192\n", text=True, check=True)
+            try:
+                with Viewer() as viewer:
+                    dense = viewer.screenshot()
+                    code, _, err = viewer.stop()
+            finally:
+                if saved.strip():
+                    subprocess.run(["xrdb", "-nocpp", "-load"], input=saved, text=True, check=True)
+                else:
+                    subprocess.run(["xrdb", "-remove"], check=True)
+        self.assertEqual((code, err), (0, ""))
+        self.assertAlmostEqual(title_text_height(dense) / title_text_height(normal), 2, delta=0.2)
+        x0, _, x1, _ = title_bar(dense)
+        self.assertAlmostEqual((x1 - x0) / (PANEL_BOX[2] - PANEL_BOX[0]), 2, delta=0.05)
+        # the scene itself is not scaled: right of the larger panel it is the same picture
+        self.assertEqual(differing_pixels(dense, normal, (x1 + 4, 0, 1280, 720)), 0)
+
+
+class Files(unittest.TestCase):
+    def test_runs_from_any_folder_and_says_when_its_files_are_nowhere(self):
+        empty = tempfile.mkdtemp(prefix="arcview-e2e-empty-")
+        self.addCleanup(shutil.rmtree, empty, True)
+        code, out, err = run(["--screenshot", "picture.png", "--with-panel"], empty)
+        self.assertEqual((code, out, err), (0, "", ""))
+        picture = read_png(os.path.join(empty, "picture.png"))
+        self.assertTrue(is_dark(picture.pixel(640, 360)))
+        self.assertIsNotNone(circle_extent_on_row(picture, 360, 640))
+        self.assertGreater(picture.count(PANEL_TEXT["distanceCaption"], is_text), 30)  # Chinese glyphs
+
+        alone = tempfile.mkdtemp(prefix="arcview-e2e-alone-")
+        self.addCleanup(shutil.rmtree, alone, True)
+        shutil.copy(BINARY, alone)
+        lonely = os.path.join(alone, "arcview")
+        process = subprocess.run([lonely, "--screenshot", "picture.png"], cwd=empty,
+                                 capture_output=True, text=True, timeout=60)
+        lines = process.stderr.splitlines()
+        self.assertEqual(lines[0], "arcview: found no shaders/ and fonts/ folders in the working "
+                                   f"directory, {alone}, {alone}/../share/arcview")
+        self.assertEqual(lines[1:], ["arcview: cannot use the font fonts/MiSans-Regular.ttf; "
+                                     "the panel uses the built-in font"])
+        self.assertTrue(process.stdout.startswith("ShaderProgram: Failed to open file: shaders/point.vert\n"))
+
+
+if __name__ == "__main__":
+    unittest.main()
