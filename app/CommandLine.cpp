@@ -170,9 +170,10 @@ std::string checkCounts(const Values& values)
     return problem.empty() ? backgroundProblem(values.background) : problem;
 }
 
-CommandLine applyValues(const Values& values, bool json, bool withPanel)
+CommandLine applyValues(const Values& values, bool json, bool withPanel, bool continuous)
 {
     CommandLine command;
+    command.continuous = continuous;
     for (const FloatOption& option : kFloatOptions) {
         const std::vector<std::string>& given = values.*option.values;
         if (!given.empty())
@@ -246,7 +247,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         ->expected(1, kGreedy)->check(kColourPart)->type_name("R G B");
     app.add_option("--size", values.size, "window size in pixels, e.g. 1280x720")
         ->expected(1, kGreedy)->check(kWindowSize)->type_name("WxH");
-    bool json = false, withPanel = false;
+    bool json = false, withPanel = false, continuous = false;
     CLI::Option* jsonFlag = app.add_flag("--json", json,
                                          "print the arc's measurements as JSON and exit; needs no display");
     CLI::Option* screenshot =
@@ -254,6 +255,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             ->expected(1, kGreedy)->type_name("FILE");
     app.add_flag("--with-panel", withPanel, "with --screenshot: include the control panel")->needs(screenshot);
     jsonFlag->excludes(screenshot);
+    app.add_flag("--continuous", continuous,
+                 "draw every frame, also when nothing changes (for measuring, or a live frame rate)");
 
     // options take every value that follows them, so what is left over is an unknown option or
     // a word before any option: reported here, in the same form as the rest
@@ -272,5 +275,5 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     const std::string problem = checkCounts(values);
     if (!problem.empty())
         return exitWith(2, usageError(problem));
-    return applyValues(values, json, withPanel);
+    return applyValues(values, json, withPanel, continuous);
 }

@@ -19,6 +19,8 @@ struct CommandLine {
     WindowSize windowSize;
     std::string screenshotPath;
     bool withPanel = false;
+    // draw every frame, also when nothing changes
+    bool continuous = false;
     // for Exit: 0 with help or version text for standard output, 2 with an error for standard
     // error; the text ends in a newline
     int exitCode = 0;

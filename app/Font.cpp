@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <fstream>
 
+#include "app/PanelText.h"
+
 namespace {
 constexpr float kFontSize = 18.0f;
 // the size the library's default font is drawn at
@@ -21,14 +23,33 @@ bool looksLikeFontFile(const std::string& path)
     // TrueType, Apple TrueType, OpenType with CFF outlines, and collections of them
     return tag == 0x00010000u || tag == 0x74727565u || tag == 0x4F54544Fu || tag == 0x74746366u;
 }
+// Built once from the table of panel texts; the atlas keeps a pointer to it until it is rebuilt.
+const ImWchar* panelGlyphRanges()
+{
+    static const ImVector<ImWchar> ranges = [] {
+        ImFontGlyphRangesBuilder builder;
+        builder.AddRanges(ImGui::GetIO().Fonts->GetGlyphRangesDefault());
+        for (const char* text : panelText::all)
+            builder.AddText(text);
+        // what the library draws for clipped text and for a missing glyph, when the font has them
+        builder.AddChar(0x2026);
+        builder.AddChar(0xFFFD);
+        ImVector<ImWchar> built;
+        builder.BuildRanges(&built);
+        return built;
+    }();
+    return ranges.Data;
+}
 } // namespace
 
-bool addPanelFont(ImGuiIO& io, const std::string& path, float scale, const ImFontBuilderIO* builder)
+bool addPanelFont(ImGuiIO& io, const std::string& path, float scale, const ImFontBuilderIO* builder,
+                  GlyphSet set)
 {
     ImFontAtlas& atlas = *io.Fonts;
     atlas.FontBuilderIO = builder;
     if (looksLikeFontFile(path)) {
-        atlas.AddFontFromFileTTF(path.c_str(), kFontSize * scale, nullptr, atlas.GetGlyphRangesChineseFull());
+        const ImWchar* ranges = set == GlyphSet::Panel ? panelGlyphRanges() : atlas.GetGlyphRangesChineseFull();
+        atlas.AddFontFromFileTTF(path.c_str(), kFontSize * scale, nullptr, ranges);
         if (atlas.Build())
             return true;
         atlas.Clear();
@@ -38,4 +59,10 @@ bool addPanelFont(ImGuiIO& io, const std::string& path, float scale, const ImFon
     atlas.AddFontDefault(&config);
     atlas.Build();
     return false;
+}
+
+void releaseFontBuildData(ImGuiIO& io)
+{
+    io.Fonts->ClearInputData();
+    io.Fonts->ClearTexData();
 }

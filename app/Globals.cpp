@@ -8,3 +8,4 @@ bool uiWantsEscape = false;
 SceneExport sceneExport;
 bool windowSizeChanged = true;
 PanelLook panelLook;
+FramePacing framePacing;

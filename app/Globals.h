@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/AppSettings.h"
+#include "app/FramePacing.h"
 #include "app/InputState.h"
 #include "app/PanelLook.h"
 #include "app/SceneExport.h"
@@ -24,5 +25,8 @@ extern bool windowSizeChanged;
 // The content scale and font the panel is built for; the content-scale callback asks for a
 // rebuild.
 extern PanelLook panelLook;
+// When the main loop last saw an event, so that it draws only when the picture may change; every
+// input and window callback tells it.
+extern FramePacing framePacing;
 // An export asked for by F12 or the panel's button, and what the last one did.
 extern SceneExport sceneExport;

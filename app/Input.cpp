@@ -5,6 +5,10 @@
 #include "app/Allocator.h"
 #include "app/Globals.h"
 
+namespace {
+void noteEvent() { framePacing.noteEvent(glfwGetTime()); }
+} // namespace
+
 void errorCallback(int error, const char* description)
 {
     std::fprintf(stderr, "GLFW Error %d: %s\n", error, description);
@@ -15,10 +19,12 @@ void framebufferSizeCallback(GLFWwindow*, int width, int height)
     glViewport(0, 0, width, height);
     noteFramebufferResized();
     windowSizeChanged = true;
+    noteEvent();
 }
 
 void cursorPositionCallback(GLFWwindow* window, double x, double y)
 {
+    noteEvent();
     const float cursorX = static_cast<float>(x);
     const float cursorY = static_cast<float>(y);
     // the first event has no previous position: measure from itself
@@ -52,6 +58,7 @@ void cursorPositionCallback(GLFWwindow* window, double x, double y)
 
 void scrollCallback(GLFWwindow*, double, double yOffset)
 {
+    noteEvent();
     // over the panel the wheel is the panel's: it scrolls it, and must not zoom as well
     if (uiWantCaptureMouse)
         return;
@@ -60,11 +67,20 @@ void scrollCallback(GLFWwindow*, double, double yOffset)
 
 void contentScaleCallback(GLFWwindow*, float, float yScale)
 {
+    noteEvent();
     if (yScale > 0.0f && yScale != panelLook.scale) {
         panelLook.scale = yScale;
         panelLook.scaleChanged = true;
     }
 }
+
+void mouseButtonCallback(GLFWwindow*, int, int, int) { noteEvent(); }
+void keyCallback(GLFWwindow*, int, int, int, int) { noteEvent(); }
+void charCallback(GLFWwindow*, unsigned int) { noteEvent(); }
+void cursorEnterCallback(GLFWwindow*, int) { noteEvent(); }
+void windowFocusCallback(GLFWwindow*, int) { noteEvent(); }
+void windowRefreshCallback(GLFWwindow*) { noteEvent(); }
+void windowIconifyCallback(GLFWwindow*, int) { noteEvent(); }
 
 void processInput(GLFWwindow* window)
 {

@@ -11,6 +11,14 @@ void cursorPositionCallback(GLFWwindow* window, double x, double y);
 void scrollCallback(GLFWwindow* window, double xOffset, double yOffset);
 // The window moved to a screen of another density: the panel is rebuilt at the next frame.
 void contentScaleCallback(GLFWwindow* window, float xScale, float yScale);
+// Input and window events that only mean "the picture may change": they wake the main loop.
+void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
+void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
+void charCallback(GLFWwindow* window, unsigned int codepoint);
+void cursorEnterCallback(GLFWwindow* window, int entered);
+void windowFocusCallback(GLFWwindow* window, int focused);
+void windowRefreshCallback(GLFWwindow* window);
+void windowIconifyCallback(GLFWwindow* window, int iconified);
 // Once per frame: Escape closes the window, F12 asks for an export of the scene; the left and
 // middle buttons are sampled.
 void processInput(GLFWwindow* window);

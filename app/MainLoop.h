@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include "app/Allocator.h"
+#include "app/Globals.h"
 #include "app/ControlPanel.h"
 #include "app/Input.h"
 #include "app/UserInterface.h"
@@ -11,13 +12,25 @@
 // Runs frames until the window should close: events, input, the panel, sceneFrame() to clear
 // and draw the 3-D content, then the interface on top, interfaceDrawn() (the whole picture is in
 // the back buffer) and the swap.
+// Waits instead while nothing can change the picture (see FramePacing).
 template <class SceneFrame, class InterfaceDrawn>
 void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame, InterfaceDrawn&& interfaceDrawn)
 {
+    // a wait that no event ends comes back after this long, and only waits again
+    constexpr double kIdleWakeSeconds = 1.0;
+    framePacing.noteEvent(glfwGetTime()); // the first picture
     while (!glfwWindowShouldClose(window)) {
         // nothing to show while iconified: sleep until an event arrives
         if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) != 0) {
             glfwWaitEvents();
+            continue;
+        }
+        // The one place the loop decides to draw or wait: with no event for a while and no
+        // widget busy, a frame would show the same picture again. An event arriving in the
+        // wait runs its callback, which notes it, and the next iteration draws at once.
+        const bool panelBusy = ImGui::IsAnyItemActive() || io.WantTextInput;
+        if (!framePacing.wantsFrame(glfwGetTime(), panelBusy)) {
+            glfwWaitEventsTimeout(kIdleWakeSeconds);
             continue;
         }
         glfwPollEvents();

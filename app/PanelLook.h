@@ -3,7 +3,7 @@
 
 #include <string>
 
-struct ImFontBuilderIO;
+#include "app/Font.h"
 
 struct PanelLook {
     // the window's content scale (2 on a screen of twice the usual density) that the font's
@@ -14,4 +14,5 @@ struct PanelLook {
     std::string fontPath;
     // null: the interface library's default builder
     const ImFontBuilderIO* fontBuilder = nullptr;
+    GlyphSet glyphs = GlyphSet::Panel;
 };

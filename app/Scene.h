@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/SceneContent.h"
 #include "render/CircleArcDrawable.h"
 #include "render/LineDrawable.h"
 #include "render/ShaderProgram.h"
@@ -21,4 +22,6 @@ struct Scene {
     ShaderProgram lineProgram;
     CircleArcDrawable circleArcDrawable;
     LineDrawable bboxDrawable;
+    // what the drawables hold, to upload again only when it changes
+    SceneContent content;
 };

@@ -31,15 +31,24 @@ void rebuildForNewScale()
 {
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
-    addPanelFont(io, panelLook.fontPath, panelLook.scale, panelLook.fontBuilder);
+    addPanelFont(io, panelLook.fontPath, panelLook.scale, panelLook.fontBuilder, panelLook.glyphs);
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
+    releaseFontBuildData(io);
     applyStyle(panelLook.scale);
 }
 } // namespace
 
 ImGuiIO& setUpUserInterface(GLFWwindow* window, const std::string& fontPath,
-                            const ImFontBuilderIO* fontBuilder)
+                            const ImFontBuilderIO* fontBuilder, GlyphSet glyphs)
+{
+    ImGuiIO& io = createUserInterface(window);
+    buildPanelFont(io, fontPath, fontBuilder, glyphs);
+    uploadPanelFont(io);
+    return io;
+}
+
+ImGuiIO& createUserInterface(GLFWwindow* window)
 {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext(nullptr);
@@ -53,15 +62,28 @@ ImGuiIO& setUpUserInterface(GLFWwindow* window, const std::string& fontPath,
     io.ConfigFlags |= ImGuiConfigFlags_ViewportsEnable;
 #endif
     panelLook.scale = contentScaleOf(window);
-    panelLook.fontPath = fontPath;
-    panelLook.fontBuilder = fontBuilder;
     applyStyle(panelLook.scale);
     ImGui_ImplGlfw_InitForOpenGL(window, true);
     ImGui_ImplOpenGL3_Init(kGlslVersion);
-    if (!addPanelFont(io, fontPath, panelLook.scale, fontBuilder))
+    return io;
+}
+
+void buildPanelFont(ImGuiIO& io, const std::string& fontPath, const ImFontBuilderIO* fontBuilder,
+                    GlyphSet glyphs)
+{
+    panelLook.fontPath = fontPath;
+    panelLook.fontBuilder = fontBuilder;
+    panelLook.glyphs = glyphs;
+    if (!addPanelFont(io, fontPath, panelLook.scale, fontBuilder, glyphs))
         std::fprintf(stderr, "arcview: cannot use the font %s; the panel uses the built-in font\n",
                      fontPath.c_str());
-    return io;
+}
+
+void uploadPanelFont(ImGuiIO& io)
+{
+    // the backend would make these at the first frame; made now, the atlas's build data can go
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    releaseFontBuildData(io);
 }
 
 void beginUserInterfaceFrame()

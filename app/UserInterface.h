@@ -9,12 +9,23 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-// Creates the context with its configuration and dark style, starts both backends and adds the
-// panel's font from fontPath, built by fontBuilder (null: the library's default builder); font
-// and style are scaled by the window's content scale. A font that cannot be used is reported
-// in one line on standard error, and the library's default font is used.
+#include "app/Font.h"
+
+// Creates the context with its configuration and dark style, starts both backends, adds the
+// panel's font from fontPath with the glyphs of glyphs, built by fontBuilder (null: the
+// library's default builder), and uploads its texture; font and style are scaled by the
+// window's content scale. A font that cannot be used is reported in one line on standard
+// error, and the library's default font is used.
 ImGuiIO& setUpUserInterface(GLFWwindow* window, const std::string& fontPath,
-                            const ImFontBuilderIO* fontBuilder);
+                            const ImFontBuilderIO* fontBuilder, GlyphSet glyphs);
+
+// The three steps of setUpUserInterface, in order, for timing them apart: the context and the
+// backends; the font's atlas; its upload (with the interface's own shaders), after which the
+// atlas's build data is freed.
+ImGuiIO& createUserInterface(GLFWwindow* window);
+void buildPanelFont(ImGuiIO& io, const std::string& fontPath, const ImFontBuilderIO* fontBuilder,
+                    GlyphSet glyphs);
+void uploadPanelFont(ImGuiIO& io);
 // Rebuilds font and style first when the window's content scale has changed.
 void beginUserInterfaceFrame();
 // Draws the interface over the scene, then any platform windows it has.

@@ -86,7 +86,7 @@ int drawScreenshot(GLFWwindow* window, ImGuiIO& io, Scene& scene, const CommandL
 }
 } // namespace
 
-int runViewer(const CommandLine& command)
+int runViewer(const CommandLine& command, GlyphSet glyphs)
 {
     const bool screenshot = command.action == CommandLine::Action::Screenshot;
     // fail before any window opens when the picture could not be written anyway
@@ -95,6 +95,8 @@ int runViewer(const CommandLine& command)
             return failScreenshot(command.screenshotPath, problem);
     }
     appSettings = command.settings;
+    // a picture is taken at a given frame, so its frames come one after another
+    framePacing.setContinuous(command.continuous || screenshot);
     glfwSetErrorCallback(errorCallback);
     if (!glfwInit())
         return 1;
@@ -113,7 +115,7 @@ int runViewer(const CommandLine& command)
     const DataFolder data = findAndReportDataFolder();
     // FreeType checks every table it reads; the default builder would crash on a truncated font
     ImGuiIO& io = setUpUserInterface(window, data.prefix + "fonts/MiSans-Regular.ttf",
-                                     ImGuiFreeType::GetBuilderForFreeType());
+                                     ImGuiFreeType::GetBuilderForFreeType(), glyphs);
     // a picture shows the first-use layout, and a scripted run leaves the saved one alone
     if (screenshot)
         io.IniFilename = nullptr;

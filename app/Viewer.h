@@ -2,7 +2,9 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/Font.h"
 
-// For CommandLine::Action::View and Screenshot. Returns the exit code: 0, or 1 when GLFW or the
-// window cannot be set up or the picture cannot be written (the reason is on standard error).
-int runViewer(const CommandLine& command);
+// For CommandLine::Action::View and Screenshot, with the panel's font holding glyphs. Returns the
+// exit code: 0, or 1 when GLFW or the window cannot be set up or the picture cannot be written
+// (the reason is on standard error).
+int runViewer(const CommandLine& command, GlyphSet glyphs);

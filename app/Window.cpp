@@ -21,6 +21,14 @@ GLFWwindow* createMainWindow(const WindowSize& size)
     glfwSetCursorPosCallback(window, cursorPositionCallback);
     glfwSetScrollCallback(window, scrollCallback);
     glfwSetWindowContentScaleCallback(window, contentScaleCallback);
+    // these only wake the main loop; the interface backend chains to the first five as well
+    glfwSetMouseButtonCallback(window, mouseButtonCallback);
+    glfwSetKeyCallback(window, keyCallback);
+    glfwSetCharCallback(window, charCallback);
+    glfwSetCursorEnterCallback(window, cursorEnterCallback);
+    glfwSetWindowFocusCallback(window, windowFocusCallback);
+    glfwSetWindowRefreshCallback(window, windowRefreshCallback);
+    glfwSetWindowIconifyCallback(window, windowIconifyCallback);
     glfwSwapInterval(1);
     return window;
 }

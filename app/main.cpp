@@ -7,6 +7,16 @@
 #include "app/Viewer.h"
 #include "geometry/ArcReport.h"
 
+namespace {
+// Set by the build (ARCVIEW_FULL_GLYPH_RANGES): the glyphs of every panel text, or all the
+// library's Chinese ranges.
+#ifdef ARCVIEW_FULL_GLYPH_RANGES
+constexpr GlyphSet kGlyphs = GlyphSet::Full;
+#else
+constexpr GlyphSet kGlyphs = GlyphSet::Panel;
+#endif
+} // namespace
+
 int main(int argc, char** argv)
 {
     const CommandLine command = parseCommandLine(argc, argv);
@@ -21,5 +31,5 @@ int main(int argc, char** argv)
     case CommandLine::Action::Screenshot:
         break;
     }
-    return runViewer(command);
+    return runViewer(command, kGlyphs);
 }

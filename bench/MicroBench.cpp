@@ -5,6 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "app/SceneContent.h"
+#include "app/SceneProjection.h"
+#include "camera/Camera.h"
 #include "geometry/ArcTessellation.h"
 #include "geometry/CircleArc.h"
 #include "render/CircleArcDrawable.h"
@@ -61,7 +64,8 @@ void boundingBox(benchmark::State& state)
 }
 BENCHMARK(boundingBox);
 
-// Everything a scene frame computes before it talks to GL, for the start-up arc.
+// Everything a scene frame computes before it talks to GL when the arc changed, for the
+// start-up arc.
 void sceneFrameCpu(benchmark::State& state)
 {
     float startAngle = 0.0f;
@@ -74,6 +78,23 @@ void sceneFrameCpu(benchmark::State& state)
     }
 }
 BENCHMARK(sceneFrameCpu);
+
+// The CPU side of a scene frame in which no setting changed, as Scene::drawFrame does it: the
+// camera's distance, the check that the arc is unchanged, and the frame's matrix.
+void sceneFrameCpuUnchanged(benchmark::State& state)
+{
+    Camera camera(kStartupCameraState.position, kStartupCameraState.pivot, kStartupCameraState.up);
+    AppSettings settings;
+    SceneContent content;
+    content.update(settings);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(settings);
+        camera.setDistance(settings.cameraDistance);
+        benchmark::DoNotOptimize(content.update(settings));
+        benchmark::DoNotOptimize(sceneMvp(camera, 1280, 720, content.arc()));
+    }
+}
+BENCHMARK(sceneFrameCpuUnchanged);
 
 // Both scene uploads on a real context, finished by the driver.
 void sceneUpload(benchmark::State& state)

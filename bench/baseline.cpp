@@ -16,7 +16,9 @@ int main(int, char**)
         glfwTerminate();
         return 1;
     }
-    ImGuiIO& io = setUpUserInterface(window, "fonts/MiSans-Regular.ttf", nullptr);
+    // the floor draws every frame, as viewers without an idle loop do
+    framePacing.setContinuous(true);
+    ImGuiIO& io = setUpUserInterface(window, "fonts/MiSans-Regular.ttf", nullptr, GlyphSet::Full);
     glViewport(0, 0, WindowSize{}.width, WindowSize{}.height);
     runMainLoop(window, io, [] {
         const float* background = appSettings.backgroundColor;

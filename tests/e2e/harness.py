@@ -174,7 +174,9 @@ class Viewer:
     """One run of arcview. Use as a context manager; stop() returns (exit code, stdout, stderr)
     and fails if the program raised any GL error."""
 
-    def __init__(self, workdir=None, env=None, user=None):
+    def __init__(self, workdir=None, env=None, user=None, binary=None, args=()):
+        self.binary = binary or BINARY
+        self.args = list(args)
         self.workdir = workdir or make_workdir()
         self.env = dict(os.environ, MESA_DEBUG="1", **(env or {}))
         self.user = user
@@ -212,7 +214,7 @@ class Viewer:
     def start_once(self, timeout):
         self.out = tempfile.TemporaryFile()
         self.err = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([BINARY], cwd=self.workdir, env=self.env,
+        self.process = subprocess.Popen([self.binary, *self.args], cwd=self.workdir, env=self.env,
                                         stdout=self.out, stderr=self.err,
                                         stdin=subprocess.DEVNULL, user=self.user,
                                         group=self.user, extra_groups=[] if self.user else None)
@@ -293,9 +295,9 @@ class Viewer:
         time.sleep(0.15)
         xdotool("keyup", name)
 
-    def click(self, at):
+    def click(self, at, button=1):
         self.move(*at)
-        xdotool("click", 1)
+        xdotool("click", button)
         self.settle(0.3)
 
     def type_into(self, at, text, enter=True):
