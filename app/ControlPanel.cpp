@@ -138,6 +138,7 @@ void drawExportLine()
     else
         ImGui::Text(text::notSavedLine, last.fileName.c_str(), last.problem.c_str());
 }
+
 // Shrinking the window, or a layout saved in a larger one, can leave the title bar outside it,
 // and with it the only handle to move the panel back: bring it in, once the window holds it.
 void keepTitleBarInside(const ImGuiIO& io)
@@ -167,7 +168,8 @@ void drawControlPanel(ImGuiIO& io)
     drawCameraRows();
     drawShapeRows();
     uiWantCaptureMouse = io.WantCaptureMouse;
-    uiWantsEscape = io.WantTextInput || ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+    uiWantsEscape = io.WantTextInput ||
+                    ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
     ImGui::Text(text::frameRate, static_cast<double>(1000.0f / io.Framerate),
                 static_cast<double>(io.Framerate));
     drawPlacementSection();

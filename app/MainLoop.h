@@ -4,15 +4,15 @@
 #include <imgui.h>
 
 #include "app/Allocator.h"
-#include "app/Globals.h"
 #include "app/ControlPanel.h"
+#include "app/Globals.h"
 #include "app/Input.h"
 #include "app/UserInterface.h"
 
 // Runs frames until the window should close: events, input, the panel, sceneFrame() to clear
 // and draw the 3-D content, then the interface on top, interfaceDrawn() (the whole picture is in
-// the back buffer) and the swap.
-// Waits instead while nothing can change the picture (see FramePacing).
+// the back buffer) and the swap. While nothing can change the picture it waits for events
+// instead (FramePacing).
 template <class SceneFrame, class InterfaceDrawn>
 void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame, InterfaceDrawn&& interfaceDrawn)
 {

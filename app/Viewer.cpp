@@ -84,6 +84,50 @@ int drawScreenshot(GLFWwindow* window, ImGuiIO& io, Scene& scene, const CommandL
         });
     return problem.empty() ? 0 : failScreenshot(command.screenshotPath, problem);
 }
+
+// GLFW, the window with its context current, and the GL entry points; null when any of them
+// fails (the reason is on standard error, and GLFW is terminated again).
+GLFWwindow* openWindow(const WindowSize& size)
+{
+    glfwSetErrorCallback(errorCallback);
+    if (!glfwInit())
+        return nullptr;
+    GLFWwindow* window = createMainWindow(size);
+    if (window == nullptr) {
+        glfwTerminate();
+        return nullptr;
+    }
+    // every later GL call goes through these entry points
+    if (gladLoadGL(glfwGetProcAddress) == 0) {
+        std::fprintf(stderr, "arcview: could not load the OpenGL entry points\n");
+        glfwDestroyWindow(window);
+        glfwTerminate();
+        return nullptr;
+    }
+    return window;
+}
+
+// The scene from its set-up to its release, around the main loop or the frames of one picture.
+int runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix, const CommandLine& command)
+{
+    Scene scene(dataPrefix);
+    // the framebuffer, not the window: on a dense screen it has more pixels than the window
+    int width = 0, height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    glViewport(0, 0, width, height);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_MULTISAMPLE);
+    if (command.action == CommandLine::Action::Screenshot)
+        return drawScreenshot(window, io, scene, command);
+    runMainLoop(
+        window, io,
+        [&] {
+            scene.drawFrame(window);
+            exportIfRequested(window);
+        },
+        [] {});
+    return 0;
+}
 } // namespace
 
 int runViewer(const CommandLine& command, GlyphSet glyphs)
@@ -97,21 +141,9 @@ int runViewer(const CommandLine& command, GlyphSet glyphs)
     appSettings = command.settings;
     // a picture is taken at a given frame, so its frames come one after another
     framePacing.setContinuous(command.continuous || screenshot);
-    glfwSetErrorCallback(errorCallback);
-    if (!glfwInit())
+    GLFWwindow* window = openWindow(command.windowSize);
+    if (window == nullptr)
         return 1;
-    GLFWwindow* window = createMainWindow(command.windowSize);
-    if (window == nullptr) {
-        glfwTerminate();
-        return 1;
-    }
-    // every later GL call goes through these entry points
-    if (gladLoadGL(glfwGetProcAddress) == 0) {
-        std::fprintf(stderr, "arcview: could not load the OpenGL entry points\n");
-        glfwDestroyWindow(window);
-        glfwTerminate();
-        return 1;
-    }
     const DataFolder data = findAndReportDataFolder();
     // FreeType checks every table it reads; the default builder would crash on a truncated font
     ImGuiIO& io = setUpUserInterface(window, data.prefix + "fonts/MiSans-Regular.ttf",
@@ -121,26 +153,7 @@ int runViewer(const CommandLine& command, GlyphSet glyphs)
         io.IniFilename = nullptr;
     else
         reportUnsavedLayout(io.IniFilename);
-    int status = 0;
-    {
-        Scene scene(data.prefix);
-        // the framebuffer, not the window: on a dense screen it has more pixels than the window
-        int width = 0, height = 0;
-        glfwGetFramebufferSize(window, &width, &height);
-        glViewport(0, 0, width, height);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_MULTISAMPLE);
-        if (screenshot)
-            status = drawScreenshot(window, io, scene, command);
-        else
-            runMainLoop(
-                window, io,
-                [&] {
-                    scene.drawFrame(window);
-                    exportIfRequested(window);
-                },
-                [] {});
-    }
+    const int status = runScene(window, io, data.prefix, command);
     shutDownUserInterface();
     glfwDestroyWindow(window);
     glfwTerminate();
