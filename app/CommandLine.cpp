@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -27,7 +28,8 @@ std::string checkFinite(const std::string& text)
     float value = 0.0f;
     if (!parseFloat(text, value))
         return "'" + text + "' is not a number";
-    if (errno == ERANGE && value != 0.0f)
+    // an overflow reads as infinity; a value too small for a float is taken as the nearest one
+    if (!std::isfinite(value) && errno == ERANGE)
         return "'" + text + "' is out of the range of a float";
     if (!std::isfinite(value))
         return "'" + text + "' is not a finite number";

@@ -66,6 +66,10 @@ TEST(CommandLine, ChoosesWhatToDo)
     EXPECT_TRUE(shot.withPanel);
     EXPECT_FALSE(parse({"--screenshot", "out.png"}).withPanel);
 
+    // too small for a float is no error: the nearest float is taken, as a typed value would be
+    EXPECT_EQ(parse({"--radius", "1e-50"}).settings.radius, 0.0f);
+    EXPECT_EQ(parse({"--radius", "1e-40"}).action, Action::View);
+
     const CommandLine hex = parse({"--background", "#FF8000"});
     EXPECT_EQ(hex.settings.backgroundColor[0], 1.0f);
     EXPECT_EQ(hex.settings.backgroundColor[1], 128.0f / 255.0f);
