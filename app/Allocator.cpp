@@ -5,17 +5,35 @@
 #endif
 
 namespace {
-bool framebufferResized = false;
-}
+bool trimAfterSwap = false;
+bool trimWhenIdle = false;
 
-void noteFramebufferResized() { framebufferResized = true; }
-
-void releaseMemoryAfterResize()
+void trim()
 {
-    if (!framebufferResized)
-        return;
-    framebufferResized = false;
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+} // namespace
+
+void noteFramebufferResized()
+{
+    trimAfterSwap = true;
+    trimWhenIdle = true;
+}
+
+void releaseMemoryAfterResize()
+{
+    if (!trimAfterSwap)
+        return;
+    trimAfterSwap = false;
+    trim();
+}
+
+void releaseMemoryWhenIdle()
+{
+    if (!trimWhenIdle)
+        return;
+    trimWhenIdle = false;
+    trim();
 }

@@ -30,6 +30,7 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame, Inter
         // wait runs its callback, which notes it, and the next iteration draws at once.
         const bool panelBusy = ImGui::IsAnyItemActive() || io.WantTextInput;
         if (!framePacing.wantsFrame(glfwGetTime(), panelBusy)) {
+            releaseMemoryWhenIdle();
             glfwWaitEventsTimeout(kIdleWakeSeconds);
             continue;
         }
