@@ -96,6 +96,14 @@ class AnyArc(unittest.TestCase):
             clockwise = viewer.screenshot_when(lambda im: not is_green(im.pixel(640, 99)))
             viewer.stop()
         self.assertEqual(differing_pixels(lapped, start, (SCENE_X0, 0, 1280, 720)), 0)
+        # the blue square holds the whole green circle, and touches it on every side
+        blues = [(x, y) for y in range(720) for x in range(SCENE_X0, 1280) if is_blue(lapped.pixel(x, y))]
+        ring = greens(lapped)
+        for axis in (0, 1):
+            self.assertLessEqual(min(p[axis] for p in blues), min(p[axis] for p in ring))
+            self.assertGreaterEqual(max(p[axis] for p in blues), max(p[axis] for p in ring))
+            self.assertLess(min(p[axis] for p in ring) - min(p[axis] for p in blues), 3)
+            self.assertLess(max(p[axis] for p in blues) - max(p[axis] for p in ring), 3)
         # clockwise from +X: the arc runs through the lower right quarter, not the upper
         r = 3 / 10 * SCALE
         low = [(x, y) for x, y in greens(clockwise) if y > 360]
