@@ -37,6 +37,33 @@ void rebuildForNewScale()
     releaseFontBuildData(io);
     applyStyle(panelLook.scale);
 }
+
+// Whether the frame is drawn into a target whose rows run top first (MultisampleTarget).
+bool drawnTopRowFirst()
+{
+    GLint origin = GL_LOWER_LEFT;
+    glGetIntegerv(GL_CLIP_ORIGIN, &origin);
+    return origin == GL_UPPER_LEFT;
+}
+
+// The backend draws for a lower-left origin, which puts the top of the panel on the last row; a
+// target drawn top row first needs it on the first. Negating every y, and the display's origin
+// with it, turns the panel over exactly: negation rounds nothing, so each vertex reaches the
+// same sample positions, to the last bit, as in a window. Its scissor rectangles turn with it.
+void turnOver(ImDrawData& drawData)
+{
+    drawData.DisplayPos.y = -(drawData.DisplayPos.y + drawData.DisplaySize.y);
+    for (int i = 0; i < drawData.CmdListsCount; ++i) {
+        ImDrawList& list = *drawData.CmdLists[i];
+        for (ImDrawVert& vertex : list.VtxBuffer)
+            vertex.pos.y = -vertex.pos.y;
+        for (ImDrawCmd& command : list.CmdBuffer) {
+            const float top = -command.ClipRect.w;
+            command.ClipRect.w = -command.ClipRect.y;
+            command.ClipRect.y = top;
+        }
+    }
+}
 } // namespace
 
 ImGuiIO& setUpUserInterface(GLFWwindow* window, const std::string& fontPath,
@@ -100,7 +127,15 @@ void beginUserInterfaceFrame()
 void renderUserInterface([[maybe_unused]] ImGuiIO& io)
 {
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImDrawData* drawData = ImGui::GetDrawData();
+    const bool topRowFirst = drawnTopRowFirst();
+    if (topRowFirst) {
+        turnOver(*drawData);
+        glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    }
+    ImGui_ImplOpenGL3_RenderDrawData(drawData);
+    if (topRowFirst)
+        glClipControl(GL_UPPER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
 #ifdef IMGUI_HAS_VIEWPORT
     if (io.ConfigFlags & ImGuiConfigFlags_ViewportsEnable) {
         GLFWwindow* context = glfwGetCurrentContext();

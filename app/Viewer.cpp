@@ -15,6 +15,7 @@
 #include "app/UserInterface.h"
 #include "app/Window.h"
 #include "render/FramebufferCapture.h"
+#include "render/MultisampleTarget.h"
 
 namespace {
 // The panel lays itself out over its first frames; the picture is taken once it has.
@@ -26,7 +27,17 @@ int failScreenshot(const std::string& path, const std::string& problem)
     return 1;
 }
 
-void exportIfRequested(GLFWwindow* window)
+// The scene alone is read from the back buffer in the middle of a frame: resolved there first
+// (the frame's own resolve overwrites it later), and the target bound again for the panel.
+template <class ReadBackBuffer>
+void readSceneOnly(MultisampleTarget& target, int width, int height, ReadBackBuffer&& read)
+{
+    target.resolve();
+    read();
+    target.bind(width, height);
+}
+
+void exportIfRequested(GLFWwindow* window, MultisampleTarget& target)
 {
     if (!sceneExport.requested)
         return;
@@ -34,7 +45,16 @@ void exportIfRequested(GLFWwindow* window)
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
     if (width > 0 && height > 0)
-        sceneExport.last = exportScene(width, height);
+        readSceneOnly(target, width, height, [&] { sceneExport.last = exportScene(width, height); });
+}
+
+// Clears and draws the 3-D scene into the target, at the framebuffer's size.
+void drawScene(GLFWwindow* window, MultisampleTarget& target, Scene& scene)
+{
+    int width = 0, height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    target.bind(width, height);
+    scene.drawFrame(window);
 }
 
 DataFolder findAndReportDataFolder()
@@ -60,13 +80,13 @@ void reportUnsavedLayout(const char* layoutFile)
 }
 
 // Draws frames as the viewer does and writes the chosen one, then closes the window.
-int drawScreenshot(GLFWwindow* window, ImGuiIO& io, Scene& scene, const CommandLine& command)
+int drawScreenshot(GLFWwindow* window, ImGuiIO& io, MultisampleTarget& target, Scene& scene,
+                   const CommandLine& command)
 {
     int frame = 0;
     std::string problem;
+    int width = 0, height = 0;
     const auto capture = [&] {
-        int width = 0, height = 0;
-        glfwGetFramebufferSize(window, &width, &height);
         problem = writePng(command.screenshotPath, width, height, captureBackBuffer(width, height),
                            Overwrite::Allowed);
         glfwSetWindowShouldClose(window, true);
@@ -74,11 +94,13 @@ int drawScreenshot(GLFWwindow* window, ImGuiIO& io, Scene& scene, const CommandL
     runMainLoop(
         window, io,
         [&] {
-            scene.drawFrame(window);
+            drawScene(window, target, scene);
+            glfwGetFramebufferSize(window, &width, &height);
             if (++frame == kScreenshotFrame && !command.withPanel)
-                capture();
+                readSceneOnly(target, width, height, capture);
         },
         [&] {
+            target.resolve();
             if (frame == kScreenshotFrame && command.withPanel)
                 capture();
         });
@@ -92,7 +114,7 @@ GLFWwindow* openWindow(const WindowSize& size)
     glfwSetErrorCallback(errorCallback);
     if (!glfwInit())
         return nullptr;
-    GLFWwindow* window = createMainWindow(size);
+    GLFWwindow* window = createMainWindow(size, PictureSamples::InTarget);
     if (window == nullptr) {
         glfwTerminate();
         return nullptr;
@@ -110,6 +132,7 @@ GLFWwindow* openWindow(const WindowSize& size)
 // The scene from its set-up to its release, around the main loop or the frames of one picture.
 int runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix, const CommandLine& command)
 {
+    MultisampleTarget target;
     Scene scene(dataPrefix);
     // the framebuffer, not the window: on a dense screen it has more pixels than the window
     int width = 0, height = 0;
@@ -118,14 +141,14 @@ int runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix, con
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_MULTISAMPLE);
     if (command.action == CommandLine::Action::Screenshot)
-        return drawScreenshot(window, io, scene, command);
+        return drawScreenshot(window, io, target, scene, command);
     runMainLoop(
         window, io,
         [&] {
-            scene.drawFrame(window);
-            exportIfRequested(window);
+            drawScene(window, target, scene);
+            exportIfRequested(window, target);
         },
-        [] {});
+        [&] { target.resolve(); });
     return 0;
 }
 } // namespace

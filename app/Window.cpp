@@ -6,12 +6,15 @@ namespace {
 constexpr const char* kWindowTitle = "Dear ImGui GLFW+OpenGL3 example";
 }
 
-GLFWwindow* createMainWindow(const WindowSize& size)
+GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples)
 {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 5);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    glfwWindowHint(GLFW_SAMPLES, 4);
+    const bool inWindow = samples == PictureSamples::InWindow;
+    glfwWindowHint(GLFW_SAMPLES, inWindow ? 4 : 0);
+    glfwWindowHint(GLFW_DEPTH_BITS, inWindow ? 24 : 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, inWindow ? 8 : 0);
     GLFWwindow* window = glfwCreateWindow(size.width, size.height, kWindowTitle, nullptr, nullptr);
     if (window == nullptr)
         return nullptr;

@@ -7,6 +7,11 @@
 
 #include "app/WindowSize.h"
 
+// Where the picture's samples live: in the window's own 4-sample buffers, or in a target the
+// program draws into and resolves (see MultisampleTarget), the window then having one sample
+// and no depth or stencil buffer of its own.
+enum class PictureSamples { InWindow, InTarget };
+
 // Creates the window, makes its context current and installs the input callbacks; null when
 // no such context can be had (GLFW has reported why).
-GLFWwindow* createMainWindow(const WindowSize& size);
+GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples);

@@ -15,6 +15,7 @@
 #include "app/Scene.h"
 #include "app/UserInterface.h"
 #include "app/Window.h"
+#include "render/MultisampleTarget.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -42,7 +43,8 @@ int main(int argc, char** argv)
     if (!glfwInit())
         return 1;
     clock.lap("glfwInit");
-    GLFWwindow* window = createMainWindow(WindowSize{});
+    GLFWwindow* window = createMainWindow(
+        WindowSize{}, baseline ? PictureSamples::InWindow : PictureSamples::InTarget);
     if (window == nullptr)
         return 1;
     clock.lap("window");
@@ -58,9 +60,12 @@ int main(int argc, char** argv)
     uploadPanelFont(io);
     clock.lap("texture");
     {
+        std::optional<MultisampleTarget> target;
         std::optional<Scene> scene;
-        if (!baseline)
+        if (!baseline) {
+            target.emplace();
             scene.emplace(prefix);
+        }
         clock.lap("shaders");
         int width = 0, height = 0;
         glfwGetFramebufferSize(window, &width, &height);
@@ -70,12 +75,18 @@ int main(int argc, char** argv)
         runMainLoop(
             window, io,
             [&] {
-                if (scene)
+                if (scene) {
+                    target->bind(width, height);
                     scene->drawFrame(window);
-                else
+                } else {
                     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                }
             },
-            [&] { glfwSetWindowShouldClose(window, GLFW_TRUE); });
+            [&] {
+                if (target)
+                    target->resolve();
+                glfwSetWindowShouldClose(window, GLFW_TRUE);
+            });
         clock.lap("firstFrame");
     }
     shutDownUserInterface();

@@ -11,7 +11,7 @@ int main(int, char**)
     glfwSetErrorCallback(errorCallback);
     if (!glfwInit())
         return 1;
-    GLFWwindow* window = createMainWindow(WindowSize{});
+    GLFWwindow* window = createMainWindow(WindowSize{}, PictureSamples::InWindow);
     if (window == nullptr || gladLoadGL(glfwGetProcAddress) == 0) {
         glfwTerminate();
         return 1;

@@ -1,0 +1,40 @@
+// The picture's 4 samples a pixel, held by the program instead of the window: a single-sample
+// window is made in less than half the time, because the driver compiles its own resolve of a
+// multisampled window when the window is created.
+#pragma once
+
+#include "render/Gl.h"
+
+// Needs a GL 4.5 context current from construction to destruction. Everything drawn between
+// bind() and resolve() lands in the same samples a 4-sample window would give it: the target
+// is drawn top row first (an upper-left clip origin), as the window system's buffers are, so the
+// driver's sample pattern falls on the picture as it falls there.
+class MultisampleTarget {
+public:
+    static constexpr GLsizei kSamples = 4;
+
+    MultisampleTarget();
+    ~MultisampleTarget();
+    MultisampleTarget(const MultisampleTarget&) = delete;
+    MultisampleTarget& operator=(const MultisampleTarget&) = delete;
+
+    // Draws go into the target from here, at width x height framebuffer pixels (at least 1 x 1);
+    // its storage is made anew only when the size changed. Sets the clip origin to upper left.
+    void bind(int width, int height);
+    // Writes the mean of each pixel's samples into the default framebuffer's back buffer, the
+    // right way up, and leaves the default framebuffer bound with a lower-left clip origin. The
+    // depth test is left as found; blending and the scissor and stencil tests must be off.
+    void resolve() const;
+
+private:
+    void allocate(int width, int height);
+    void release();
+
+    GLuint framebuffer = 0;
+    GLuint colour = 0;       // a multisample texture, so that the resolve can fetch its samples
+    GLuint depthStencil = 0; // a multisample renderbuffer
+    GLuint program = 0;
+    GLuint emptyVertexArray = 0; // the resolve's triangle comes from gl_VertexID alone
+    int width = 0;
+    int height = 0;
+};
