@@ -48,12 +48,14 @@ void exportIfRequested(GLFWwindow* window, MultisampleTarget& target)
         readSceneOnly(target, width, height, [&] { sceneExport.last = exportScene(width, height); });
 }
 
-// Clears and draws the 3-D scene into the target, at the framebuffer's size.
+// Clears and draws the 3-D scene into the target, at the framebuffer's size. The viewport follows
+// that size (the size callback sets it); reading it back, unlike asking GLFW, costs no round trip
+// to the X server.
 void drawScene(GLFWwindow* window, MultisampleTarget& target, Scene& scene)
 {
-    int width = 0, height = 0;
-    glfwGetFramebufferSize(window, &width, &height);
-    target.bind(width, height);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    target.bind(viewport[2], viewport[3]);
     scene.drawFrame(window);
 }
 
