@@ -13,8 +13,8 @@ void main()
 }
 )";
 
-// The samples are summed one after another and then scaled, in the order the driver's own
-// resolve of a window uses, so that every rounding comes out the same. The target's rows run
+// The kSamples samples are summed one after another and then scaled, in the order the driver's
+// own resolve of a window uses, so that every rounding comes out the same. The target's rows run
 // top first; the back buffer counts from the bottom.
 constexpr const char* kResolveFragment = R"(#version 450 core
 layout(binding = 0) uniform sampler2DMS picture;
