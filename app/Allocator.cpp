@@ -1,12 +1,15 @@
 #include "app/Allocator.h"
 
+// a C library header first: __GLIBC__ is defined only from there on, and without it the trims
+// below would compile to nothing
+#include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 namespace {
 bool trimAfterSwap = false;
-bool trimWhenIdle = false;
+bool drawnSinceIdleTrim = false;
 
 void trim()
 {
@@ -16,14 +19,11 @@ void trim()
 }
 } // namespace
 
-void noteFramebufferResized()
-{
-    trimAfterSwap = true;
-    trimWhenIdle = true;
-}
+void noteFramebufferResized() { trimAfterSwap = true; }
 
-void releaseMemoryAfterResize()
+void releaseMemoryAfterFrame()
 {
+    drawnSinceIdleTrim = true;
     if (!trimAfterSwap)
         return;
     trimAfterSwap = false;
@@ -32,8 +32,8 @@ void releaseMemoryAfterResize()
 
 void releaseMemoryWhenIdle()
 {
-    if (!trimWhenIdle)
+    if (!drawnSinceIdleTrim)
         return;
-    trimWhenIdle = false;
+    drawnSinceIdleTrim = false;
     trim();
 }

@@ -42,6 +42,6 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame, Inter
         renderUserInterface(io);
         interfaceDrawn();
         glfwSwapBuffers(window);
-        releaseMemoryAfterResize();
+        releaseMemoryAfterFrame();
     }
 }
