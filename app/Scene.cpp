@@ -19,7 +19,7 @@ Scene::Scene(const std::string& dataPrefix)
 {
 }
 
-void Scene::drawFrame(GLFWwindow* window)
+void Scene::drawFrame(int width, int height)
 {
     const float* background = appSettings.backgroundColor;
     glClearColor(background[0], background[1], background[2], background[3]);
@@ -34,8 +34,6 @@ void Scene::drawFrame(GLFWwindow* window)
         bboxDrawable.update(content.boxLines());
     }
 
-    int width = 0, height = 0;
-    glfwGetFramebufferSize(window, &width, &height);
     // a minimised window has no framebuffer; keep the projection and point size finite
     if (width == 0 || height == 0) {
         width = 1;

@@ -7,16 +7,15 @@
 #include "render/CircleArcDrawable.h"
 #include "render/LineDrawable.h"
 #include "render/ShaderProgram.h"
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
 
 // Needs the window's context current from construction to destruction. Members are
 // destroyed in reverse order, so the drawables go before the programs.
 struct Scene {
     // dataPrefix: put before "shaders/...", see DataFolder
     explicit Scene(const std::string& dataPrefix);
-    // Clears and draws one frame from the current settings and camera.
-    void drawFrame(GLFWwindow* window);
+    // Clears and draws one frame from the current settings and camera, for a framebuffer of
+    // width x height pixels (0 counts as 1).
+    void drawFrame(int width, int height);
 
     ShaderProgram pointProgram;
     ShaderProgram lineProgram;

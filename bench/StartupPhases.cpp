@@ -77,7 +77,7 @@ int main(int argc, char** argv)
             [&] {
                 if (scene) {
                     target->bind(width, height);
-                    scene->drawFrame(window);
+                    scene->drawFrame(width, height);
                 } else {
                     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 }
