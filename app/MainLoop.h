@@ -11,8 +11,8 @@
 
 // Runs frames until the window should close: events, input, the panel, sceneFrame() to clear
 // and draw the 3-D content, then the interface on top, interfaceDrawn() (the whole picture is
-// drawn; the viewer resolves its target into the back buffer there) and the swap. While nothing can change the picture it waits for events
-// instead (FramePacing).
+// drawn; the viewer resolves its target into the back buffer there) and the swap. While nothing
+// can change the picture it waits for events instead (FramePacing).
 template <class SceneFrame, class InterfaceDrawn>
 void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame, InterfaceDrawn&& interfaceDrawn)
 {

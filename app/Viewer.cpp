@@ -37,26 +37,31 @@ void readSceneOnly(MultisampleTarget& target, int width, int height, ReadBackBuf
     target.bind(width, height);
 }
 
-void exportIfRequested(GLFWwindow* window, MultisampleTarget& target)
+void exportIfRequested(MultisampleTarget& target, int width, int height)
 {
     if (!sceneExport.requested)
         return;
     sceneExport.requested = false;
-    int width = 0, height = 0;
-    glfwGetFramebufferSize(window, &width, &height);
     if (width > 0 && height > 0)
         readSceneOnly(target, width, height, [&] { sceneExport.last = exportScene(width, height); });
 }
 
-// Clears and draws the 3-D scene into the target, at the framebuffer's size. The viewport follows
-// that size (the size callback sets it); reading it back costs nothing, where asking GLFW is a
-// round trip to the X server of about 0.1 ms, 2 % of a frame.
-void drawScene(MultisampleTarget& target, Scene& scene)
+struct FramebufferPixels {
+    int width = 0;
+    int height = 0;
+};
+
+// Clears and draws the 3-D scene into the target, at the framebuffer's size, and returns that
+// size. The viewport follows it (the size callback sets it); reading it back costs nothing,
+// where asking GLFW is a round trip to the X server of about 0.1 ms, 2 % of a frame.
+FramebufferPixels drawScene(MultisampleTarget& target, Scene& scene)
 {
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    target.bind(viewport[2], viewport[3]);
-    scene.drawFrame(viewport[2], viewport[3]);
+    const FramebufferPixels size{viewport[2], viewport[3]};
+    target.bind(size.width, size.height);
+    scene.drawFrame(size.width, size.height);
+    return size;
 }
 
 DataFolder findAndReportDataFolder()
@@ -87,19 +92,18 @@ int drawScreenshot(GLFWwindow* window, ImGuiIO& io, MultisampleTarget& target, S
 {
     int frame = 0;
     std::string problem;
-    int width = 0, height = 0;
+    FramebufferPixels size;
     const auto capture = [&] {
-        problem = writePng(command.screenshotPath, width, height, captureBackBuffer(width, height),
-                           Overwrite::Allowed);
+        problem = writePng(command.screenshotPath, size.width, size.height,
+                           captureBackBuffer(size.width, size.height), Overwrite::Allowed);
         glfwSetWindowShouldClose(window, true);
     };
     runMainLoop(
         window, io,
         [&] {
-            drawScene(target, scene);
-            glfwGetFramebufferSize(window, &width, &height);
+            size = drawScene(target, scene);
             if (++frame == kScreenshotFrame && !command.withPanel)
-                readSceneOnly(target, width, height, capture);
+                readSceneOnly(target, size.width, size.height, capture);
         },
         [&] {
             target.resolve();
@@ -147,8 +151,8 @@ int runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix, con
     runMainLoop(
         window, io,
         [&] {
-            drawScene(target, scene);
-            exportIfRequested(window, target);
+            const FramebufferPixels size = drawScene(target, scene);
+            exportIfRequested(target, size.width, size.height);
         },
         [&] { target.resolve(); });
     return 0;
