@@ -5,7 +5,8 @@
 #include "app/AppSettings.h"
 #include "geometry/CircleArc.h"
 
-// Built in the world XY plane about the origin from the radius, start angle and sweep, then
-// moved to the settings' plane and centre with CircleArc::transform. In the start-up plane the
-// arc is not moved at all, so it keeps its last bits.
+// The arc of the radius, start angle and sweep in the world XY plane, turned into the settings'
+// plane (arcPlacement) about the settings' centre. The arc echoes what was
+// asked: its centre, radius (a negative one too, whatever the plane) and sweep are the
+// settings' own values, bit for bit.
 CircleArc arcFromSettings(const AppSettings& settings);

@@ -1,18 +1,22 @@
 #include "app/ArcReportJson.h"
 
-#include <cstdint>
-#include <map>
-#include <vector>
-
 #include <nlohmann/json.hpp>
 
 namespace {
-// Numbers held as float, so that they print as the shortest text that rounds back to the same
-// float, not as the longer double nearest to it; keys in the order written.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                  std::uint64_t, float>;
+// Keys in the order written; every double prints as the shortest text that reads back as it.
+using Json = nlohmann::ordered_json;
 
-Json vector3(const glm::vec3& v) { return Json::array({v.x, v.y, v.z}); }
+Json vector3(const glm::dvec3& v) { return Json::array({v.x, v.y, v.z}); }
+
+const char* directionName(ArcDirection direction)
+{
+    switch (direction) {
+    case ArcDirection::CounterClockwise: return "counterclockwise";
+    case ArcDirection::Clockwise: return "clockwise";
+    case ArcDirection::None: break;
+    }
+    return "none";
+}
 
 // Objects one member a line, arrays of numbers on one line: a vector reads as one.
 void write(const Json& value, const std::string& indent, std::string& out)
@@ -47,7 +51,7 @@ std::string arcReportJson(const ArcReport& report)
 {
     const CircleArc& arc = report.arc;
     Json corners = Json::array();
-    for (const glm::vec3& corner : report.corners)
+    for (const glm::dvec3& corner : report.corners)
         corners.push_back(vector3(corner));
     const Json document = {
         {"arc",
@@ -55,7 +59,8 @@ std::string arcReportJson(const ArcReport& report)
           {"startDirection", vector3(arc.startDir)},
           {"normal", vector3(arc.normal)},
           {"radius", arc.radius},
-          {"sweepDegrees", arc.sweepAngle}}},
+          {"sweepDegrees", arc.sweepAngle},
+          {"direction", directionName(report.direction)}}},
         {"rectangle",
          {{"corners", corners},
           {"width", report.width},

@@ -13,24 +13,24 @@ namespace {
 // value is reported against the option it follows
 constexpr int kGreedy = 16;
 
-bool parseFloat(const std::string& text, float& value)
+bool parseNumber(const std::string& text, double& value)
 {
     if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])))
         return false;
     char* end = nullptr;
     errno = 0;
-    value = std::strtof(text.c_str(), &end);
+    value = std::strtod(text.c_str(), &end);
     return *end == '\0';
 }
 
 std::string checkFinite(const std::string& text)
 {
-    float value = 0.0f;
-    if (!parseFloat(text, value))
+    double value = 0.0;
+    if (!parseNumber(text, value))
         return "'" + text + "' is not a number";
-    // an overflow reads as infinity; a value too small for a float is taken as the nearest one
+    // an overflow reads as infinity; a value too small for a double is taken as the nearest one
     if (!std::isfinite(value) && errno == ERANGE)
-        return "'" + text + "' is out of the range of a float";
+        return "'" + text + "' is out of the range of a double";
     if (!std::isfinite(value))
         return "'" + text + "' is not a finite number";
     return {};
@@ -50,9 +50,9 @@ const CLI::Validator kColourPart(
         const std::string problem = checkFinite(text);
         if (!problem.empty())
             return problem;
-        float value = 0.0f;
-        parseFloat(text, value);
-        return value >= 0.0f && value <= 1.0f ? std::string() : "'" + text + "' is not between 0 and 1";
+        double value = 0.0;
+        parseNumber(text, value);
+        return value >= 0.0 && value <= 1.0 ? std::string() : "'" + text + "' is not between 0 and 1";
     },
     "");
 
@@ -91,15 +91,15 @@ struct Values {
         size, screenshot;
 };
 
-struct FloatOption {
+struct NumberOption {
     const char* name;
     std::vector<std::string> Values::*values;
-    float AppSettings::*setting;
+    double AppSettings::*setting;
     const char* typeName;
     const char* description;
 };
 
-const FloatOption kFloatOptions[] = {
+const NumberOption kNumberOptions[] = {
     {"--radius", &Values::radius, &AppSettings::radius, "R", "radius of the arc (world units; negative flips its start)"},
     {"--start", &Values::start, &AppSettings::startAngle, "DEG", "start angle in the arc's plane, degrees"},
     {"--sweep", &Values::sweep, &AppSettings::sweepAngle, "DEG", "sweep angle, degrees (negative: clockwise)"},
@@ -108,10 +108,10 @@ const FloatOption kFloatOptions[] = {
     {"--distance", &Values::distance, &AppSettings::cameraDistance, "D", "camera distance from its pivot"},
 };
 
-float toFloat(const std::string& text)
+double toNumber(const std::string& text)
 {
-    float value = 0.0f;
-    parseFloat(text, value);
+    double value = 0.0;
+    parseNumber(text, value);
     return value;
 }
 
@@ -137,7 +137,7 @@ void setBackground(const std::vector<std::string>& values, AppSettings& settings
 {
     if (values.size() == 3) {
         for (int i = 0; i < 3; ++i)
-            settings.backgroundColor[i] = toFloat(values[static_cast<std::size_t>(i)]);
+            settings.backgroundColor[i] = static_cast<float>(toNumber(values[static_cast<std::size_t>(i)]));
         return;
     }
     const unsigned long rgb = std::strtoul(values[0].c_str() + 1, nullptr, 16);
@@ -159,7 +159,7 @@ std::string backgroundProblem(const std::vector<std::string>& values)
 std::string checkCounts(const Values& values)
 {
     std::string problem;
-    for (const FloatOption& option : kFloatOptions) {
+    for (const NumberOption& option : kNumberOptions) {
         if (problem.empty())
             problem = countProblem(option.name, values.*option.values, 1);
     }
@@ -176,13 +176,13 @@ CommandLine applyValues(const Values& values, bool json, bool withPanel, bool co
 {
     CommandLine command;
     command.continuous = continuous;
-    for (const FloatOption& option : kFloatOptions) {
+    for (const NumberOption& option : kNumberOptions) {
         const std::vector<std::string>& given = values.*option.values;
         if (!given.empty())
-            command.settings.*option.setting = toFloat(given[0]);
+            command.settings.*option.setting = toNumber(given[0]);
     }
     for (std::size_t i = 0; i < values.center.size(); ++i)
-        command.settings.center[i] = toFloat(values.center[i]);
+        command.settings.center[i] = toNumber(values.center[i]);
     if (!values.background.empty())
         setBackground(values.background, command.settings);
     if (!values.size.empty())
@@ -210,8 +210,8 @@ std::string optionBefore(int argc, const char* const* argv, const std::string& w
 
 std::string extraProblem(int argc, const char* const* argv, const std::string& word)
 {
-    float number = 0.0f;
-    const bool isNumber = parseFloat(word, number);
+    double number = 0.0;
+    const bool isNumber = parseNumber(word, number);
     if (word.size() > 1 && word[0] == '-' && !isNumber)
         return "unknown option '" + word + "'";
     // "-inf" reads as an option to CLI11, so it ends the values of the option before it
@@ -239,7 +239,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     app.set_version_flag("--version", std::string("arcview ") + ARCVIEW_VERSION);
     app.get_formatter()->column_width(28);
     Values values;
-    for (const FloatOption& option : kFloatOptions) {
+    for (const NumberOption& option : kNumberOptions) {
         app.add_option(option.name, values.*option.values, option.description)
             ->expected(1, kGreedy)->check(kFiniteNumber)->type_name(option.typeName);
     }

@@ -7,6 +7,9 @@
 #include "app/PanelText.h"
 #include "geometry/ArcReport.h"
 
+#include <cmath>
+#include <limits>
+
 namespace text = panelText;
 
 namespace {
@@ -38,18 +41,33 @@ bool resetButton(const char* id)
     return ImGui::Button(id, ImVec2(0, 0));
 }
 
-void captionedSlider(const char* captionText, const char* sliderId, float* value, float lo, float hi,
-                     const char* resetId, float resetValue)
+// A typed value past the largest double reads as infinity: keep the nearest finite one, so
+// that every setting stays a number the geometry can measure.
+void keepFinite(double& value)
+{
+    if (std::isinf(value))
+        value = std::copysign(std::numeric_limits<double>::max(), value);
+}
+
+bool sliderDouble(const char* id, double* value, double lo, double hi)
+{
+    const bool changed = ImGui::SliderScalar(id, ImGuiDataType_Double, value, &lo, &hi, "%.3f", 0);
+    keepFinite(*value);
+    return changed;
+}
+
+void captionedSlider(const char* captionText, const char* sliderId, double* value, double lo, double hi,
+                     const char* resetId, double resetValue)
 {
     caption(captionText, resetId);
-    ImGui::SliderFloat(sliderId, value, lo, hi, "%.3f", 0);
+    sliderDouble(sliderId, value, lo, hi);
     if (resetButton(resetId))
         *value = resetValue;
 }
 
 void drawCameraRows()
 {
-    ImGui::SliderFloat(text::cameraDistance, &appSettings.cameraDistance, 3.0f, 100.0f, "%.3f", 0);
+    sliderDouble(text::cameraDistance, &appSettings.cameraDistance, 3.0, 100.0);
     // a typed distance the camera cannot take shows as the one it does take
     appSettings.cameraDistance = Camera::clampDistance(appSettings.cameraDistance);
     if (ImGui::Button(text::resetDistance, ImVec2(0, 0)))
@@ -64,12 +82,12 @@ void drawCameraRows()
 void drawShapeRows()
 {
     ImGui::BulletText("%s", text::arcShape);
-    captionedSlider(text::radiusCaption, text::radiusSlider, &appSettings.radius, 1.0f, 10.0f,
+    captionedSlider(text::radiusCaption, text::radiusSlider, &appSettings.radius, 1.0, 10.0,
                     text::radiusReset, kStartSettings.radius);
-    captionedSlider(text::startAngleCaption, text::startAngleSlider, &appSettings.startAngle, 0.0f,
-                    360.0f, text::startAngleReset, kStartSettings.startAngle);
-    captionedSlider(text::sweepAngleCaption, text::sweepAngleSlider, &appSettings.sweepAngle, 0.0f,
-                    360.0f, text::sweepAngleReset, kStartSettings.sweepAngle);
+    captionedSlider(text::startAngleCaption, text::startAngleSlider, &appSettings.startAngle, 0.0,
+                    360.0, text::startAngleReset, kStartSettings.startAngle);
+    captionedSlider(text::sweepAngleCaption, text::sweepAngleSlider, &appSettings.sweepAngle, 0.0,
+                    360.0, text::sweepAngleReset, kStartSettings.sweepAngle);
 }
 
 // A section header; opening or closing it fits the panel's height to what it now shows (a
@@ -87,20 +105,30 @@ void drawPlacementSection()
     if (!section(text::placement))
         return;
     caption(text::centerCaption, text::centerReset);
-    ImGui::DragFloat3(text::centerField, appSettings.center, 0.05f, 0.0f, 0.0f, "%.3f");
+    ImGui::DragScalarN(text::centerField, ImGuiDataType_Double, appSettings.center, 3, 0.05f, nullptr,
+                       nullptr, "%.3f", 0);
+    for (double& coordinate : appSettings.center)
+        keepFinite(coordinate);
     if (resetButton(text::centerReset)) {
         for (int i = 0; i < 3; ++i)
             appSettings.center[i] = kStartSettings.center[i];
     }
-    captionedSlider(text::tiltCaption, text::tiltSlider, &appSettings.tilt, -180.0f, 180.0f,
+    captionedSlider(text::tiltCaption, text::tiltSlider, &appSettings.tilt, -180.0, 180.0,
                     text::tiltReset, kStartSettings.tilt);
-    captionedSlider(text::azimuthCaption, text::azimuthSlider, &appSettings.azimuth, 0.0f, 360.0f,
+    captionedSlider(text::azimuthCaption, text::azimuthSlider, &appSettings.azimuth, 0.0, 360.0,
                     text::azimuthReset, kStartSettings.azimuth);
 }
 
-void textVector(const char* format, const glm::vec3& v)
+void textVector(const char* format, const glm::dvec3& v) { ImGui::Text(format, v.x, v.y, v.z); }
+
+const char* directionText(ArcDirection direction)
 {
-    ImGui::Text(format, static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z));
+    switch (direction) {
+    case ArcDirection::CounterClockwise: return text::counterClockwise;
+    case ArcDirection::Clockwise: return text::clockwise;
+    case ArcDirection::None: break;
+    }
+    return text::noDirection;
 }
 
 void drawMeasurementSection()
@@ -108,17 +136,15 @@ void drawMeasurementSection()
     if (!section(text::measurements))
         return;
     const ArcReport report = measureArc(arcFromSettings(appSettings));
-    ImGui::Text(text::rectangleLine, static_cast<double>(report.width),
-                static_cast<double>(report.height), static_cast<double>(report.area));
+    ImGui::Text(text::rectangleLine, report.width, report.height, report.area);
     for (int i = 0; i < 4; ++i) {
-        const glm::vec3& c = report.corners[static_cast<std::size_t>(i)];
-        ImGui::Text(text::cornerLine, i, static_cast<double>(c.x), static_cast<double>(c.y),
-                    static_cast<double>(c.z));
+        const glm::dvec3& c = report.corners[static_cast<std::size_t>(i)];
+        ImGui::Text(text::cornerLine, i, c.x, c.y, c.z);
     }
     textVector(text::startPointLine, report.startPoint);
     textVector(text::endPointLine, report.endPoint);
-    ImGui::Text(text::lengthsLine, static_cast<double>(report.chordLength),
-                static_cast<double>(report.arcLength), report.segments);
+    ImGui::Text(text::directionLine, directionText(report.direction));
+    ImGui::Text(text::lengthsLine, report.chordLength, report.arcLength, report.segments);
     if (ImGui::Button(text::copyJson, ImVec2(0, 0)))
         ImGui::SetClipboardText(arcReportJson(report).c_str());
     ImGui::SameLine(0, -1);

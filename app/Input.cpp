@@ -62,7 +62,7 @@ void scrollCallback(GLFWwindow*, double, double yOffset)
     // over the panel the wheel is the panel's: it scrolls it, and must not zoom as well
     if (uiWantCaptureMouse)
         return;
-    camera.handleScroll(static_cast<float>(yOffset));
+    camera.handleScroll(yOffset);
 }
 
 void contentScaleCallback(GLFWwindow*, float, float yScale)

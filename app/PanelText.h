@@ -32,10 +32,14 @@
     TEXT(azimuthReset, "重置##azimuth")                                      \
     TEXT(measurements, "测量结果")                                           \
     TEXT(rectangleLine, "矩形：宽 %.6g，高 %.6g，面积 %.6g")                 \
-    TEXT(cornerLine, "角点 %d：(%.6g, %.6g, %.6g)")                          \
-    TEXT(startPointLine, "起点：(%.6g, %.6g, %.6g)")                         \
-    TEXT(endPointLine, "终点：(%.6g, %.6g, %.6g)")                           \
+    TEXT(cornerLine, "角点 %d：(%.10g, %.10g, %.10g)")                       \
+    TEXT(startPointLine, "起点：(%.10g, %.10g, %.10g)")                      \
+    TEXT(endPointLine, "终点：(%.10g, %.10g, %.10g)")                        \
     TEXT(lengthsLine, "弦长 %.6g，弧长 %.6g，%d 段")                         \
+    TEXT(directionLine, "方向：%s")                                          \
+    TEXT(counterClockwise, "绕法线逆时针")                                   \
+    TEXT(clockwise, "绕法线顺时针")                                          \
+    TEXT(noDirection, "无（扫过角度为 0）")                                  \
     TEXT(copyJson, "复制 JSON")                                              \
     TEXT(saveImage, "保存图片")                                              \
     TEXT(exportHint, "F12：保存场景图片")                                     \

@@ -29,9 +29,10 @@ void Scene::drawFrame(int width, int height)
 
     camera.setDistance(appSettings.cameraDistance);
     // the arc and its rectangle are tessellated and uploaded only when a setting shaped them anew
+    // the vertices go up relative to the arc's centre, where floats are finest
     if (content.update(appSettings)) {
-        circleArcDrawable.update(content.arc());
-        bboxDrawable.update(content.boxLines());
+        circleArcDrawable.update(content.arc(), content.origin());
+        bboxDrawable.update(content.boxLines(), content.origin());
     }
 
     // a minimised window has no framebuffer; keep the projection and point size finite
@@ -39,7 +40,7 @@ void Scene::drawFrame(int width, int height)
         width = 1;
         height = 1;
     }
-    const glm::mat4 mvp = sceneMvp(camera, width, height, content.arc());
+    const glm::mat4 mvp = sceneMvp(camera, width, height, content.arc(), content.origin());
 
     // a program that did not link has been reported; using it would only raise GL errors
     if (pointProgram.isLinked()) {

@@ -20,9 +20,13 @@ public:
     const CircleArc& arc() const { return *circleArc; }
     // corners 0-1, 1-2, 2-3 and 3-0 of CircleArc::getBoundingBox
     const std::vector<Line>& boxLines() const { return bboxLines; }
+    // Where the vertices are measured from on the GPU: the arc's centre, or the world's origin
+    // while the centre is not finite.
+    const glm::dvec3& origin() const { return localOrigin; }
 
 private:
-    std::array<float, 8> shape{};
+    std::array<double, 8> shape{};
     std::optional<CircleArc> circleArc;
     std::vector<Line> bboxLines;
+    glm::dvec3 localOrigin{0.0};
 };

@@ -8,24 +8,25 @@
 
 namespace {
 // every corner of the rectangle lies within this many radii of the arc's centre
-constexpr float kCornerReach = 1.4142136f;
+constexpr double kCornerReach = 1.4142135623730951;
 
 // From the eye to the farthest point of the arc and its rectangle.
-float sceneReach(const glm::vec3& eye, const CircleArc& arc)
+double sceneReach(const glm::dvec3& eye, const CircleArc& arc)
 {
-    const float radius = arc.isFinite() ? std::abs(arc.radius) : 0.0f;
+    const double radius = arc.isFinite() ? std::abs(arc.radius) : 0.0;
     return glm::length(arc.center - eye) + kCornerReach * radius;
 }
 } // namespace
 
-glm::mat4 sceneMvp(const Camera& camera, int width, int height, const CircleArc& arc)
+glm::mat4 sceneMvp(const Camera& camera, int width, int height, const CircleArc& arc,
+                   const glm::dvec3& origin)
 {
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const double aspect = static_cast<double>(width) / static_cast<double>(height);
     const ClipPlanes planes = clipPlanesFor(glm::length(camera.pivot - camera.position),
                                             sceneReach(camera.position, arc));
-    const glm::mat4 projection =
+    const glm::dmat4 projection =
         glm::perspective(glm::radians(camera.getFov()), aspect, planes.nearPlane, planes.farPlane);
-    const glm::mat4 view = camera.getViewMatrix();
-    const glm::mat4 model(1.0f);
-    return projection * view * model;
+    const glm::dmat4 view = camera.getViewMatrix();
+    const glm::dmat4 model = glm::translate(glm::dmat4(1.0), origin);
+    return glm::mat4(projection * view * model);
 }

@@ -5,37 +5,37 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
-constexpr float kTwoPi = 6.2831855f;
-constexpr float kPi = 3.1415927f;
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kPi = 3.141592653589793;
 }
 
-Camera::Camera(const glm::vec3& position, const glm::vec3& pivot, const glm::vec3& up)
+Camera::Camera(const glm::dvec3& position, const glm::dvec3& pivot, const glm::dvec3& up)
     : position(position),
       pivot(pivot),
       worldUp(up),
-      panSpeed(0.01f),
-      fov(45.0f),
+      panSpeed(0.01),
+      fov(45.0),
       initialState{position, pivot, up}
 {
-    const glm::vec3 frontDir = getFront();
-    const glm::vec3 rightDir = glm::normalize(glm::cross(frontDir, up));
-    const glm::vec3 upDir = glm::normalize(glm::cross(rightDir, frontDir));
+    const glm::dvec3 frontDir = getFront();
+    const glm::dvec3 rightDir = glm::normalize(glm::cross(frontDir, up));
+    const glm::dvec3 upDir = glm::normalize(glm::cross(rightDir, frontDir));
     rightPoint = position + rightDir;
     upPoint = position + upDir;
 }
 
-glm::vec3 Camera::getFront() const { return glm::normalize(pivot - position); }
+glm::dvec3 Camera::getFront() const { return glm::normalize(pivot - position); }
 
-glm::vec3 Camera::getRight() const { return glm::normalize(rightPoint - position); }
+glm::dvec3 Camera::getRight() const { return glm::normalize(rightPoint - position); }
 
-glm::vec3 Camera::getUp() const { return glm::normalize(upPoint - position); }
+glm::dvec3 Camera::getUp() const { return glm::normalize(upPoint - position); }
 
-glm::mat4 Camera::getViewMatrix() const
+glm::dmat4 Camera::getViewMatrix() const
 {
-    const glm::vec3 front = getFront();
-    const glm::vec3 right = getRight();
-    const glm::vec3 up = getUp();
-    glm::mat4 result(1.0f);
+    const glm::dvec3 front = getFront();
+    const glm::dvec3 right = getRight();
+    const glm::dvec3 up = getUp();
+    glm::dmat4 result(1.0);
     result[0][0] = right.x;
     result[1][0] = right.y;
     result[2][0] = right.z;
@@ -51,20 +51,20 @@ glm::mat4 Camera::getViewMatrix() const
     return result;
 }
 
-void Camera::setDistance(float distance)
+void Camera::setDistance(double distance)
 {
     if (std::isnan(distance))
         return;
     distance = clampDistance(distance);
-    const glm::vec3 front = getFront();
-    const glm::vec3 right = getRight();
-    const glm::vec3 up = getUp();
+    const glm::dvec3 front = getFront();
+    const glm::dvec3 right = getRight();
+    const glm::dvec3 up = getUp();
     position = pivot - distance * front;
     rightPoint = position + right;
     upPoint = position + up;
 }
 
-float Camera::clampDistance(float distance)
+double Camera::clampDistance(double distance)
 {
     return clamp(distance, kMinDistance, kMaxDistance);
 }
@@ -74,47 +74,47 @@ void Camera::reset()
     *this = Camera(initialState.position, initialState.pivot, initialState.up);
 }
 
-void Camera::handleMouseMove(int width, int height, float dx, float dy, CameraNavMode mode)
+void Camera::handleMouseMove(int width, int height, double dx, double dy, CameraNavMode mode)
 {
-    const glm::vec3 pos = position;
-    const glm::vec3 right = getRight();
-    const glm::vec3 up = getUp();
+    const glm::dvec3 pos = position;
+    const glm::dvec3 right = getRight();
+    const glm::dvec3 up = getUp();
 
     if (mode == CameraNavMode::Pan) {
-        const glm::vec3 offset = panSpeed * (dx * right - dy * up);
+        const glm::dvec3 offset = panSpeed * (dx * right - dy * up);
         position = pos + offset;
         pivot = pivot + offset;
         rightPoint = position + right;
         upPoint = position + up;
     } else if (mode == CameraNavMode::Orbit) {
-        const float angleX = (kTwoPi / static_cast<float>(width)) * dx;
-        const float angleY = (kPi / static_cast<float>(height)) * dy;
+        const double angleX = (kTwoPi / static_cast<double>(width)) * dx;
+        const double angleY = (kPi / static_cast<double>(height)) * dy;
         // all three share the pre-event axes, so compute them before writing any
-        const glm::vec3 newPosition = rotateAboutPivot(pos, angleX, angleY);
-        const glm::vec3 newRightPoint = rotateAboutPivot(rightPoint, angleX, angleY);
-        const glm::vec3 newUpPoint = rotateAboutPivot(upPoint, angleX, angleY);
+        const glm::dvec3 newPosition = rotateAboutPivot(pos, angleX, angleY);
+        const glm::dvec3 newRightPoint = rotateAboutPivot(rightPoint, angleX, angleY);
+        const glm::dvec3 newUpPoint = rotateAboutPivot(upPoint, angleX, angleY);
         position = newPosition;
         rightPoint = newRightPoint;
         upPoint = newUpPoint;
     }
 }
 
-void Camera::handleScroll(float offset)
+void Camera::handleScroll(double offset)
 {
     fov = fov - offset;
-    fov = clamp(fov, 1.0f, 45.0f);
+    fov = clamp(fov, 1.0, 45.0);
 }
 
-glm::vec3 Camera::rotateAboutPivot(const glm::vec3& point, float angleX, float angleY) const
+glm::dvec3 Camera::rotateAboutPivot(const glm::dvec3& point, double angleX, double angleY) const
 {
-    const glm::mat4 rotationX = glm::rotate(glm::mat4(1.0f), angleX, getUp());
-    glm::vec3 result = glm::vec3(rotationX * glm::vec4(point - pivot, 1.0f)) + pivot;
-    const glm::mat4 rotationY = glm::rotate(glm::mat4(1.0f), angleY, getRight());
-    result = glm::vec3(rotationY * glm::vec4(result - pivot, 1.0f)) + pivot;
+    const glm::dmat4 rotationX = glm::rotate(glm::dmat4(1.0), angleX, getUp());
+    glm::dvec3 result = glm::dvec3(rotationX * glm::dvec4(point - pivot, 1.0)) + pivot;
+    const glm::dmat4 rotationY = glm::rotate(glm::dmat4(1.0), angleY, getRight());
+    result = glm::dvec3(rotationY * glm::dvec4(result - pivot, 1.0)) + pivot;
     return result;
 }
 
-float Camera::clamp(float value, float lo, float hi)
+double Camera::clamp(double value, double lo, double hi)
 {
     if (value < lo)
         return lo;

@@ -6,13 +6,13 @@
 #include <glm/glm.hpp>
 
 struct CameraState {
-    glm::vec3 position;
-    glm::vec3 pivot;
-    glm::vec3 up;
+    glm::dvec3 position;
+    glm::dvec3 pivot;
+    glm::dvec3 up;
 };
 
 // Where the viewer starts: ten units in front of the origin, looking down -Z, +Y up.
-inline const CameraState kStartupCameraState{{0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}};
+inline const CameraState kStartupCameraState{{0.0, 0.0, 10.0}, {0.0, 0.0, 0.0}, {0.0, 1.0, 0.0}};
 
 enum class CameraNavMode : int {
     Orbit = 0,
@@ -23,43 +23,43 @@ enum class CameraNavMode : int {
 class Camera {
 public:
     // The pivot must differ from the position, and up must not lie along the line of sight.
-    Camera(const glm::vec3& position, const glm::vec3& pivot, const glm::vec3& up);
+    Camera(const glm::dvec3& position, const glm::dvec3& pivot, const glm::dvec3& up);
 
-    glm::vec3 getFront() const;
-    glm::vec3 getRight() const;
-    glm::vec3 getUp() const;
+    glm::dvec3 getFront() const;
+    glm::dvec3 getRight() const;
+    glm::dvec3 getUp() const;
     // Right-handed look-at built from the handle points, so it follows any roll.
-    glm::mat4 getViewMatrix() const;
+    glm::dmat4 getViewMatrix() const;
     // Vertical field of view in degrees.
-    float getFov() const { return fov; }
+    double getFov() const { return fov; }
 
     // Slides the eye along its line of sight to distance world units from the pivot.
     // Distances are held within [kMinDistance, kMaxDistance], so zero or negative values
     // never put the eye on or behind the pivot; a not-a-number distance changes nothing.
-    void setDistance(float distance);
+    void setDistance(double distance);
     // The distance setDistance puts the eye at for a requested one (not-a-number stays so).
-    static float clampDistance(float distance);
+    static double clampDistance(double distance);
     void reset();
 
     // dx, dy: previous minus current cursor position, in cursor units. width and height are
     // the framebuffer size in pixels and must both be non-zero.
-    void handleMouseMove(int width, int height, float dx, float dy, CameraNavMode mode);
+    void handleMouseMove(int width, int height, double dx, double dy, CameraNavMode mode);
     // Narrows the field of view by offset degrees, within [1, 45].
-    void handleScroll(float offset);
+    void handleScroll(double offset);
     // point turned by angleX radians about the up axis, then angleY about the right axis,
     // both through the pivot.
-    glm::vec3 rotateAboutPivot(const glm::vec3& point, float angleX, float angleY) const;
-    static float clamp(float value, float lo, float hi);
+    glm::dvec3 rotateAboutPivot(const glm::dvec3& point, double angleX, double angleY) const;
+    static double clamp(double value, double lo, double hi);
 
-    static constexpr float kMinDistance = 1e-3f;
-    static constexpr float kMaxDistance = 1e4f;
+    static constexpr double kMinDistance = 1e-3;
+    static constexpr double kMaxDistance = 1e4;
 
-    glm::vec3 position;
-    glm::vec3 pivot;
-    glm::vec3 rightPoint;
-    glm::vec3 upPoint;
-    glm::vec3 worldUp;
-    float panSpeed;
-    float fov;
+    glm::dvec3 position;
+    glm::dvec3 pivot;
+    glm::dvec3 rightPoint;
+    glm::dvec3 upPoint;
+    glm::dvec3 worldUp;
+    double panSpeed;
+    double fov;
     CameraState initialState;
 };

@@ -4,16 +4,17 @@
 #include <cmath>
 
 namespace {
-constexpr float kNearPlane = 0.1f;
-constexpr float kFarPlane = 100.0f;
-// far enough for any scene a float can place, near enough that the projection stays finite
-constexpr float kFarthestFarPlane = 1e30f;
-constexpr float kFarMargin = 1.05f;
+constexpr double kNearPlane = 0.1;
+constexpr double kFarPlane = 100.0;
+// far enough for any scene placed in range, near enough that the projection stays finite
+// once it goes to the GPU as floats
+constexpr double kFarthestFarPlane = 1e30;
+constexpr double kFarMargin = 1.05;
 } // namespace
 
-ClipPlanes clipPlanesFor(float pivotDistance, float reach)
+ClipPlanes clipPlanesFor(double pivotDistance, double reach)
 {
-    const float nearPlane = std::min(kNearPlane, 0.5f * pivotDistance);
+    const double nearPlane = std::min(kNearPlane, 0.5 * pivotDistance);
     if (!(reach * kFarMargin > kFarPlane))
         return {nearPlane, kFarPlane};
     return {nearPlane, std::min(reach * kFarMargin, kFarthestFarPlane)};

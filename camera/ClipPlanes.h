@@ -3,11 +3,11 @@
 #pragma once
 
 struct ClipPlanes {
-    float nearPlane;
-    float farPlane;
+    double nearPlane;
+    double farPlane;
 };
 
 // pivotDistance: from the eye to the pivot; reach: from the eye to the farthest point of the
 // scene, both in world units. The near plane stays in front of the pivot however close the eye
 // comes, the far plane lies past the whole scene; the start-up view keeps 0.1 and 100.
-ClipPlanes clipPlanesFor(float pivotDistance, float reach);
+ClipPlanes clipPlanesFor(double pivotDistance, double reach);

@@ -1,10 +1,16 @@
 #include "geometry/ArcPlacement.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include "geometry/Degrees.h"
 
-glm::mat4 arcPlacement(const glm::vec3& center, float tiltDegrees, float azimuthDegrees)
+glm::dmat4 arcPlacement(const glm::dvec3& center, double tiltDegrees, double azimuthDegrees)
 {
-    const glm::mat4 moved = glm::translate(glm::mat4(1.0f), center);
-    const glm::mat4 turned = glm::rotate(moved, glm::radians(azimuthDegrees), glm::vec3(0.0f, 0.0f, 1.0f));
-    return glm::rotate(turned, glm::radians(tiltDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
+    // built from exact sines and cosines rather than glm::rotate, whose radians make a quarter
+    // turn leave 6e-17 behind
+    const SinCos t = sinCosDegrees(tiltDegrees);
+    const SinCos a = sinCosDegrees(azimuthDegrees);
+    const glm::dmat3 tilt(1.0, 0.0, 0.0, 0.0, t.cos, t.sin, 0.0, -t.sin, t.cos);
+    const glm::dmat3 azimuth(a.cos, a.sin, 0.0, -a.sin, a.cos, 0.0, 0.0, 0.0, 1.0);
+    glm::dmat4 placement(azimuth * tilt);
+    placement[3] = glm::dvec4(center, 1.0);
+    return placement;
 }

@@ -5,5 +5,6 @@
 
 // The rigid motion that turns the world XY plane by tiltDegrees about the world X axis, then by
 // azimuthDegrees about the world Z axis (both right-handed), and moves the origin to center.
-// Zero angles and a zero centre give the identity exactly.
-glm::mat4 arcPlacement(const glm::vec3& center, float tiltDegrees, float azimuthDegrees);
+// Zero angles and a zero centre give the identity exactly; multiples of 90 degrees turn exactly,
+// and the translation column is center itself.
+glm::dmat4 arcPlacement(const glm::dvec3& center, double tiltDegrees, double azimuthDegrees);

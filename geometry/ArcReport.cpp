@@ -1,27 +1,54 @@
 #include "geometry/ArcReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "geometry/ArcTessellation.h"
+#include "geometry/Degrees.h"
+
+namespace {
+struct Sides {
+    double width;
+    double height;
+};
+
+// The rectangle's sides, from the same construction as CircleArc::getBoundingBox.
+Sides rectangleSides(double radius, double sweepAngle)
+{
+    const double r = std::abs(radius);
+    const double sweep = std::clamp(sweepAngle, -360.0, 360.0);
+    const double height = r * versineDegrees(sweep / 2.0);
+    const double width = std::abs(sweep) <= 180.0 ? 2.0 * r * std::abs(sinCosDegrees(sweep / 2.0).sin)
+                                                  : 2.0 * r;
+    return {width, height};
+}
+
+ArcDirection directionOf(double sweepAngle)
+{
+    if (sweepAngle > 0.0)
+        return ArcDirection::CounterClockwise;
+    if (sweepAngle < 0.0)
+        return ArcDirection::Clockwise;
+    return ArcDirection::None;
+}
+} // namespace
 
 ArcReport measureArc(const CircleArc& arc)
 {
-    const std::array<glm::vec3, 4> corners = arc.getBoundingBox();
-    const float width = glm::length(corners[1] - corners[0]);
-    const float height = glm::length(corners[2] - corners[1]);
-    const glm::vec3 startPoint = arc.getStartPoint();
-    const glm::vec3 endPoint = arc.getEndPoint();
-    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const bool finite = arc.isFinite();
+    const Sides sides = finite ? rectangleSides(arc.radius, arc.sweepAngle) : Sides{nan, nan};
+    const double r = std::abs(arc.radius);
     return {arc,
-            corners,
-            width,
-            height,
-            width * height,
-            finite ? startPoint : glm::vec3(nan),
-            finite ? endPoint : glm::vec3(nan),
-            finite ? glm::length(endPoint - startPoint) : nan,
-            std::abs(arc.radius) * std::abs(arc.getSweepRadians()),
+            arc.getBoundingBox(),
+            sides.width,
+            sides.height,
+            sides.width * sides.height,
+            finite ? arc.getStartPoint() : glm::dvec3(nan),
+            finite ? arc.getEndPoint() : glm::dvec3(nan),
+            finite ? 2.0 * r * std::abs(sinCosDegrees(arc.sweepAngle / 2.0).sin) : nan,
+            finite ? r * (std::abs(arc.sweepAngle) * (3.14159265358979323846 / 180.0)) : nan,
+            directionOf(arc.sweepAngle),
             arcSegmentCount(arc)};
 }

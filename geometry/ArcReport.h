@@ -1,26 +1,32 @@
 // The measurements of an arc that a person checking geometry code reads: its rectangle, its
-// ends, its lengths and how it is drawn.
+// ends, its lengths, which way it runs and how it is drawn.
 #pragma once
 
 #include <array>
 
 #include "geometry/CircleArc.h"
 
+enum class ArcDirection { CounterClockwise, Clockwise, None };
+
 struct ArcReport {
     CircleArc arc;
     // CircleArc::getBoundingBox; width runs from corner 0 to 1, height from corner 1 to 2
-    std::array<glm::vec3, 4> corners;
-    float width;
-    float height;
-    float area;
-    glm::vec3 startPoint;
-    glm::vec3 endPoint;
-    float chordLength;
+    std::array<glm::dvec3, 4> corners;
+    double width;
+    double height;
+    double area;
+    glm::dvec3 startPoint;
+    glm::dvec3 endPoint;
+    double chordLength;
     // |radius| times the sweep in radians: a sweep past a full turn counts every lap
-    float arcLength;
+    double arcLength;
+    // about the normal, from the start point to the end point; None for a zero sweep
+    ArcDirection direction;
     // the segments the arc is drawn with (arcSegmentCount)
     int segments;
 };
 
-// Pure; not-a-number where the arc has no finite points.
+// Pure. Lengths are worked out from the radius and the sweep, not from the corners, so they
+// keep full precision however far the arc lies from the origin. Not-a-number where the arc has
+// no finite points, or where a value does not fit a double.
 ArcReport measureArc(const CircleArc& arc);

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/Degrees.h"
+
 namespace {
 constexpr float kTwoPi = 6.2831855f;
 
-// The sweep that is drawn, in radians: past a full turn the arc would only lap its circle.
-float drawnSweepRadians(const CircleArc& arc)
-{
-    return glm::radians(std::clamp(arc.sweepAngle, -360.0f, 360.0f));
-}
+// The sweep that is drawn, in degrees: past a full turn the arc would only lap its circle.
+double drawnSweep(const CircleArc& arc) { return std::clamp(arc.sweepAngle, -360.0, 360.0); }
 } // namespace
 
 int arcSegmentCount(float sweepRadians)
@@ -26,10 +25,12 @@ int arcSegmentCount(float sweepRadians)
 
 int arcSegmentCount(const CircleArc& arc)
 {
-    if (!arc.isFinite() || arc.sweepAngle == 0.0f)
+    if (!arc.isFinite() || arc.sweepAngle == 0.0)
         return 0;
+    // the count keeps its single-precision rule; the clamp comes first, so the float holds it
+    const float sweepRadians = glm::radians(static_cast<float>(std::abs(drawnSweep(arc))));
     // a sweep of a degree or less still has an arc to show: one segment from start to end
-    return std::max(1, arcSegmentCount(std::abs(drawnSweepRadians(arc))));
+    return std::max(1, arcSegmentCount(sweepRadians));
 }
 
 std::vector<Line> tessellateArc(const CircleArc& arc)
@@ -40,27 +41,21 @@ std::vector<Line> tessellateArc(const CircleArc& arc)
         return lines;
 
     // negative for a clockwise arc: the angles run down from the start direction
-    const float step = drawnSweepRadians(arc) / static_cast<float>(count);
-    const glm::vec3 baseX = arc.startDir;
-    const glm::vec3 baseY = glm::cross(arc.normal, baseX);
-    const auto getOffset = [&](float angle) {
-        const glm::vec3 offset = std::cos(angle) * baseX + std::sin(angle) * baseY;
-        return offset * arc.radius;
+    const double sweep = drawnSweep(arc);
+    const double step = sweep / count;
+    const glm::dvec3 baseX = arc.startDir;
+    const glm::dvec3 baseY = glm::cross(arc.normal, baseX);
+    const auto pointAt = [&](double angle) {
+        const SinCos a = sinCosDegrees(angle);
+        return arc.center + (a.cos * baseX + a.sin * baseY) * arc.radius;
     };
 
     lines.reserve(static_cast<std::size_t>(count));
-    // i * step and the previous segment's a0 + step are mostly the same float: the offset
-    // computed for one serves the other exactly, and only differing angles cost new trig
-    float previousA1 = 0.0f;
-    glm::vec3 previousEnd = getOffset(previousA1);
-    for (int i = 0; i < count; ++i) {
-        const float a0 = static_cast<float>(i) * step;
-        const float a1 = a0 + step;
-        const glm::vec3 startOffset = a0 == previousA1 ? previousEnd : getOffset(a0);
-        const glm::vec3 endOffset = getOffset(a1);
-        lines.emplace_back(arc.center + startOffset, arc.center + endOffset);
-        previousA1 = a1;
-        previousEnd = endOffset;
+    glm::dvec3 previous = pointAt(0.0);
+    for (int i = 1; i <= count; ++i) {
+        const glm::dvec3 next = pointAt(i == count ? sweep : i * step);
+        lines.emplace_back(previous, next);
+        previous = next;
     }
     return lines;
 }

@@ -12,10 +12,11 @@
 int arcSegmentCount(float sweepRadians);
 
 // The segments tessellateArc makes of arc: none for a zero sweep or a non-finite arc, at least
-// one for any other sweep, and 360 for a sweep of a full turn or more either way.
+// one for any other sweep, however small, and 360 for a sweep of a full turn or more either way.
 int arcSegmentCount(const CircleArc& arc);
 
-// Segment i runs from angle i * step to i * step + step, from the arc's start point on;
+// Segment i runs from angle i * step to (i + 1) * step, from the arc's start point on;
 // counter-clockwise about the normal for a positive sweep, clockwise for a negative one. A sweep
-// of a full turn or more draws the circle once.
+// of a full turn or more draws the circle once. Consecutive segments share their end points
+// exactly, and the last one ends exactly at the end point (at the start point for a lap).
 std::vector<Line> tessellateArc(const CircleArc& arc);

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr float kPi = 3.1415927f;
+#include "geometry/Degrees.h"
 
-bool isFiniteVector(const glm::vec3& v)
+namespace {
+bool isFiniteVector(const glm::dvec3& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 } // namespace
 
-CircleArc::CircleArc(const glm::vec3& center, const glm::vec3& startDir, const glm::vec3& normal,
-                     float radius, float sweepAngle)
+CircleArc::CircleArc(const glm::dvec3& center, const glm::dvec3& startDir, const glm::dvec3& normal,
+                     double radius, double sweepAngle)
     : center(center),
       startDir(glm::normalize(startDir)),
       normal(glm::normalize(normal)),
@@ -22,66 +22,65 @@ CircleArc::CircleArc(const glm::vec3& center, const glm::vec3& startDir, const g
 {
 }
 
-void CircleArc::transform(const glm::mat4& m)
+void CircleArc::transform(const glm::dmat4& m)
 {
-    glm::vec3 rpt = getStartPoint();
+    // the linear part alone: moving the start point and subtracting the moved centre would
+    // round the radius to the centre's precision, 4e-9 at 3e7
+    const glm::dmat3 linear(m);
+    const glm::dvec3 movedStart = linear * startDir;
+    const double stretch = glm::length(movedStart);
+    const bool mirrored = glm::determinant(linear) < 0.0;
     center = transformPoint(center, m);
-    rpt = transformPoint(rpt, m);
-    startDir = glm::normalize(rpt - center);
-    normal = transformNormal(normal, m);
-    radius = glm::length(rpt - center);
+    startDir = movedStart / stretch;
+    normal = transformNormal(normal, m) * (mirrored ? -1.0 : 1.0);
+    radius *= stretch;
 }
 
-glm::vec3 CircleArc::getPoint(float angle) const
+glm::dvec3 CircleArc::getOffset(double angle) const
 {
-    const float a = glm::radians(angle);
-    const glm::vec3 baseX = startDir;
-    const glm::vec3 baseY = glm::cross(normal, baseX);
-    const glm::vec3 offset = std::cos(a) * baseX + std::sin(a) * baseY;
-    return center + offset * radius;
+    const SinCos a = sinCosDegrees(angle);
+    const glm::dvec3 baseX = startDir;
+    const glm::dvec3 baseY = glm::cross(normal, baseX);
+    return (a.cos * baseX + a.sin * baseY) * radius;
 }
 
-glm::vec3 CircleArc::getStartPoint() const { return getPoint(0.0f); }
+glm::dvec3 CircleArc::getPoint(double angle) const { return center + getOffset(angle); }
 
-glm::vec3 CircleArc::getEndPoint() const { return getPoint(sweepAngle); }
+glm::dvec3 CircleArc::getStartPoint() const { return getPoint(0.0); }
 
-float CircleArc::getSweepRadians() const { return glm::radians(sweepAngle); }
+glm::dvec3 CircleArc::getEndPoint() const { return getPoint(sweepAngle); }
 
-std::array<glm::vec3, 4> CircleArc::getBoundingBox() const
+double CircleArc::getSweepRadians() const { return glm::radians(sweepAngle); }
+
+std::array<glm::dvec3, 4> CircleArc::getBoundingBox() const
 {
-    if (!isFinite())
+    if (!isFinite() || radius == 0.0)
         return {center, center, center, center};
-    if (radius < 0.0f) {
-        // the same points: -offset * radius == offset(-startDir) * -radius, bit for bit
-        CircleArc mirrored = *this;
-        mirrored.startDir = -startDir;
-        mirrored.radius = -radius;
-        return mirrored.getBoundingBox();
-    }
+    // a negative radius draws the positive radius's arc from the opposite start direction
+    const double r = std::abs(radius);
+    const glm::dvec3 baseX = radius < 0.0 ? -startDir : startDir;
+    const glm::dvec3 baseY = glm::cross(normal, baseX);
+    const auto along = [&](const SinCos& a) { return a.cos * baseX + a.sin * baseY; };
     // past a full turn the arc only laps its circle again
-    const float sweep = std::clamp(sweepAngle, -360.0f, 360.0f);
-    const float sweepRadians = glm::radians(sweep);
-    const glm::vec3 ptStart = getStartPoint();
-    const glm::vec3 ptEnd = getPoint(sweep);
-    const glm::vec3 ptMid = getPoint(sweep / 2.0f);
-    const glm::vec3 toMid = ptMid - center;
-    // a collapsed arc has no direction to its middle: normalising would give not-a-number
-    if (glm::dot(toMid, toMid) == 0.0f)
-        return {center, center, center, center};
-    const glm::vec3 offsetDir = glm::normalize(toMid);
-
-    // up to half a turn either way the rectangle stands on the chord and reaches the middle
-    if (std::abs(sweep) <= 180.0f) {
-        const float h = radius * (1.0f - std::cos(sweepRadians * 0.5f));
-        return {ptEnd, ptStart, ptStart + offsetDir * h, ptEnd + offsetDir * h};
+    const double sweep = std::clamp(sweepAngle, -360.0, 360.0);
+    const SinCos half = sinCosDegrees(sweep / 2.0);
+    // from the centre to the arc's middle, and a quarter turn on from it
+    const glm::dvec3 toMid = along(half);
+    const glm::dvec3 across = glm::cross(normal, toMid);
+    // every corner is the centre plus an offset worked out apart from it: the centre's size
+    // would otherwise round the offsets away
+    if (std::abs(sweep) <= 180.0) {
+        // the rectangle stands on the chord and reaches the middle
+        const double height = r * versineDegrees(sweep / 2.0);
+        const glm::dvec3 toStart = baseX * r;
+        const glm::dvec3 toEnd = along(sinCosDegrees(sweep)) * r;
+        return {center + toEnd, center + toStart, center + (toStart + toMid * height),
+                center + (toEnd + toMid * height)};
     }
     // beyond it the arc is a diameter wide, from the chord behind the centre to the middle
-    const float d = radius * std::cos(kPi - sweepRadians * 0.5f);
-    const glm::vec3 baseX = glm::cross(normal, offsetDir);
-    return {center + (-baseX * radius - offsetDir * d),
-            center + (baseX * radius - offsetDir * d),
-            ptMid + baseX * radius,
-            ptMid - baseX * radius};
+    const double behind = -r * half.cos;
+    return {center + (-across * r - toMid * behind), center + (across * r - toMid * behind),
+            center + (toMid * r + across * r), center + (toMid * r - across * r)};
 }
 
 bool CircleArc::isFinite() const

@@ -1,13 +1,13 @@
 #include "geometry/Geometry.h"
 
-glm::vec3 transformPoint(const glm::vec3& p, const glm::mat4& m)
+glm::dvec3 transformPoint(const glm::dvec3& p, const glm::dmat4& m)
 {
-    return glm::vec3(m * glm::vec4(p, 1.0f));
+    return glm::dvec3(m * glm::dvec4(p, 1.0));
 }
 
-glm::vec3 transformNormal(const glm::vec3& n, const glm::mat4& m)
+glm::dvec3 transformNormal(const glm::dvec3& n, const glm::dmat4& m)
 {
-    const glm::mat3 rotMat(m);
-    const glm::vec3 transNormal = glm::transpose(glm::inverse(rotMat)) * n;
+    const glm::dmat3 rotMat(m);
+    const glm::dvec3 transNormal = glm::transpose(glm::inverse(rotMat)) * n;
     return glm::normalize(transNormal);
 }

@@ -15,7 +15,7 @@ enum class GeometryType : int {
 class Geometry {
 public:
     virtual GeometryType getType() const { return GeometryType::Generic; }
-    virtual void transform(const glm::mat4& m) = 0;
+    virtual void transform(const glm::dmat4& m) = 0;
 
 protected:
     Geometry() = default;
@@ -26,8 +26,10 @@ protected:
     ~Geometry() = default;
 };
 
+// Geometry is held in double precision; floats appear only where vertices go to the GPU.
+
 // x, y, z of m * (p, 1); the w of the product is dropped, not divided by.
-glm::vec3 transformPoint(const glm::vec3& p, const glm::mat4& m);
+glm::dvec3 transformPoint(const glm::dvec3& p, const glm::dmat4& m);
 
 // The normal carried through the inverse transpose of m's upper 3x3, renormalised.
-glm::vec3 transformNormal(const glm::vec3& n, const glm::mat4& m);
+glm::dvec3 transformNormal(const glm::dvec3& n, const glm::dmat4& m);

@@ -1,6 +1,6 @@
 #include "geometry/Line.h"
 
-void Line::transform(const glm::mat4& m)
+void Line::transform(const glm::dmat4& m)
 {
     start = transformPoint(start, m);
     end = transformPoint(end, m);

@@ -5,11 +5,11 @@
 
 class Line final : public Geometry {
 public:
-    Line(const glm::vec3& start, const glm::vec3& end) : start(start), end(end) {}
+    Line(const glm::dvec3& start, const glm::dvec3& end) : start(start), end(end) {}
 
     GeometryType getType() const override { return GeometryType::Line; }
-    void transform(const glm::mat4& m) override;
+    void transform(const glm::dmat4& m) override;
 
-    glm::vec3 start;
-    glm::vec3 end;
+    glm::dvec3 start;
+    glm::dvec3 end;
 };

@@ -1,6 +1,6 @@
 #include "geometry/Point.h"
 
-void Point::transform(const glm::mat4& m)
+void Point::transform(const glm::dmat4& m)
 {
     position = transformPoint(position, m);
 }

@@ -5,11 +5,11 @@
 
 class Point final : public Geometry {
 public:
-    explicit Point(const glm::vec3& position) : position(position) {}
+    explicit Point(const glm::dvec3& position) : position(position) {}
 
     GeometryType getType() const override { return GeometryType::Point; }
-    void transform(const glm::mat4& m) override;
+    void transform(const glm::dmat4& m) override;
 
-    glm::vec3 position;
+    glm::dvec3 position;
     float size = 6.0f;
 };

@@ -2,12 +2,12 @@
 
 #include "geometry/ArcTessellation.h"
 
-void CircleArcDrawable::update(const CircleArc& arc)
+void CircleArcDrawable::update(const CircleArc& arc, const glm::dvec3& origin)
 {
-    update(std::vector<CircleArc>{arc});
+    update(std::vector<CircleArc>{arc}, origin);
 }
 
-void CircleArcDrawable::update(const std::vector<CircleArc>& arcs)
+void CircleArcDrawable::update(const std::vector<CircleArc>& arcs, const glm::dvec3& origin)
 {
     std::vector<Line> lines;
     std::vector<Point> points;
@@ -20,8 +20,8 @@ void CircleArcDrawable::update(const std::vector<CircleArc>& arcs)
             lines.insert(lines.end(), lines_.begin(), lines_.end());
         points.emplace_back(arc.center);
     }
-    lineDrawable.update(lines);
-    pointDrawable.update(points);
+    lineDrawable.update(lines, origin);
+    pointDrawable.update(points, origin);
 }
 
 std::vector<Line> CircleArcDrawable::tessellateCircleArc(CircleArc arc)

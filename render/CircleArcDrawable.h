@@ -9,8 +9,9 @@
 
 class CircleArcDrawable {
 public:
-    void update(const CircleArc& arc);
-    void update(const std::vector<CircleArc>& arcs);
+    // Vertices relative to origin (see VertexPacking).
+    void update(const CircleArc& arc, const glm::dvec3& origin = glm::dvec3(0.0));
+    void update(const std::vector<CircleArc>& arcs, const glm::dvec3& origin = glm::dvec3(0.0));
     void drawPoints() { pointDrawable.draw(); }
     void drawLines() { lineDrawable.draw(); }
 

@@ -6,11 +6,11 @@
 
 LineDrawable::~LineDrawable() { deleteBuffers(); }
 
-void LineDrawable::update(const std::vector<Line>& lines)
+void LineDrawable::update(const std::vector<Line>& lines, const glm::dvec3& origin)
 {
     vertexCount = static_cast<GLuint>(2 * lines.size());
     createVertexObjects(vao, vbo);
-    uploadVertices(vao, vbo, packLineVertices(lines));
+    uploadVertices(vao, vbo, packLineVertices(lines, origin));
     setupVertexAttributes(12, {{0, 3, GL_FLOAT, GL_FALSE}});
 }
 

@@ -6,11 +6,11 @@
 
 PointDrawable::~PointDrawable() { deleteBuffers(); }
 
-void PointDrawable::update(const std::vector<Point>& points)
+void PointDrawable::update(const std::vector<Point>& points, const glm::dvec3& origin)
 {
     vertexCount = static_cast<GLuint>(points.size());
     createVertexObjects(vao, vbo);
-    uploadVertices(vao, vbo, packPointVertices(points));
+    uploadVertices(vao, vbo, packPointVertices(points, origin));
     setupVertexAttributes(16, {{0, 3, GL_FLOAT, GL_FALSE}, {1, 1, GL_FLOAT, GL_FALSE}});
 }
 

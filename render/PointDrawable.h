@@ -16,7 +16,8 @@ public:
     PointDrawable& operator=(const PointDrawable&) = delete;
 
     // Replaces the whole buffer; leaves the vertex array bound.
-    void update(const std::vector<Point>& points);
+    // Positions relative to origin (see VertexPacking).
+    void update(const std::vector<Point>& points, const glm::dvec3& origin = glm::dvec3(0.0));
     void draw() override;
     void deleteBuffers() override;
 

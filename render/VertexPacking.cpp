@@ -1,21 +1,31 @@
 #include "render/VertexPacking.h"
 
-std::vector<float> packLineVertices(const std::vector<Line>& lines)
+namespace {
+void appendRelative(std::vector<float>& vertices, const glm::dvec3& position, const glm::dvec3& origin)
+{
+    const glm::vec3 relative(position - origin);
+    vertices.insert(vertices.end(), {relative.x, relative.y, relative.z});
+}
+} // namespace
+
+std::vector<float> packLineVertices(const std::vector<Line>& lines, const glm::dvec3& origin)
 {
     std::vector<float> vertices;
     vertices.reserve(lines.size() * 6);
-    for (const Line& line : lines)
-        vertices.insert(vertices.end(),
-                        {line.start.x, line.start.y, line.start.z, line.end.x, line.end.y, line.end.z});
+    for (const Line& line : lines) {
+        appendRelative(vertices, line.start, origin);
+        appendRelative(vertices, line.end, origin);
+    }
     return vertices;
 }
 
-std::vector<float> packPointVertices(const std::vector<Point>& points)
+std::vector<float> packPointVertices(const std::vector<Point>& points, const glm::dvec3& origin)
 {
     std::vector<float> vertices;
     vertices.reserve(points.size() * 4);
-    for (const Point& point : points)
-        vertices.insert(vertices.end(),
-                        {point.position.x, point.position.y, point.position.z, point.size});
+    for (const Point& point : points) {
+        appendRelative(vertices, point.position, origin);
+        vertices.push_back(point.size);
+    }
     return vertices;
 }

@@ -58,7 +58,7 @@ TEST(CommandLine, ChoosesWhatToDo)
 {
     const CommandLine json = parse({"--json", "--sweep", "90"});
     EXPECT_EQ(json.action, Action::PrintReport);
-    EXPECT_EQ(json.settings.sweepAngle, 90.0f);
+    EXPECT_EQ(json.settings.sweepAngle, 90.0);
 
     const CommandLine shot = parse({"--screenshot", "out.png", "--with-panel", "--size", "1x1"});
     EXPECT_EQ(shot.action, Action::Screenshot);
@@ -66,9 +66,13 @@ TEST(CommandLine, ChoosesWhatToDo)
     EXPECT_TRUE(shot.withPanel);
     EXPECT_FALSE(parse({"--screenshot", "out.png"}).withPanel);
 
-    // too small for a float is no error: the nearest float is taken, as a typed value would be
-    EXPECT_EQ(parse({"--radius", "1e-50"}).settings.radius, 0.0f);
-    EXPECT_EQ(parse({"--radius", "1e-40"}).action, Action::View);
+    // numbers are read as doubles, to the last digit a double holds
+    EXPECT_EQ(parse({"--center", "500000.123456789", "4000000.000000001", "0"}).settings.center[0], 500000.123456789);
+    EXPECT_EQ(parse({"--radius", "1e300"}).settings.radius, 1e300);
+    EXPECT_EQ(parse({"--radius", "1e-300"}).settings.radius, 1e-300);
+    // too small for a double is no error: the nearest double is taken, as a typed value would be
+    EXPECT_EQ(parse({"--radius", "1e-400"}).settings.radius, 0.0);
+    EXPECT_EQ(parse({"--radius", "1e-310"}).action, Action::View);
 
     const CommandLine hex = parse({"--background", "#FF8000"});
     EXPECT_EQ(hex.settings.backgroundColor[0], 1.0f);
@@ -107,7 +111,7 @@ const BadCase badCases[] = {
     {"trailingGarbage", {"--start", "30deg"}, "--start: '30deg' is not a number"},
     {"infinite", {"--radius", "inf"}, "--radius: 'inf' is not a finite number"},
     {"notANumberAtAll", {"--azimuth", "nan"}, "--azimuth: 'nan' is not a finite number"},
-    {"tooLargeForAFloat", {"--distance", "1e39"}, "--distance: '1e39' is out of the range of a float"},
+    {"tooLargeForADouble", {"--distance", "1e309"}, "--distance: '1e309' is out of the range of a double"},
     {"centerNotFinite", {"--center", "0", "-inf", "0"}, "--center: '-inf' is not a finite number"},
     {"zeroSize", {"--size", "0x720"}, "--size: '0x720' must be more than zero on both sides"},
     {"negativeSize", {"--size", "640x-1"}, "--size: '640x-1' must be more than zero on both sides"},

@@ -19,15 +19,15 @@ TEST(SceneContent, RebuildsOnlyWhenASettingThatShapesTheArcChanges)
     settings.cameraDistance = 50.0f;
     EXPECT_FALSE(content.update(settings));
 
-    float AppSettings::*shaping[] = {&AppSettings::radius, &AppSettings::startAngle, &AppSettings::sweepAngle,
+    double AppSettings::*shaping[] = {&AppSettings::radius, &AppSettings::startAngle, &AppSettings::sweepAngle,
                                      &AppSettings::tilt, &AppSettings::azimuth};
-    for (float AppSettings::*field : shaping) {
-        settings.*field += 1.0f;
+    for (double AppSettings::*field : shaping) {
+        settings.*field += 1.0;
         EXPECT_TRUE(content.update(settings));
         EXPECT_FALSE(content.update(settings));
     }
-    for (float& coordinate : settings.center) {
-        coordinate = -2.0f;
+    for (double& coordinate : settings.center) {
+        coordinate = -2.0;
         EXPECT_TRUE(content.update(settings));
     }
 

@@ -13,7 +13,7 @@ constexpr float kHalf = 0.70710678f;
 struct OrbitCase {
     const char* name;
     float dx, dy;
-    glm::vec3 eye, front, right, up;
+    glm::dvec3 eye, front, right, up;
 };
 
 const OrbitCase orbitCases[] = {
@@ -35,7 +35,7 @@ TEST_P(Orbit, TurnsEyeAndHandlesAboutThePivot)
     expectNear(camera.getFront(), c.front, kTolerance);
     expectNear(camera.getRight(), c.right, kTolerance);
     expectNear(camera.getUp(), c.up, kTolerance);
-    EXPECT_EQ(camera.pivot, glm::vec3(0));
+    EXPECT_EQ(camera.pivot, glm::dvec3(0));
     EXPECT_NEAR(glm::length(camera.position - camera.pivot), 10.0f, 1e-4f);
     EXPECT_EQ(camera.fov, 45.0f);
 }
@@ -47,11 +47,11 @@ TEST(Navigation, RolledViewMatrixUsesTheCarriedUp)
 {
     Camera camera = startupCamera();
     camera.handleMouseMove(1280, 720, -320, -180, CameraNavMode::Orbit);
-    const glm::mat4 view = camera.getViewMatrix();
+    const glm::dmat4 view = camera.getViewMatrix();
     EXPECT_NEAR(view[0][1], 0.0f, 1e-4f);
     EXPECT_NEAR(view[1][1], kHalf, 1e-4f);
     EXPECT_NEAR(view[2][1], -kHalf, 1e-4f);
-    EXPECT_EQ(camera.worldUp, glm::vec3(0, 1, 0));
+    EXPECT_EQ(camera.worldUp, glm::dvec3(0, 1, 0));
 }
 
 // Nothing re-orthogonalises the carried frame, so rounding may drift it slowly; a wrong
@@ -62,7 +62,7 @@ TEST(Navigation, ManySmallOrbitsKeepDistanceAndFrame)
     for (int i = 0; i < 5000; ++i)
         camera.handleMouseMove(1280, 720, float(i % 7) - 3, float(i % 5) - 2, CameraNavMode::Orbit);
     EXPECT_NEAR(glm::length(camera.position - camera.pivot), 10.0f, 1e-2f);
-    const glm::vec3 f = camera.getFront(), r = camera.getRight(), u = camera.getUp();
+    const glm::dvec3 f = camera.getFront(), r = camera.getRight(), u = camera.getUp();
     EXPECT_NEAR(glm::dot(f, r), 0.0f, 1e-2f);
     EXPECT_NEAR(glm::dot(f, u), 0.0f, 1e-2f);
     EXPECT_NEAR(glm::dot(r, u), 0.0f, 1e-2f);
@@ -90,10 +90,10 @@ TEST(Navigation, OtherModesChangeNothing)
     for (int mode : {2, 3, -1, 99}) {
         Camera camera = startupCamera();
         camera.handleMouseMove(1280, 720, 55, -77, static_cast<CameraNavMode>(mode));
-        EXPECT_EQ(camera.position, glm::vec3(0, 0, 10)) << mode;
-        EXPECT_EQ(camera.pivot, glm::vec3(0)) << mode;
-        EXPECT_EQ(camera.rightPoint, glm::vec3(1, 0, 10)) << mode;
-        EXPECT_EQ(camera.upPoint, glm::vec3(0, 1, 10)) << mode;
+        EXPECT_EQ(camera.position, glm::dvec3(0, 0, 10)) << mode;
+        EXPECT_EQ(camera.pivot, glm::dvec3(0)) << mode;
+        EXPECT_EQ(camera.rightPoint, glm::dvec3(1, 0, 10)) << mode;
+        EXPECT_EQ(camera.upPoint, glm::dvec3(0, 1, 10)) << mode;
     }
 }
 
@@ -107,7 +107,7 @@ TEST(Navigation, WheelZoomsWithinOneToFortyFiveDegrees)
         camera.handleScroll(step.offset);
         EXPECT_EQ(camera.getFov(), step.fov) << "offset " << step.offset;
     }
-    EXPECT_EQ(camera.position, glm::vec3(0, 0, 10));
+    EXPECT_EQ(camera.position, glm::dvec3(0, 0, 10));
 }
 
 TEST(Navigation, ClampTestsTheLowerBoundFirst)

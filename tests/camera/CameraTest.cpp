@@ -11,7 +11,7 @@
 
 namespace {
 
-bool isFinite(const glm::vec3& v)
+bool isFinite(const glm::dvec3& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -19,36 +19,36 @@ bool isFinite(const glm::vec3& v)
 TEST(Camera, StartsFacingTheOriginFromTenUnits)
 {
     const Camera camera = startupCamera();
-    EXPECT_EQ(camera.getFront(), glm::vec3(0, 0, -1));
-    EXPECT_EQ(camera.getRight(), glm::vec3(1, 0, 0));
-    EXPECT_EQ(camera.getUp(), glm::vec3(0, 1, 0));
-    EXPECT_EQ(camera.rightPoint, glm::vec3(1, 0, 10));
-    EXPECT_EQ(camera.upPoint, glm::vec3(0, 1, 10));
+    EXPECT_EQ(camera.getFront(), glm::dvec3(0, 0, -1));
+    EXPECT_EQ(camera.getRight(), glm::dvec3(1, 0, 0));
+    EXPECT_EQ(camera.getUp(), glm::dvec3(0, 1, 0));
+    EXPECT_EQ(camera.rightPoint, glm::dvec3(1, 0, 10));
+    EXPECT_EQ(camera.upPoint, glm::dvec3(0, 1, 10));
     EXPECT_EQ(camera.getFov(), 45.0f);
-    EXPECT_EQ(camera.panSpeed, 0.01f);
-    expectMatNear(camera.getViewMatrix(), glm::translate(glm::mat4(1.0f), {0, 0, -10}));
+    EXPECT_EQ(camera.panSpeed, 0.01);
+    expectMatNear(camera.getViewMatrix(), glm::translate(glm::dmat4(1.0f), {0, 0, -10}));
 }
 
 TEST(Camera, ViewMatrixMatchesLookAtForAnUnrolledFrame)
 {
     Camera camera({3, 4, 5}, {1, -1, 0}, {0, 1, 0});
-    expectMatNear(camera.getViewMatrix(), glm::lookAt(glm::vec3(3, 4, 5), glm::vec3(1, -1, 0),
-                                                      glm::vec3(0, 1, 0)));
+    expectMatNear(camera.getViewMatrix(), glm::lookAt(glm::dvec3(3, 4, 5), glm::dvec3(1, -1, 0),
+                                                      glm::dvec3(0, 1, 0)));
 }
 
 TEST(Camera, SetDistanceSlidesTheEyeAlongItsLineOfSight)
 {
     Camera camera = startupCamera();
     camera.setDistance(10);
-    EXPECT_EQ(camera.position, glm::vec3(0, 0, 10));
-    EXPECT_EQ(camera.rightPoint, glm::vec3(1, 0, 10));
+    EXPECT_EQ(camera.position, glm::dvec3(0, 0, 10));
+    EXPECT_EQ(camera.rightPoint, glm::dvec3(1, 0, 10));
 
     camera.setDistance(3);
-    EXPECT_EQ(camera.position, glm::vec3(0, 0, 3));
-    EXPECT_EQ(camera.rightPoint, glm::vec3(1, 0, 3));
-    EXPECT_EQ(camera.upPoint, glm::vec3(0, 1, 3));
-    EXPECT_EQ(camera.pivot, glm::vec3(0));
-    expectMatNear(camera.getViewMatrix(), glm::translate(glm::mat4(1.0f), {0, 0, -3}));
+    EXPECT_EQ(camera.position, glm::dvec3(0, 0, 3));
+    EXPECT_EQ(camera.rightPoint, glm::dvec3(1, 0, 3));
+    EXPECT_EQ(camera.upPoint, glm::dvec3(0, 1, 3));
+    EXPECT_EQ(camera.pivot, glm::dvec3(0));
+    expectMatNear(camera.getViewMatrix(), glm::translate(glm::dmat4(1.0f), {0, 0, -3}));
 
     for (int i = 0; i < 1000; ++i)
         camera.setDistance(3);
@@ -74,7 +74,7 @@ TEST(Camera, DegenerateDistancesNeverBreakTheCamera)
     for (float distance : distances) {
         SCOPED_TRACE(distance);
         Camera camera = startupCamera();
-        glm::vec3 previousEye = camera.position;
+        glm::dvec3 previousEye = camera.position;
         for (int frame = 0; frame < 4; ++frame) {
             camera.setDistance(distance);
             ASSERT_TRUE(isFinite(camera.position) && isFinite(camera.rightPoint) &&
@@ -85,7 +85,7 @@ TEST(Camera, DegenerateDistancesNeverBreakTheCamera)
                 expectNear(camera.position, previousEye);
             previousEye = camera.position;
         }
-        const float held = glm::length(camera.position - camera.pivot);
+        const double held = glm::length(camera.position - camera.pivot);
         EXPECT_TRUE(held >= Camera::kMinDistance * 0.99f && held <= Camera::kMaxDistance * 1.01f);
         camera.setDistance(10);
         expectNear(camera.position, {0, 0, 10}, 1e-3f);

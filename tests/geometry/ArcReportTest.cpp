@@ -14,7 +14,7 @@ TEST(ArcReport, MeasuresTheRectangleTheEndsAndTheLengths)
         const char* name;
         float radius, sweep;
         float width, height, chord, length;
-        glm::vec3 end;
+        glm::dvec3 end;
         int segments;
     } rows[] = {
         {"full", 3, 360, 6, 6, 0, 6 * 3.14159265f, {3, 0, 0}, 360},
@@ -46,7 +46,7 @@ TEST(ArcReport, NonFiniteArcHasNoPointsAndNoSegments)
     EXPECT_TRUE(std::isnan(report.startPoint.x));
     EXPECT_TRUE(std::isnan(report.chordLength));
     EXPECT_EQ(report.segments, 0);
-    EXPECT_EQ(report.area, 0.0f);
+    EXPECT_TRUE(std::isnan(report.area));
 }
 
 } // namespace

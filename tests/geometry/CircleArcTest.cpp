@@ -12,39 +12,39 @@
 
 namespace {
 
-using Corners = std::array<glm::vec3, 4>;
+using Corners = std::array<glm::dvec3, 4>;
 
-CircleArc arcAt(float startAngle, float sweep, float radius = 3.0f)
+CircleArc arcAt(double startAngle, double sweep, double radius = 3.0)
 {
-    const float a = glm::radians(startAngle);
+    const double a = glm::radians(startAngle);
     return CircleArc({0, 0, 0}, {std::cos(a), std::sin(a), 0}, {0, 0, 1}, radius, sweep);
 }
 
 struct BoxCase {
     const char* name;
-    float startAngle;
-    float sweep;
+    double startAngle;
+    double sweep;
     Corners corners;
 };
 
 const BoxCase boxCases[] = {
     {"empty", 0, 0, {{{3, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0}}}},
-    {"quarter", 0, 90, {{{0, 3, 0}, {3, 0, 0}, {3.6213f, 0.6213f, 0}, {0.6213f, 3.6213f, 0}}}},
+    {"quarter", 0, 90, {{{0, 3, 0}, {3, 0, 0}, {3.6213, 0.6213, 0}, {0.6213, 3.6213, 0}}}},
     {"half", 0, 180, {{{-3, 0, 0}, {3, 0, 0}, {3, 3, 0}, {-3, 3, 0}}}},
     {"threeQuarters", 0, 270,
-     {{{3.6213f, 0.6213f, 0}, {-0.6213f, -3.6213f, 0}, {-4.2426f, 0, 0}, {0, 4.2426f, 0}}}},
+     {{{3.6213, 0.6213, 0}, {-0.6213, -3.6213, 0}, {-4.2426, 0, 0}, {0, 4.2426, 0}}}},
     {"full", 0, 360, {{{3, 3, 0}, {3, -3, 0}, {-3, -3, 0}, {-3, 3, 0}}}},
     {"turnedQuarter", 30, 90,
-     {{{-1.5f, 2.5981f, 0}, {2.5981f, 1.5f, 0}, {2.8255f, 2.3487f, 0}, {-1.2726f, 3.4468f, 0}}}},
+     {{{-1.5, 2.5981, 0}, {2.5981, 1.5, 0}, {2.8255, 2.3487, 0}, {-1.2726, 3.4468, 0}}}},
     {"clockwiseQuarter", 0, -90,
-     {{{0, -3, 0}, {3, 0, 0}, {3.6213f, -0.6213f, 0}, {0.6213f, -3.6213f, 0}}}},
-    {"justOverHalf", 0, 180.001f, {{{3, 0, 0}, {-3, 0, 0}, {-3, 3, 0}, {3, 3, 0}}}},
+     {{{0, -3, 0}, {3, 0, 0}, {3.6213, -0.6213, 0}, {0.6213, -3.6213, 0}}}},
+    {"justOverHalf", 0, 180.001, {{{3, 0, 0}, {-3, 0, 0}, {-3, 3, 0}, {3, 3, 0}}}},
     // past a full turn either way: the circle's square
     {"lapping", 0, 400, {{{3, 3, 0}, {3, -3, 0}, {-3, -3, 0}, {-3, 3, 0}}}},
     {"twoTurns", 0, 720, {{{3, 3, 0}, {3, -3, 0}, {-3, -3, 0}, {-3, 3, 0}}}},
     // below half a turn clockwise: the mirror of the counter-clockwise rectangle
     {"clockwiseThreeQuarters", 0, -270,
-     {{{-0.6213f, 3.6213f, 0}, {3.6213f, -0.6213f, 0}, {0, -4.2426f, 0}, {-4.2426f, 0, 0}}}},
+     {{{-0.6213, 3.6213, 0}, {3.6213, -0.6213, 0}, {0, -4.2426, 0}, {-4.2426, 0, 0}}}},
 };
 
 class BoundingBox : public ::testing::TestWithParam<BoxCase> {};
@@ -55,9 +55,9 @@ TEST_P(BoundingBox, MatchesWorkedCorners)
     const Corners corners = arcAt(c.startAngle, c.sweep).getBoundingBox();
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(corners[i].x, c.corners[i].x, 1e-4f);
-        EXPECT_NEAR(corners[i].y, c.corners[i].y, 1e-4f);
-        EXPECT_NEAR(corners[i].z, c.corners[i].z, 1e-4f);
+        EXPECT_NEAR(corners[i].x, c.corners[i].x, 1e-4);
+        EXPECT_NEAR(corners[i].y, c.corners[i].y, 1e-4);
+        EXPECT_NEAR(corners[i].z, c.corners[i].z, 1e-4);
     }
 }
 
@@ -66,20 +66,20 @@ INSTANTIATE_TEST_SUITE_P(Arcs, BoundingBox, ::testing::ValuesIn(boxCases),
 
 TEST(BoundingBox, NegativeRadiusIsThePointReflectionOfThePositive)
 {
-    for (float sweep : {90.0f, 270.0f, -135.0f}) {
+    for (double sweep : {90.0, 270.0, -135.0}) {
         const Corners positive = arcAt(0, sweep, 3).getBoundingBox();
         const Corners negative = arcAt(0, sweep, -3).getBoundingBox();
         for (int i = 0; i < 4; ++i) {
-            EXPECT_NEAR(negative[i].x, -positive[i].x, 1e-5f) << sweep << " corner " << i;
-            EXPECT_NEAR(negative[i].y, -positive[i].y, 1e-5f) << sweep << " corner " << i;
+            EXPECT_NEAR(negative[i].x, -positive[i].x, 1e-5) << sweep << " corner " << i;
+            EXPECT_NEAR(negative[i].y, -positive[i].y, 1e-5) << sweep << " corner " << i;
         }
     }
 }
 
 TEST(BoundingBox, NonFiniteArcsCollapseOntoTheCentre)
 {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float inf = std::numeric_limits<float>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     const CircleArc arcs[] = {
         CircleArc({1, 2, 3}, {1, 0, 0}, {0, 0, 1}, nan, 90), CircleArc({1, 2, 3}, {1, 0, 0}, {0, 0, 1}, inf, 90),
         CircleArc({1, 2, 3}, {1, 0, 0}, {0, 0, 1}, 3, nan), CircleArc({1, 2, 3}, {1, 0, 0}, {0, 0, 1}, 3, -inf),
@@ -87,13 +87,13 @@ TEST(BoundingBox, NonFiniteArcsCollapseOntoTheCentre)
     };
     for (const CircleArc& arc : arcs) {
         EXPECT_FALSE(arc.isFinite());
-        for (const glm::vec3& corner : arc.getBoundingBox())
-            EXPECT_EQ(corner, glm::vec3(1, 2, 3));
+        for (const glm::dvec3& corner : arc.getBoundingBox())
+            EXPECT_EQ(corner, glm::dvec3(1, 2, 3));
     }
 }
 
 // World distances of p along the rectangle's sides 0-1 and 0-3 from corner 0.
-glm::vec2 rectangleCoordinates(const Corners& c, const glm::vec3& p)
+glm::dvec2 rectangleCoordinates(const Corners& c, const glm::dvec3& p)
 {
     return {glm::dot(p - c[0], glm::normalize(c[1] - c[0])),
             glm::dot(p - c[0], glm::normalize(c[3] - c[0]))};
@@ -101,35 +101,35 @@ glm::vec2 rectangleCoordinates(const Corners& c, const glm::vec3& p)
 
 TEST(BoundingBox, IsARectangleThatHoldsTheArcTightly)
 {
-    const float startAngles[] = {0, 30, 200};
-    const float sweeps[] = {5, 45, 90, 135, 179, 180, 181, 200, 270, 300, 359, 360};
-    for (float startAngle : startAngles) {
-        for (float sweep : sweeps) {
+    const double startAngles[] = {0, 30, 200};
+    const double sweeps[] = {5, 45, 90, 135, 179, 180, 181, 200, 270, 300, 359, 360};
+    for (double startAngle : startAngles) {
+        for (double sweep : sweeps) {
             SCOPED_TRACE(testing::Message() << "start " << startAngle << " sweep " << sweep);
             const CircleArc arc = arcAt(startAngle, sweep);
             const Corners c = arc.getBoundingBox();
             // joined 0-1-2-3 the corners outline a rectangle, not a bow tie
-            const glm::vec3 u = c[1] - c[0];
-            const glm::vec3 v = c[3] - c[0];
-            EXPECT_NEAR(glm::dot(u, v), 0.0f, 1e-4f);
-            EXPECT_NEAR(glm::length(c[2] - c[1] - v), 0.0f, 1e-4f);
+            const glm::dvec3 u = c[1] - c[0];
+            const glm::dvec3 v = c[3] - c[0];
+            EXPECT_NEAR(glm::dot(u, v), 0.0, 1e-4);
+            EXPECT_NEAR(glm::length(c[2] - c[1] - v), 0.0, 1e-4);
 
-            glm::vec2 lo(1e9f), hi(-1e9f);
+            glm::dvec2 lo(1e9), hi(-1e9);
             for (int i = 0; i <= 2000; ++i) {
-                const glm::vec2 st = rectangleCoordinates(c, arc.getPoint(sweep * float(i) / 2000));
+                const glm::dvec2 st = rectangleCoordinates(c, arc.getPoint(sweep * double(i) / 2000));
                 lo = glm::min(lo, st);
                 hi = glm::max(hi, st);
             }
-            const glm::vec2 size(glm::length(u), glm::length(v));
-            EXPECT_GT(lo.x, -1e-5f);
-            EXPECT_GT(lo.y, -1e-5f);
-            EXPECT_LT(hi.x, size.x + 1e-5f);
-            EXPECT_LT(hi.y, size.y + 1e-5f);
+            const glm::dvec2 size(glm::length(u), glm::length(v));
+            EXPECT_GT(lo.x, -1e-5);
+            EXPECT_GT(lo.y, -1e-5);
+            EXPECT_LT(hi.x, size.x + 1e-5);
+            EXPECT_LT(hi.y, size.y + 1e-5);
             // tight: the arc reaches every side
-            EXPECT_LT(lo.x, 1e-4f);
-            EXPECT_LT(lo.y, 1e-4f);
-            EXPECT_GT(hi.x, size.x - 1e-4f);
-            EXPECT_GT(hi.y, size.y - 1e-4f);
+            EXPECT_LT(lo.x, 1e-4);
+            EXPECT_LT(lo.y, 1e-4);
+            EXPECT_GT(hi.x, size.x - 1e-4);
+            EXPECT_GT(hi.y, size.y - 1e-4);
         }
     }
 }
@@ -142,9 +142,9 @@ std::vector<glm::dvec3> drawnPoints(const CircleArc& arc)
         points.emplace_back(line.start);
         points.emplace_back(line.end);
     }
-    const float sweep = std::clamp(arc.sweepAngle, -360.0f, 360.0f);
+    const double sweep = std::clamp(arc.sweepAngle, -360.0, 360.0);
     for (int i = 0; i <= 720; ++i)
-        points.emplace_back(arc.getPoint(sweep * static_cast<float>(i) / 720.0f));
+        points.emplace_back(arc.getPoint(sweep * static_cast<double>(i) / 720.0));
     return points;
 }
 
@@ -155,10 +155,10 @@ double minimumArea(const CircleArc& arc)
 {
     const glm::dvec3 u = glm::dvec3(arc.startDir);
     const glm::dvec3 v = glm::cross(glm::dvec3(arc.normal), u);
-    const float sweep = std::clamp(arc.sweepAngle, -360.0f, 360.0f);
+    const double sweep = std::clamp(arc.sweepAngle, -360.0, 360.0);
     std::vector<glm::dvec2> outline;
     for (int i = 0; i <= 720; ++i) {
-        const glm::dvec3 p = glm::dvec3(arc.getPoint(sweep * static_cast<float>(i) / 720.0f)) -
+        const glm::dvec3 p = glm::dvec3(arc.getPoint(sweep * static_cast<double>(i) / 720.0)) -
                              glm::dvec3(arc.center);
         outline.emplace_back(glm::dot(p, u), glm::dot(p, v));
     }
@@ -182,24 +182,25 @@ double minimumArea(const CircleArc& arc)
 TEST(BoundingBox, AnyFiniteArcAnywhereGetsTheSmallestRectangleThatHoldsWhatIsDrawn)
 {
     std::mt19937 rng(20261231);
-    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
     for (int n = 0; n < 150; ++n) {
-        const float sweep = 1000.0f * unit(rng);
-        const float radius = (n % 2 == 0 ? 1.0f : -1.0f) * (0.1f + 10.0f * std::abs(unit(rng)));
-        const float reach = n < 100 ? 100.0f : 1000.0f;
-        const glm::vec3 center(reach * unit(rng), reach * unit(rng), reach * unit(rng));
-        const glm::vec3 normal = glm::normalize(glm::vec3(unit(rng), unit(rng), unit(rng)));
-        const glm::vec3 startDir = glm::cross(normal, glm::vec3(unit(rng), unit(rng), unit(rng)));
+        const double sweep = 1000.0 * unit(rng);
+        const double radius = (n % 2 == 0 ? 1.0 : -1.0) * (0.1 + 10.0 * std::abs(unit(rng)));
+        // up to survey coordinates and beyond: the centre's size must not round the rectangle
+        const double reach = n < 50 ? 100.0 : n < 100 ? 1e4 : 1e7;
+        const glm::dvec3 center(reach * unit(rng), reach * unit(rng), reach * unit(rng));
+        const glm::dvec3 normal = glm::normalize(glm::dvec3(unit(rng), unit(rng), unit(rng)));
+        const glm::dvec3 startDir = glm::cross(normal, glm::dvec3(unit(rng), unit(rng), unit(rng)));
         const CircleArc arc(center, startDir, normal, radius, sweep);
         SCOPED_TRACE(testing::Message() << "arc " << n << " sweep " << sweep << " radius " << radius);
 
-        // float rounding grows with the coordinates' size
-        const double tolerance = 2e-6 * (glm::length(center) + std::abs(radius)) + 1e-5;
+        // rounding grows with the coordinates' size: a few units in the last place of either
+        const double tolerance = 1e-12 * (glm::length(center) + std::abs(radius));
         const Corners c = arc.getBoundingBox();
         const glm::dvec3 c0(c[0]), side(glm::dvec3(c[1]) - c0), up(glm::dvec3(c[3]) - c0);
         ASSERT_NEAR(glm::length(glm::dvec3(c[2]) - glm::dvec3(c[1]) - up), 0.0, tolerance);
         ASSERT_NEAR(glm::dot(glm::normalize(side), glm::normalize(up)), 0.0, 1e-3);
-        for (const glm::vec3& corner : c)
+        for (const glm::dvec3& corner : c)
             ASSERT_NEAR(glm::dot(glm::dvec3(corner - center), glm::dvec3(arc.normal)), 0.0, tolerance);
 
         // measure across the sides from the long one: the short one of a flat rectangle is
@@ -235,35 +236,33 @@ TEST(BoundingBox, AnyFiniteArcAnywhereGetsTheSmallestRectangleThatHoldsWhatIsDra
 TEST(BoundingBox, HalfSweepReachesExactlyOneRadius)
 {
     const Corners c = arcAt(0, 180).getBoundingBox();
-    // cos of half the sweep is about -4.4e-8, so the height is the radius to the last bit
-    EXPECT_EQ((c[2] - c[1]).y, 3.0f);
+    // the sines and cosines of multiples of 90 degrees are exact, and so is the rectangle
+    EXPECT_EQ(c[0], glm::dvec3(-3, 0, 0));
+    EXPECT_EQ(c[1], glm::dvec3(3, 0, 0));
+    EXPECT_EQ(c[2], glm::dvec3(3, 3, 0));
+    EXPECT_EQ(c[3], glm::dvec3(-3, 3, 0));
     EXPECT_EQ(c[0], arcAt(0, 180).getEndPoint());
-    EXPECT_EQ(c[1], glm::vec3(3, 0, 0));
 }
 
 TEST(BoundingBox, ZeroRadiusCollapsesOntoTheCentre)
 {
-    const CircleArc arc({1, 2, 3}, {1, 0, 0}, {0, 0, 1}, 0.0f, 90.0f);
-    for (const glm::vec3& corner : arc.getBoundingBox())
-        EXPECT_EQ(corner, glm::vec3(1, 2, 3));
-    const CircleArc full({1, 2, 3}, {1, 0, 0}, {0, 0, 1}, 0.0f, 360.0f);
-    for (const glm::vec3& corner : full.getBoundingBox())
-        EXPECT_EQ(corner, glm::vec3(1, 2, 3));
+    const CircleArc arc({1, 2, 3}, {1, 0, 0}, {0, 0, 1}, 0.0, 90.0);
+    for (const glm::dvec3& corner : arc.getBoundingBox())
+        EXPECT_EQ(corner, glm::dvec3(1, 2, 3));
+    const CircleArc full({1, 2, 3}, {1, 0, 0}, {0, 0, 1}, 0.0, 360.0);
+    for (const glm::dvec3& corner : full.getBoundingBox())
+        EXPECT_EQ(corner, glm::dvec3(1, 2, 3));
 }
 
 TEST(CircleArc, PointsRunCounterClockwiseAboutTheNormal)
 {
-    const CircleArc arc({1, 1, 0}, {1, 0, 0}, {0, 0, 1}, 2.0f, 90.0f);
-    EXPECT_EQ(arc.getStartPoint(), glm::vec3(3, 1, 0));
-    const glm::vec3 end = arc.getEndPoint();
-    EXPECT_NEAR(end.x, 1.0f, 1e-6f);
-    EXPECT_NEAR(end.y, 3.0f, 1e-6f);
-    const glm::vec3 back = arc.getPoint(-90.0f);
-    EXPECT_NEAR(back.y, -1.0f, 1e-6f);
-    EXPECT_FLOAT_EQ(arc.getSweepRadians(), 1.5707964f);
-    const glm::vec3 turn = arc.getPoint(360.0f);
-    EXPECT_NEAR(turn.x, 3.0f, 1e-5f);
-    EXPECT_NEAR(turn.y, 1.0f, 1e-5f);
+    const CircleArc arc({1, 1, 0}, {1, 0, 0}, {0, 0, 1}, 2.0, 90.0);
+    EXPECT_EQ(arc.getStartPoint(), glm::dvec3(3, 1, 0));
+    EXPECT_EQ(arc.getEndPoint(), glm::dvec3(1, 3, 0));
+    EXPECT_EQ(arc.getPoint(-90.0), glm::dvec3(1, -1, 0));
+    EXPECT_EQ(arc.getPoint(360.0 * 1e6 + 180.0), glm::dvec3(-1, 1, 0));
+    EXPECT_DOUBLE_EQ(arc.getSweepRadians(), 1.5707963267948966);
+    EXPECT_NEAR(arc.getPoint(30.0).y, 2.0, 1e-15);
 }
 
 } // namespace
