@@ -119,7 +119,8 @@ void drawPlacementSection()
                     text::azimuthReset, kStartSettings.azimuth);
 }
 
-void textVector(const char* format, const glm::dvec3& v) { ImGui::Text(format, v.x, v.y, v.z); }
+// + 0.0 turns a negative zero, which a slider at its middle leaves behind, into the 0 it means
+void textVector(const char* format, const glm::dvec3& v) { ImGui::Text(format, v.x + 0.0, v.y + 0.0, v.z + 0.0); }
 
 const char* directionText(ArcDirection direction)
 {
@@ -139,7 +140,7 @@ void drawMeasurementSection()
     ImGui::Text(text::rectangleLine, report.width, report.height, report.area);
     for (int i = 0; i < 4; ++i) {
         const glm::dvec3& c = report.corners[static_cast<std::size_t>(i)];
-        ImGui::Text(text::cornerLine, i, c.x, c.y, c.z);
+        ImGui::Text(text::cornerLine, i, c.x + 0.0, c.y + 0.0, c.z + 0.0);
     }
     textVector(text::startPointLine, report.startPoint);
     textVector(text::endPointLine, report.endPoint);

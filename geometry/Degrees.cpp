@@ -12,9 +12,12 @@ SinCos sinCosDegrees(double degrees)
     // fmod and the subtraction below are exact: no rounding before the conversion to radians
     const double turn = std::fmod(degrees, 360.0);
     const double quadrant = std::nearbyint(turn / 90.0);
-    const double rest = (turn - quadrant * 90.0) * (3.14159265358979323846 / 180.0);
-    const double s = std::sin(rest);
-    const double c = std::cos(rest);
+    const double restDegrees = turn - quadrant * 90.0;
+    const double rest = restDegrees * (3.14159265358979323846 / 180.0);
+    // a sixth of a half turn is as common as a quarter: its sine is exactly one half
+    const bool sixth = std::abs(restDegrees) == 30.0;
+    const double s = sixth ? std::copysign(0.5, restDegrees) : std::sin(rest);
+    const double c = sixth ? 0.8660254037844386 : std::cos(rest);
     switch ((static_cast<int>(quadrant) % 4 + 4) % 4) {
     case 0: return {s, c};
     case 1: return {c, -s};

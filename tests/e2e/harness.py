@@ -45,8 +45,8 @@ OPEN_PANEL = {
     "tiltReset": (345, 319),
     "azimuth": (205, 347),
     "azimuthReset": (345, 347),
-    "copyJson": (52, 581),
-    "saveImage": (132, 581),
+    "copyJson": (52, 603),
+    "saveImage": (132, 603),
 }
 PANEL_TEXT = {
     "distanceValue": (100, 72, 170, 90),
