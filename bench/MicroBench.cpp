@@ -19,11 +19,11 @@
 
 namespace {
 
-CircleArc startupArc(float startAngle = 0.0f)
+CircleArc startupArc(double startAngle = 0.0)
 {
-    const float a = glm::radians(startAngle);
-    return CircleArc(glm::vec3(0.0f), glm::vec3(std::cos(a), std::sin(a), 0.0f),
-                     glm::vec3(0.0f, 0.0f, 1.0f), 3.0f, 360.0f);
+    const double a = glm::radians(startAngle);
+    return CircleArc(glm::dvec3(0.0), glm::dvec3(std::cos(a), std::sin(a), 0.0), glm::dvec3(0.0, 0.0, 1.0),
+                     3.0, 360.0);
 }
 
 std::vector<Line> boxLines(const CircleArc& arc)
@@ -40,15 +40,15 @@ void tessellateFullCircle(benchmark::State& state)
 }
 BENCHMARK(tessellateFullCircle);
 
-// The floor under the tessellation: the single-precision sine and cosine of the 460 distinct
-// angles that a 360-segment circle needs (both ends of every segment, less the shared ones).
+// The floor under the tessellation: the sine and cosine of the 361 angles that a 360-segment
+// circle needs (its segments share their ends).
 void trigOfAFullCircle(benchmark::State& state)
 {
-    const float step = glm::radians(360.0f) / 360.0f;
+    const double step = glm::radians(360.0) / 360.0;
     for (auto _ : state) {
-        float sum = 0.0f;
-        for (int i = 0; i < 460; ++i) {
-            const float angle = static_cast<float>(i) * step;
+        double sum = 0.0;
+        for (int i = 0; i <= 360; ++i) {
+            const double angle = static_cast<double>(i) * step;
             sum += std::cos(angle) + std::sin(angle);
         }
         benchmark::DoNotOptimize(sum);
@@ -68,13 +68,13 @@ BENCHMARK(boundingBox);
 // start-up arc.
 void sceneFrameCpu(benchmark::State& state)
 {
-    float startAngle = 0.0f;
+    double startAngle = 0.0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(startAngle);
         const CircleArc arc = startupArc(startAngle);
-        benchmark::DoNotOptimize(packLineVertices(tessellateArc(arc)));
-        benchmark::DoNotOptimize(packPointVertices({Point(arc.center)}));
-        benchmark::DoNotOptimize(packLineVertices(boxLines(arc)));
+        benchmark::DoNotOptimize(packLineVertices(tessellateArc(arc), arc.center));
+        benchmark::DoNotOptimize(packPointVertices({Point(arc.center)}, arc.center));
+        benchmark::DoNotOptimize(packLineVertices(boxLines(arc), arc.center));
     }
 }
 BENCHMARK(sceneFrameCpu);
@@ -91,7 +91,7 @@ void sceneFrameCpuUnchanged(benchmark::State& state)
         benchmark::DoNotOptimize(settings);
         camera.setDistance(settings.cameraDistance);
         benchmark::DoNotOptimize(content.update(settings));
-        benchmark::DoNotOptimize(sceneMvp(camera, 1280, 720, content.arc()));
+        benchmark::DoNotOptimize(sceneMvp(camera, 1280, 720, content.arc(), content.origin()));
     }
 }
 BENCHMARK(sceneFrameCpuUnchanged);

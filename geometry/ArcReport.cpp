@@ -19,7 +19,9 @@ Sides rectangleSides(double radius, double sweepAngle)
     const double r = std::abs(radius);
     const double sweep = std::clamp(sweepAngle, -360.0, 360.0);
     const double height = r * versineDegrees(sweep / 2.0);
-    const double width = std::abs(sweep) <= 180.0 ? 2.0 * r * std::abs(sinCosDegrees(sweep / 2.0).sin)
+    // r times the rest, not 2 r first: twice the largest radius would overflow even where the
+    // rest is 0
+    const double width = std::abs(sweep) <= 180.0 ? r * (2.0 * std::abs(sinCosDegrees(sweep / 2.0).sin))
                                                   : 2.0 * r;
     return {width, height};
 }
@@ -47,7 +49,7 @@ ArcReport measureArc(const CircleArc& arc)
             sides.width * sides.height,
             finite ? arc.getStartPoint() : glm::dvec3(nan),
             finite ? arc.getEndPoint() : glm::dvec3(nan),
-            finite ? 2.0 * r * std::abs(sinCosDegrees(arc.sweepAngle / 2.0).sin) : nan,
+            finite ? r * (2.0 * std::abs(sinCosDegrees(arc.sweepAngle / 2.0).sin)) : nan,
             finite ? r * (std::abs(arc.sweepAngle) * (3.14159265358979323846 / 180.0)) : nan,
             directionOf(arc.sweepAngle),
             arcSegmentCount(arc)};

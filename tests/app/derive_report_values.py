@@ -11,6 +11,8 @@ and then by azimuth about Z, centred at c:
   width    = 2 |r| sin(|s| / 2) up to half a turn, else 2 |r| (|s| clamped to a full turn)
   height   = |r| (1 - cos(s / 2))                (s clamped to a full turn either way)
 """
+import sys
+
 import mpmath as mp
 
 mp.mp.dps = 40
@@ -27,6 +29,7 @@ ROWS = [
     ("largestRadius", (0, 0, 0), 1e300, 0, 90, 0, 0),
     ("tinyRadiusTilted", (0, 0, 0), 1e-30, 0, 90, 10, 0),
     ("smallestRadius", (0, 0, 0), 1e-300, 0, 90, 0, 0),
+    ("largestDouble", (0, 0, 0), 1.7976931348623157e308, 0, 360, 0, 0),
     ("zeroRadius", (1, 0, 0), 0, 0, 360, 0, 0),
     ("startUp", (0, 0, 0), 3, 0, 360, 0, 0),
     ("negativeRadius", (0, 0, 0), -2, 0, 90, 0, 0),
@@ -61,7 +64,7 @@ def point(c, r, t, tilt, az):
 
 
 def fmt(v):
-    if abs(v) > mp.mpf("1.7976931348623157e308"):
+    if abs(v) > mp.mpf(sys.float_info.max):
         return "kBeyondDouble"
     if abs(v) < mp.mpf("2.2250738585072014e-308"):
         return "0.0"

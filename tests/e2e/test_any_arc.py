@@ -3,6 +3,7 @@ from the slider's whole distance range; its rectangle holds it, and its numbers 
 clipboard."""
 
 import json
+import sys
 import math
 import unittest
 
@@ -33,6 +34,15 @@ def greens(image):
             if is_green(image.pixel(x, y))]
 
 
+def nulls(value, path=""):
+    """The paths of the nulls in a JSON value."""
+    if isinstance(value, dict):
+        return [n for key, item in value.items() for n in nulls(item, f"{path}.{key}" if path else key)]
+    if isinstance(value, list):
+        return [n for i, item in enumerate(value) for n in nulls(item, f"{path}[{i}]")]
+    return [path] if value is None else []
+
+
 class AnyArc(unittest.TestCase):
     def test_first_run_panel_shows_the_closed_sections(self):
         with Viewer() as viewer:
@@ -40,6 +50,26 @@ class AnyArc(unittest.TestCase):
             viewer.stop()
         for header in ("placementHeader", "measurementsHeader"):
             self.assertGreater(image.count(PANEL_TEXT[header], is_text), 20, header)
+
+    def test_a_typed_radius_stays_finite_and_its_report_keeps_its_numbers(self):
+        with Viewer() as viewer:
+            viewer.open_sections()
+            viewer.type_into(PANEL["radius"], "1e39")
+            viewer.click(OPEN_PANEL["copyJson"])
+            large = json.loads(viewer.clipboard())
+            # past the largest double the field keeps the largest double, not infinity
+            viewer.type_into(PANEL["radius"], "1e400")
+            viewer.click(OPEN_PANEL["copyJson"])
+            largest = json.loads(viewer.clipboard())
+            code, _, _ = viewer.stop()
+        self.assertEqual(code, 0)
+        self.assertEqual(large["arc"]["radius"], 1e39)
+        self.assertEqual(large["rectangle"]["width"], 2e39)
+        self.assertEqual(nulls(large), [])
+        self.assertEqual(largest["arc"]["radius"], sys.float_info.max)
+        # what does not fit a double is null: the square's sides, its area and the length
+        self.assertEqual(nulls(largest), ["rectangle.width", "rectangle.height", "rectangle.area",
+                                          "arcLength"])
 
     def test_tilted_circle_is_an_ellipse_in_its_rectangle_and_its_report_is_copied(self):
         with Viewer() as viewer:
