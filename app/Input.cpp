@@ -62,7 +62,10 @@ void scrollCallback(GLFWwindow*, double, double yOffset)
     // over the panel the wheel is the panel's: it scrolls it, and must not zoom as well
     if (uiWantCaptureMouse)
         return;
-    camera.handleScroll(yOffset);
+    // once the field of view goes no further, the wheel moves the camera instead
+    const double leftover = camera.handleScroll(yOffset);
+    if (leftover != 0.0)
+        appSettings.cameraDistance = Camera::dollyDistance(appSettings.cameraDistance, leftover);
 }
 
 void contentScaleCallback(GLFWwindow*, float, float yScale)

@@ -81,7 +81,8 @@ void Camera::handleMouseMove(int width, int height, double dx, double dy, Camera
     const glm::dvec3 up = getUp();
 
     if (mode == CameraNavMode::Pan) {
-        const glm::dvec3 offset = panSpeed * (dx * right - dy * up);
+        const double speed = panSpeed * (glm::length(pivot - pos) / kPanDistance);
+        const glm::dvec3 offset = speed * (dx * right - dy * up);
         position = pos + offset;
         pivot = pivot + offset;
         rightPoint = position + right;
@@ -99,10 +100,16 @@ void Camera::handleMouseMove(int width, int height, double dx, double dy, Camera
     }
 }
 
-void Camera::handleScroll(double offset)
+double Camera::handleScroll(double offset)
 {
-    fov = fov - offset;
-    fov = clamp(fov, 1.0, 45.0);
+    const double wanted = fov - offset;
+    fov = clamp(wanted, 1.0, 45.0);
+    return fov - wanted;
+}
+
+double Camera::dollyDistance(double distance, double leftover)
+{
+    return clampDistance(distance * std::pow(1.1, -leftover));
 }
 
 glm::dvec3 Camera::rotateAboutPivot(const glm::dvec3& point, double angleX, double angleY) const

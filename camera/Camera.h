@@ -42,10 +42,17 @@ public:
     void reset();
 
     // dx, dy: previous minus current cursor position, in cursor units. width and height are
-    // the framebuffer size in pixels and must both be non-zero.
+    // the framebuffer size in pixels and must both be non-zero. A pan moves panSpeed world units
+    // a cursor unit at kPanDistance from the pivot, and in proportion to the distance elsewhere,
+    // so the scene follows the cursor however near or far it is.
     void handleMouseMove(int width, int height, double dx, double dy, CameraNavMode mode);
-    // Narrows the field of view by offset degrees, within [1, 45].
-    void handleScroll(double offset);
+    // Narrows the field of view by offset degrees, within [1, 45]. Returns what of offset the
+    // field of view could not take: positive past its narrowest, negative past its widest.
+    double handleScroll(double offset);
+    // The distance a wheel's leftover (handleScroll) takes the camera to from distance: a tenth
+    // nearer for each degree past the narrowest field of view, a tenth farther for each past
+    // the widest; held as setDistance holds it.
+    static double dollyDistance(double distance, double leftover);
     // point turned by angleX radians about the up axis, then angleY about the right axis,
     // both through the pivot.
     glm::dvec3 rotateAboutPivot(const glm::dvec3& point, double angleX, double angleY) const;
@@ -53,6 +60,7 @@ public:
 
     static constexpr double kMinDistance = 1e-3;
     static constexpr double kMaxDistance = 1e4;
+    static constexpr double kPanDistance = 10.0;
 
     glm::dvec3 position;
     glm::dvec3 pivot;

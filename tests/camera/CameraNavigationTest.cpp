@@ -85,6 +85,18 @@ TEST(Navigation, PanMovesEyeAndPivotTogether)
     EXPECT_EQ(down.fov, 45.0f);
 }
 
+TEST(Navigation, PanFollowsTheDistance)
+{
+    // a hundred times as far, a hundred times the world units for the same 100 pixels
+    for (double distance : {0.1, 1000.0}) {
+        Camera camera = startupCamera();
+        camera.setDistance(distance);
+        camera.handleMouseMove(1280, 720, -100, 0, CameraNavMode::Pan);
+        expectNear(camera.pivot, {-distance / 10, 0, 0}, 1e-12 * distance);
+        expectNear(camera.position, {-distance / 10, 0, distance}, 1e-12 * distance);
+    }
+}
+
 TEST(Navigation, OtherModesChangeNothing)
 {
     for (int mode : {2, 3, -1, 99}) {
@@ -100,14 +112,25 @@ TEST(Navigation, OtherModesChangeNothing)
 TEST(Navigation, WheelZoomsWithinOneToFortyFiveDegrees)
 {
     Camera camera = startupCamera();
-    const struct { float offset; float fov; } steps[] = {
-        {-1, 45}, {1, 44}, {0.5f, 43.5f}, {50, 1}, {-3, 4},
+    // what the field of view cannot take is left over for the distance
+    const struct { double offset; double fov; double leftover; } steps[] = {
+        {-1, 45, -1}, {1, 44, 0}, {0.5, 43.5, 0}, {50, 1, 7.5}, {-3, 4, 0}, {-42, 45, -1},
     };
     for (const auto& step : steps) {
-        camera.handleScroll(step.offset);
+        EXPECT_EQ(camera.handleScroll(step.offset), step.leftover) << "offset " << step.offset;
         EXPECT_EQ(camera.getFov(), step.fov) << "offset " << step.offset;
     }
     EXPECT_EQ(camera.position, glm::dvec3(0, 0, 10));
+}
+
+TEST(Navigation, WheelPastTheFieldOfViewsLimitsMovesTheCamera)
+{
+    EXPECT_DOUBLE_EQ(Camera::dollyDistance(10, -1), 11);
+    EXPECT_DOUBLE_EQ(Camera::dollyDistance(11, 1), 10);
+    EXPECT_DOUBLE_EQ(Camera::dollyDistance(10, -2), 12.1);
+    EXPECT_EQ(Camera::dollyDistance(10, 0), 10);
+    EXPECT_EQ(Camera::dollyDistance(9e3, -5), Camera::kMaxDistance);
+    EXPECT_EQ(Camera::dollyDistance(1e-3, 5), Camera::kMinDistance);
 }
 
 TEST(Navigation, ClampTestsTheLowerBoundFirst)

@@ -111,6 +111,17 @@ class Navigation(unittest.TestCase):
         self.assertEqual(differing_pixels(over_panel, zoomed, (PANEL_BOX[2] + 4, 0, 1280, 720)), 0)
         self.assertEqual(code, 0)
 
+    def test_wheel_past_the_widest_view_moves_the_camera_back(self):
+        with Viewer() as viewer:
+            viewer.wheel((1100, 600), -3)
+            image = viewer.screenshot_when(
+                lambda im: circle_extent_on_row(im, 360, 640)[1] < STARTUP_RADIUS_PX - 20)
+            code, _, _ = viewer.stop()
+        # the field of view is at its widest at start-up: three clicks take the eye 1.1^3 as far
+        expected = 3 / (10 * 1.1 ** 3 * math.tan(math.radians(22.5))) * 360
+        self.assertAlmostEqual(circle_extent_on_row(image, 360, 640)[1], expected, delta=3)
+        self.assertEqual(code, 0)
+
 
 class Window(unittest.TestCase):
     def test_resizing_keeps_the_circle_round(self):
