@@ -100,6 +100,7 @@ std::vector<unsigned char> encodePng(int width, int height, const std::vector<un
         &png, width, height, 4, rgba.data(), width * 4);
     return png;
 }
+
 // Where path leads once every symbolic link on its last part is followed: the place to write,
 // which may not exist yet (a dangling link names the file to create). error: 0, or ELOOP.
 std::string followLinks(const std::string& path, int& error)
@@ -159,7 +160,6 @@ int writeByRename(const std::string& place, const std::vector<unsigned char>& by
         return error;
     return file.moveTo(place, overwrite);
 }
-
 } // namespace
 
 std::string writePng(const std::string& path, int width, int height,
