@@ -80,17 +80,21 @@ ImGuiIO& createUserInterface(GLFWwindow* window)
     IMGUI_CHECKVERSION();
     ImGui::CreateContext(nullptr);
     ImGuiIO& io = ImGui::GetIO();
-    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
-    io.ConfigFlags |= ImGuiConfigFlags_NavEnableGamepad;
+    // without a window there are no keys, which keyboard navigation requires mapped
+    if (window != nullptr) {
+        io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+        io.ConfigFlags |= ImGuiConfigFlags_NavEnableGamepad;
+    }
 #ifdef IMGUI_HAS_DOCK
     io.ConfigFlags |= ImGuiConfigFlags_DockingEnable;
 #endif
 #ifdef IMGUI_HAS_VIEWPORT
     io.ConfigFlags |= ImGuiConfigFlags_ViewportsEnable;
 #endif
-    panelLook.scale = contentScaleOf(window);
+    panelLook.scale = window != nullptr ? contentScaleOf(window) : 1.0f;
     applyStyle(panelLook.scale);
-    ImGui_ImplGlfw_InitForOpenGL(window, true);
+    if (window != nullptr)
+        ImGui_ImplGlfw_InitForOpenGL(window, true);
     ImGui_ImplOpenGL3_Init(kGlslVersion);
     return io;
 }
@@ -124,6 +128,16 @@ void beginUserInterfaceFrame()
     ImGui::NewFrame();
 }
 
+void beginWindowlessInterfaceFrame(int width, int height)
+{
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+    io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+}
+
 void renderUserInterface([[maybe_unused]] ImGuiIO& io)
 {
     ImGui::Render();
@@ -149,6 +163,8 @@ void renderUserInterface([[maybe_unused]] ImGuiIO& io)
 void shutDownUserInterface()
 {
     ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplGlfw_Shutdown();
+    // the window's backend names itself when it starts
+    if (ImGui::GetIO().BackendPlatformName != nullptr)
+        ImGui_ImplGlfw_Shutdown();
     ImGui::DestroyContext();
 }

@@ -21,13 +21,17 @@ ImGuiIO& setUpUserInterface(GLFWwindow* window, const std::string& fontPath,
 
 // The three steps of setUpUserInterface, in order, for timing them apart: the context and the
 // backends; the font's atlas; its upload (with the interface's own shaders), after which the
-// atlas's build data is freed.
+// atlas's build data is freed. With no window (a picture drawn without one) only the OpenGL 3
+// backend is started and the content scale is 1.
 ImGuiIO& createUserInterface(GLFWwindow* window);
 void buildPanelFont(ImGuiIO& io, const std::string& fontPath, const ImFontBuilderIO* fontBuilder,
                     GlyphSet glyphs);
 void uploadPanelFont(ImGuiIO& io);
 // Rebuilds font and style first when the window's content scale has changed.
 void beginUserInterfaceFrame();
+// A frame of an interface set up with no window: a display of width x height pixels, one pixel
+// per unit, a frame time of 1/60 s and no input, so that every such frame is drawn alike.
+void beginWindowlessInterfaceFrame(int width, int height);
 // Draws the interface over the scene, then any platform windows it has.
 void renderUserInterface(ImGuiIO& io);
 void shutDownUserInterface();

@@ -6,27 +6,16 @@
 
 #include <imgui_freetype.h>
 
-#include "app/DataFolder.h"
+#include "app/DataFolderReport.h"
 #include "app/Globals.h"
 #include "app/Input.h"
 #include "app/MainLoop.h"
-#include "app/PngFile.h"
 #include "app/Scene.h"
 #include "app/UserInterface.h"
 #include "app/Window.h"
-#include "render/FramebufferCapture.h"
 #include "render/MultisampleTarget.h"
 
 namespace {
-// The panel lays itself out over its first frames; the picture is taken once it has.
-constexpr int kScreenshotFrame = 3;
-
-int failScreenshot(const std::string& path, const std::string& problem)
-{
-    std::fprintf(stderr, "arcview: cannot write %s: %s\n", path.c_str(), problem.c_str());
-    return 1;
-}
-
 // The scene alone is read from the back buffer in the middle of a frame: resolved there first
 // (the frame's own resolve overwrites it later), and the target bound again for the panel.
 template <class ReadBackBuffer>
@@ -64,18 +53,6 @@ FramebufferPixels drawScene(MultisampleTarget& target, Scene& scene)
     return size;
 }
 
-DataFolder findAndReportDataFolder()
-{
-    const DataFolder folder = findDataFolder(executableFolder(), holdsShadersAndFonts);
-    if (!folder.found) {
-        std::string places;
-        for (const std::string& place : folder.lookedIn)
-            places += (places.empty() ? "" : ", ") + place;
-        std::fprintf(stderr, "arcview: found no shaders/ and fonts/ folders in %s\n", places.c_str());
-    }
-    return folder;
-}
-
 // The interface library writes its layout file quietly or not at all: say once when it can't.
 void reportUnsavedLayout(const char* layoutFile)
 {
@@ -84,33 +61,6 @@ void reportUnsavedLayout(const char* layoutFile)
     if (!writable)
         std::fprintf(stderr, "arcview: the working directory cannot be written; the panel's "
                              "layout will not be saved\n");
-}
-
-// Draws frames as the viewer does and writes the chosen one, then closes the window.
-int drawScreenshot(GLFWwindow* window, ImGuiIO& io, MultisampleTarget& target, Scene& scene,
-                   const CommandLine& command)
-{
-    int frame = 0;
-    std::string problem;
-    FramebufferPixels size;
-    const auto capture = [&] {
-        problem = writePng(command.screenshotPath, size.width, size.height,
-                           captureBackBuffer(size.width, size.height), Overwrite::Allowed);
-        glfwSetWindowShouldClose(window, true);
-    };
-    runMainLoop(
-        window, io,
-        [&] {
-            size = drawScene(target, scene);
-            if (++frame == kScreenshotFrame && !command.withPanel)
-                readSceneOnly(target, size.width, size.height, capture);
-        },
-        [&] {
-            target.resolve();
-            if (frame == kScreenshotFrame && command.withPanel)
-                capture();
-        });
-    return problem.empty() ? 0 : failScreenshot(command.screenshotPath, problem);
 }
 
 // GLFW, the window with its context current, and the GL entry points; null when any of them
@@ -135,8 +85,8 @@ GLFWwindow* openWindow(const WindowSize& size)
     return window;
 }
 
-// The scene from its set-up to its release, around the main loop or the frames of one picture.
-int runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix, const CommandLine& command)
+// The scene from its set-up to its release, around the main loop.
+void runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix)
 {
     MultisampleTarget target;
     Scene scene(dataPrefix);
@@ -146,8 +96,6 @@ int runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix, con
     glViewport(0, 0, width, height);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_MULTISAMPLE);
-    if (command.action == CommandLine::Action::Screenshot)
-        return drawScreenshot(window, io, target, scene, command);
     runMainLoop(
         window, io,
         [&] {
@@ -155,21 +103,13 @@ int runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix, con
             exportIfRequested(target, size.width, size.height);
         },
         [&] { target.resolve(); });
-    return 0;
 }
 } // namespace
 
 int runViewer(const CommandLine& command, GlyphSet glyphs)
 {
-    const bool screenshot = command.action == CommandLine::Action::Screenshot;
-    // fail before any window opens when the picture could not be written anyway
-    if (screenshot) {
-        if (const std::string problem = checkWritable(command.screenshotPath); !problem.empty())
-            return failScreenshot(command.screenshotPath, problem);
-    }
     appSettings = command.settings;
-    // a picture is taken at a given frame, so its frames come one after another
-    framePacing.setContinuous(command.continuous || screenshot);
+    framePacing.setContinuous(command.continuous);
     GLFWwindow* window = openWindow(command.windowSize);
     if (window == nullptr)
         return 1;
@@ -177,14 +117,10 @@ int runViewer(const CommandLine& command, GlyphSet glyphs)
     // FreeType checks every table it reads; the default builder would crash on a truncated font
     ImGuiIO& io = setUpUserInterface(window, data.prefix + "fonts/MiSans-Regular.ttf",
                                      ImGuiFreeType::GetBuilderForFreeType(), glyphs);
-    // a picture shows the first-use layout, and a scripted run leaves the saved one alone
-    if (screenshot)
-        io.IniFilename = nullptr;
-    else
-        reportUnsavedLayout(io.IniFilename);
-    const int status = runScene(window, io, data.prefix, command);
+    reportUnsavedLayout(io.IniFilename);
+    runScene(window, io, data.prefix);
     shutDownUserInterface();
     glfwDestroyWindow(window);
     glfwTerminate();
-    return status;
+    return 0;
 }

@@ -1,10 +1,9 @@
-// The viewer's window from start-up to shutdown: the interactive one, or a single picture.
+// The viewer's window from start-up to shutdown.
 #pragma once
 
 #include "app/CommandLine.h"
 #include "app/Font.h"
 
-// For CommandLine::Action::View and Screenshot, with the panel's font holding glyphs. Returns the
-// exit code: 0, or 1 when GLFW or the window cannot be set up or the picture cannot be written
-// (the reason is on standard error).
+// For CommandLine::Action::View, with the panel's font holding glyphs. Returns the exit code: 0,
+// or 1 when GLFW or the window cannot be set up (the reason is on standard error).
 int runViewer(const CommandLine& command, GlyphSet glyphs);

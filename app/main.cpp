@@ -4,6 +4,7 @@
 #include "app/ArcFromSettings.h"
 #include "app/ArcReportJson.h"
 #include "app/CommandLine.h"
+#include "app/Picture.h"
 #include "app/Viewer.h"
 #include "geometry/ArcReport.h"
 
@@ -27,8 +28,9 @@ int main(int argc, char** argv)
     case CommandLine::Action::PrintReport:
         std::cout << arcReportJson(measureArc(arcFromSettings(command.settings)));
         return 0;
-    case CommandLine::Action::View:
     case CommandLine::Action::Screenshot:
+        return drawPicture(command, kGlyphs);
+    case CommandLine::Action::View:
         break;
     }
     return runViewer(command, kGlyphs);

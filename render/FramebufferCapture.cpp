@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "render/Gl.h"
-
 namespace {
 // A single-sample colour target, deleted with the object.
 class ResolveTarget {
@@ -42,20 +40,23 @@ void flipRows(std::vector<unsigned char>& rgba, std::size_t rowBytes)
 
 std::vector<unsigned char> captureBackBuffer(int width, int height)
 {
+    // a multisampled buffer cannot be read directly: blit it to one sample per pixel first
+    ResolveTarget resolved(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glBlitNamedFramebuffer(0, resolved.framebuffer, 0, 0, width, height, 0, 0, width, height,
+                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return captureFramebuffer(resolved.framebuffer, width, height);
+}
+
+std::vector<unsigned char> captureFramebuffer(GLuint framebuffer, int width, int height)
+{
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     std::vector<unsigned char> rgba(rowBytes * static_cast<std::size_t>(height));
-    {
-        // a multisampled buffer cannot be read directly: blit it to one sample per pixel first
-        ResolveTarget resolved(width, height);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadBuffer(GL_BACK);
-        glBlitNamedFramebuffer(0, resolved.framebuffer, 0, 0, width, height, 0, 0, width, height,
-                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.framebuffer);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     // GL counts rows from the bottom, image files from the top
     flipRows(rgba, rowBytes);
     return rgba;

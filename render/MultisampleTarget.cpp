@@ -81,10 +81,10 @@ void MultisampleTarget::bind(int newWidth, int newHeight)
     glClipControl(GL_UPPER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
 }
 
-void MultisampleTarget::resolve() const
+void MultisampleTarget::resolve(GLuint destination) const
 {
     glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
     const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
     glDisable(GL_DEPTH_TEST);
     glUseProgram(program);

@@ -21,10 +21,11 @@ public:
     // Draws go into the target from here, at width x height framebuffer pixels (at least 1 x 1);
     // its storage is made anew only when the size changed. Sets the clip origin to upper left.
     void bind(int width, int height);
-    // Writes the mean of each pixel's samples into the default framebuffer's back buffer, the
-    // right way up, and leaves the default framebuffer bound with a lower-left clip origin. The
-    // depth test is left as found; blending and the scissor and stencil tests must be off.
-    void resolve() const;
+    // Writes the mean of each pixel's samples into destination (0: the default framebuffer's back
+    // buffer; else a single-sample framebuffer of the same size), the right way up, and leaves
+    // destination bound with a lower-left clip origin. The depth test is left as found; blending
+    // and the scissor and stencil tests must be off.
+    void resolve(GLuint destination = 0) const;
 
 private:
     void allocate(int width, int height);

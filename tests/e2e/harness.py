@@ -132,7 +132,7 @@ def read_png(path):
 def run(args, workdir=None, env=None, user=None, timeout=60):
     """Runs arcview to its end with args: (exit code, stdout, stderr); fails on GL errors. A
     variable given as None in env is removed."""
-    environment = dict(os.environ, MESA_DEBUG="1", **(env or {}))
+    environment = {**os.environ, "MESA_DEBUG": "1", **(env or {})}
     environment = {key: value for key, value in environment.items() if value is not None}
     process = subprocess.run([BINARY, *args], cwd=workdir or make_workdir(), env=environment,
                              capture_output=True, text=True, timeout=timeout, user=user,

@@ -1,15 +1,20 @@
 """The command line as scripts use it: the report as JSON without a display, pictures of any view
-with and without the panel, bad arguments refused before any window opens; and pictures saved
-from the running viewer, which never replace a file."""
+and size with and without the panel, with or without a display, written where they are told;
+bad arguments refused before any window opens; and pictures saved from the running viewer,
+which never replace a file."""
 
 import json
 import math
 import os
+import re
 import stat
+import subprocess
+import threading
 import unittest
 
-from harness import (BACKGROUND, PANEL_BOX, PANEL_TEXT, OPEN_PANEL, Viewer, differing_pixels, is_blue,
-                     is_dark, is_green, is_text, make_workdir, near, read_png, run)
+from harness import (BACKGROUND, PANEL_BOX, PANEL_TEXT, OPEN_PANEL, Viewer, WindowManager,
+                     differing_pixels, is_blue, is_dark, is_green, is_text, make_workdir, near,
+                     read_png, run)
 
 SCALE = 360 / math.tan(math.radians(22.5))
 RADIUS_PX = 3 / 10 * SCALE
@@ -50,14 +55,23 @@ class Report(unittest.TestCase):
                 self.assertEqual(err.splitlines(), [first_line, "Try 'arcview --help' for more information."])
 
 
+def rgba_of(path):
+    """The PNG's pixels as 8-bit RGBA bytes, alpha included."""
+    return subprocess.run(["convert", "png:" + path, "-depth", "8", "rgba:-"], check=True,
+                          capture_output=True, timeout=30).stdout
+
+
 class Screenshot(unittest.TestCase):
-    def shoot(self, *args):
+    def shoot_file(self, *args, env=None):
         workdir = make_workdir()
         path = os.path.join(workdir, "out.png")
-        code, out, err = run(["--screenshot", path, *args], workdir)
+        code, out, err = run(["--screenshot", path, *args], workdir, env=env)
         self.assertEqual((code, out, err), (0, "", ""))
         self.assertEqual(sorted(os.listdir(workdir)), ["fonts", "out.png", "shaders"])
-        return read_png(path)
+        return path
+
+    def shoot(self, *args):
+        return read_png(self.shoot_file(*args))
 
     def test_start_up_view_matches_the_screen(self):
         picture = self.shoot()
@@ -97,6 +111,108 @@ class Screenshot(unittest.TestCase):
         picture = self.shoot("--with-panel")
         self.assertGreater(picture.count(PANEL_TEXT["frameRate"], is_text), 100)
         self.assertGreater(picture.count(PANEL_TEXT["distanceCaption"], is_text), 30)
+
+    def test_with_panel_shows_the_panel_as_the_screen_does(self):
+        picture = self.shoot("--with-panel")
+        with Viewer() as viewer:
+            viewer.move(1100, 650)  # off the panel: nothing hovered
+            viewer.settle()
+            screen = viewer.screenshot()
+            viewer.stop()
+        x0, y0, x1, y1 = PANEL_BOX
+        rate = PANEL_TEXT["frameRate"]
+        # all but the frame rate, which a picture gives as a steady 60 frames a second
+        self.assertEqual(differing_pixels(picture, screen, (x0, y0, x1, rate[1])), 0)
+        self.assertEqual(differing_pixels(picture, screen, (x0, rate[3], x1, y1)), 0)
+        self.assertEqual(differing_pixels(picture, screen, SCENE), 0)
+        self.assertGreater(picture.count(rate, is_text), 100)
+
+    def test_pictures_need_no_display_and_equal_those_made_with_one(self):
+        self.assertTrue(os.environ.get("DISPLAY"), "these tests run with an X display")
+        for args in [(), ("--with-panel",), ("--size", "333x222", "--sweep", "250", "--with-panel")]:
+            with self.subTest(args=args):
+                shown = rgba_of(self.shoot_file(*args))
+                headless = rgba_of(self.shoot_file(*args, env={"DISPLAY": None}))
+                self.assertGreater(len(shown), 0)
+                self.assertTrue(shown == headless, "the pictures differ")
+
+    def test_a_picture_larger_than_the_screen_has_exactly_the_size_asked(self):
+        # a window manager shrinks a window to the 1920 x 1080 screen; a picture is not one
+        with WindowManager():
+            picture = self.shoot("--size", "3840x2160")
+            with_panel = self.shoot("--size", "3840x2160", "--with-panel")
+        self.assertEqual((picture.width, picture.height), (3840, 2160))
+        self.assertEqual((with_panel.width, with_panel.height), (3840, 2160))
+        # the start-up circle, radius 3 at distance 10 under a 45 degree field of view
+        radius = 3 / 10 * 1080 / math.tan(math.radians(22.5))
+        greens = picture.columns_where(1080, lambda c: is_green(c) or is_blue(c))
+        self.assertAlmostEqual(1920 - min(greens), radius, delta=3)
+        self.assertAlmostEqual(max(greens) - 1920, radius, delta=3)
+        self.assertTrue(is_dark(picture.pixel(1920, 1080)))
+        self.assertTrue(near(picture.pixel(3830, 2150), BACKGROUND))
+        # the panel keeps its first-use place and size, not scaled with the picture; only the
+        # edge of its resize grip, a diagonal, rounds a level apart in another size
+        small = self.shoot("--with-panel")
+        x0, y0, x1, y1 = PANEL_BOX
+        apart = [(x, y) for y in range(y0, y1) for x in range(x0, x1)
+                 if not near(with_panel.pixel(x, y), small.pixel(x, y), tolerance=1)]
+        self.assertEqual(apart, [])
+        self.assertEqual(picture.count(PANEL_TEXT["frameRate"], is_text), 0)
+
+    def test_a_size_the_driver_cannot_draw_gives_exit_1_and_no_file(self):
+        workdir = make_workdir()
+        path = os.path.join(workdir, "out.png")
+        # the driver's refusal is a GL error, which is what this run is about
+        code, out, err = run(["--screenshot", path, "--size", "16384x16384"], workdir,
+                             env={"MESA_DEBUG": None})
+        self.assertEqual((code, out), (1, ""))
+        self.assertRegex(err, rf"\Aarcview: cannot draw {re.escape(path)}: "
+                              r"(the OpenGL driver has no memory for a picture of 16384 x 16384 pixels|"
+                              r"a picture of 16384 x 16384 pixels is larger than the OpenGL driver can "
+                              r"draw, \d+ x \d+)\n\Z")
+        self.assertFalse(os.path.exists(path))
+
+    def test_an_egl_without_a_surfaceless_platform_is_said_in_one_line(self):
+        workdir = make_workdir()
+        path = os.path.join(workdir, "out.png")
+        # the EGL dispatcher then finds no driver at all
+        code, out, err = run(["--screenshot", path], workdir,
+                             env={"DISPLAY": None, "__EGL_VENDOR_LIBRARY_FILENAMES": "/nonexistent.json"})
+        self.assertEqual((code, out, err), (1, "", f"arcview: cannot draw {path}: EGL has no surfaceless "
+                                                   "platform (is Mesa's libegl-mesa0 installed?)\n"))
+        self.assertFalse(os.path.exists(path))
+
+    def test_a_device_a_fifo_and_a_link_are_written_through_not_replaced(self):
+        code, out, err = run(["--screenshot", "/dev/full"])
+        self.assertEqual((code, out, err), (1, "", "arcview: cannot write /dev/full: No space left on device\n"))
+        self.assertTrue(stat.S_ISCHR(os.stat("/dev/full").st_mode))
+
+        with open(self.shoot_file(), "rb") as f:
+            expected = f.read()
+        workdir = make_workdir()
+        fifo = os.path.join(workdir, "pipe")
+        os.mkfifo(fifo)
+        received = []
+        reader = threading.Thread(target=lambda: received.append(open(fifo, "rb").read()), daemon=True)
+        reader.start()
+        code, out, err = run(["--screenshot", fifo], workdir)
+        if reader.is_alive():  # the program never opened it: let the reader go
+            os.close(os.open(fifo, os.O_WRONLY | os.O_NONBLOCK))
+        reader.join(timeout=30)
+        self.assertEqual((code, out, err), (0, "", ""))
+        self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
+        self.assertTrue(received and received[0] == expected, "the FIFO did not carry the picture")
+
+        os.mkdir(os.path.join(workdir, "elsewhere"))
+        link = os.path.join(workdir, "link.png")
+        os.symlink("elsewhere/picture.png", link)
+        for round_ in ("creates the target", "replaces the target"):
+            with self.subTest(round_):
+                self.assertEqual(run(["--screenshot", link], workdir), (0, "", ""))
+                self.assertEqual(os.readlink(link), "elsewhere/picture.png")
+                self.assertEqual(os.listdir(os.path.join(workdir, "elsewhere")), ["picture.png"])
+                with open(os.path.join(workdir, "elsewhere", "picture.png"), "rb") as f:
+                    self.assertTrue(f.read() == expected)
 
     def test_a_target_that_cannot_be_written_gives_exit_1_and_no_file(self):
         workdir = make_workdir()

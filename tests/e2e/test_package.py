@@ -47,7 +47,8 @@ class Package(unittest.TestCase):
         self.assertRegex(field("Maintainer"), r".+ <.+@.+>")
         self.assertTrue(field("Description"))
         depends = [d.split()[0] for d in field("Depends").split(", ")]
-        for needed in ("libc6", "libglfw3", "libgl1", "libfreetype6", "libstdc++6"):
+        # libegl-mesa0: the EGL driver that pictures are drawn with, loaded at run time
+        for needed in ("libc6", "libglfw3", "libgl1", "libegl1", "libegl-mesa0", "libfreetype6", "libstdc++6"):
             self.assertIn(needed, depends)
 
         listing = self.dpkg_deb("-c")
