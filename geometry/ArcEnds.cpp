@@ -13,8 +13,8 @@ std::optional<ArcEnds> arcEnds(const CircleArc& arc)
 {
     if (!arc.isFinite() || arc.sweepAngle == 0 || arc.radius == 0)
         return std::nullopt;
-    // the derivative of getPoint by the angle: it carries the radius's sign, so a negative
-    // radius, which draws its points opposite, runs opposite too
+    // the derivative of getPoint by the angle: it carries the radius's sign, which puts the
+    // points opposite the start direction, so the tangent stays with them
     const auto angle = glm::radians(arc.sweepAngle);
     const auto baseY = glm::cross(arc.normal, arc.startDir);
     const auto velocity = (-std::sin(angle) * arc.startDir + std::cos(angle) * baseY) * arc.radius;
