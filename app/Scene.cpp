@@ -2,7 +2,10 @@
 
 #include "app/Globals.h"
 #include "app/SceneProjection.h"
+#include "geometry/ArcEnds.h"
 #include "render/StencilMark.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 constexpr glm::vec3 kCentreColor(0.0f, 0.0f, 0.0f);
@@ -15,7 +18,10 @@ Scene::Scene(const std::string& dataPrefix)
                    {GL_GEOMETRY_SHADER, dataPrefix + "shaders/point.geom"},
                    {GL_FRAGMENT_SHADER, dataPrefix + "shaders/point.frag"}},
       lineProgram{{GL_VERTEX_SHADER, dataPrefix + "shaders/line.vert"},
-                  {GL_FRAGMENT_SHADER, dataPrefix + "shaders/line.frag"}}
+                  {GL_FRAGMENT_SHADER, dataPrefix + "shaders/line.frag"}},
+      markProgram{{GL_VERTEX_SHADER, dataPrefix + "shaders/mark.vert"},
+                  {GL_GEOMETRY_SHADER, dataPrefix + "shaders/mark.geom"},
+                  {GL_FRAGMENT_SHADER, dataPrefix + "shaders/mark.frag"}}
 {
 }
 
@@ -32,6 +38,7 @@ void Scene::drawFrame(int width, int height)
     if (content.update(appSettings)) {
         circleArcDrawable.update(content.arc());
         bboxDrawable.update(content.boxLines());
+        arcEndMarks.update(arcEnds(content.arc()));
     }
 
     // a minimised window has no framebuffer; keep the projection and point size finite
@@ -56,6 +63,16 @@ void Scene::drawFrame(int width, int height)
         // where the arc touches its rectangle both lie at the same depth: the arc wins
         StencilMark arcOverBox;
         circleArcDrawable.drawLines();
+        // the marks sit on the arc, and win over the rectangle as the arc does
+        if (markProgram.isLinked()) {
+            markProgram.use();
+            // the marks' positions are relative to the arc's centre
+            markProgram.setMat4("mvp", glm::translate(mvp, content.arc().center));
+            markProgram.setVec2("screenSize", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+            markProgram.setVec3("color", kArcColor);
+            arcEndMarks.draw();
+            lineProgram.use();
+        }
         arcOverBox.holdMarked();
         // mvp is shared by both
         lineProgram.setVec3("color", kBoxColor);
