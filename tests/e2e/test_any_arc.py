@@ -98,9 +98,11 @@ class AnyArc(unittest.TestCase):
             clockwise = viewer.screenshot_when(lambda im: not is_green(im.pixel(640, 99)))
             viewer.stop()
         # the circle once, its marks aside: the lap ends 40 degrees on, where the arrowhead is
-        first, end = project((3, 0, 0)), project((3 * math.cos(math.radians(40)), 3 * math.sin(math.radians(40)), 0))
+        lap = math.radians(40)
+        first, end = project((3, 0, 0)), project((3 * math.cos(lap), 3 * math.sin(lap), 0))
         scene = [(x, y) for y in range(720) for x in range(SCENE_X0, 1280)]
-        self.assertEqual([p for p in away_from_marks(scene, first, end) if lapped.pixel(*p) != start.pixel(*p)], [])
+        changed = [p for p in away_from_marks(scene, first, end) if lapped.pixel(*p) != start.pixel(*p)]
+        self.assertEqual(changed, [])
         self.assertTrue([p for p in scene if abs(p[0] - end[0]) < 8 and abs(p[1] - end[1]) < 8
                          and lapped.pixel(*p) != start.pixel(*p)], "no arrowhead where the lap ends")
         # the blue square holds the whole green circle, and touches it on every side

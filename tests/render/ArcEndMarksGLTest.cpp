@@ -60,7 +60,10 @@ protected:
         return red;
     }
 
-    static float at(const std::vector<float>& red, int x, int y) { return red[static_cast<std::size_t>(y * kWidth + x)]; }
+    static float at(const std::vector<float>& red, int x, int y)
+    {
+        return red[static_cast<std::size_t>(y * kWidth + x)];
+    }
 
     const ShaderProgram program{{GL_VERTEX_SHADER, "shaders/mark.vert"},
                                 {GL_GEOMETRY_SHADER, "shaders/mark.geom"},
@@ -105,7 +108,8 @@ const ArrowCase arrowCases[] = {
     {"diagonalOnAWideScreen", farAway(), farAwayAt(64, 48), {0.70710678f, 0.70710678f, 0}, {64.5f, 48.5f},
      {0.8f, 0.6f}},
     // straight away from the eye, off the axis: towards the vanishing point, the screen's centre
-    {"recedingTowardsTheVanishingPoint", perspective(), {1, 0, -5}, {0, 0, -1}, {kRecedingTipX, 48.0f}, {-1, 0}},
+    {"recedingTowardsTheVanishingPoint", perspective(), {1, 0, -5}, {0, 0, -1}, {kRecedingTipX, 48.0f},
+     {-1, 0}},
 };
 
 class ArcEndArrowhead : public ArcEndMarksGL, public ::testing::WithParamInterface<ArrowCase> {};
@@ -114,7 +118,8 @@ TEST_P(ArcEndArrowhead, HasItsTipAtTheEndAndPointsTheWayTheArcRuns)
 {
     const ArrowCase& c = GetParam();
     // the start far off in a corner, out of the way
-    const std::vector<float> red = coverage(c.mvp, ArcEnds{c.end + glm::vec3(-100, -100, 0), c.end, c.tangent});
+    const std::vector<float> red =
+        coverage(c.mvp, ArcEnds{c.end + glm::vec3(-100, -100, 0), c.end, c.tangent});
     const glm::vec2 side(-c.forward.y, c.forward.x);
     float area = 0.0f;
     glm::vec2 sum(0.0f);
@@ -123,7 +128,8 @@ TEST_P(ArcEndArrowhead, HasItsTipAtTheEndAndPointsTheWayTheArcRuns)
             const float covered = at(red, x, y);
             if (covered == 0.0f)
                 continue;
-            const glm::vec2 fromTip = glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - c.tip;
+            const glm::vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const glm::vec2 fromTip = centre - c.tip;
             EXPECT_LE(glm::dot(fromTip, c.forward), 1.0f) << "ahead of the tip: " << x << ", " << y;
             EXPECT_LE(std::abs(glm::dot(fromTip, side)), 5.2f) << "wider than 9 pixels: " << x << ", " << y;
             area += covered;
@@ -143,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Tangents, ArcEndArrowhead, ::testing::ValuesIn(arrowCas
 TEST_F(ArcEndMarksGL, TangentStraightAtTheEyeDrawsNoArrowhead)
 {
     const glm::vec3 end(1.0f, 0.5f, -5.0f);
-    const std::vector<float> red = coverage(perspective(), ArcEnds{end + glm::vec3(0, 0, -200), end, -glm::normalize(end)});
+    const std::vector<float> red =
+        coverage(perspective(), ArcEnds{end + glm::vec3(0, 0, -200), end, -glm::normalize(end)});
     float area = 0.0f;
     for (const float covered : red)
         area += covered;
