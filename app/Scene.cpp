@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/SceneProjection.h"
+#include "geometry/ArcEnds.h"
 #include "render/StencilMark.h"
 
 namespace {
@@ -15,7 +16,10 @@ Scene::Scene(const std::string& dataPrefix)
                    {GL_GEOMETRY_SHADER, dataPrefix + "shaders/point.geom"},
                    {GL_FRAGMENT_SHADER, dataPrefix + "shaders/point.frag"}},
       lineProgram{{GL_VERTEX_SHADER, dataPrefix + "shaders/line.vert"},
-                  {GL_FRAGMENT_SHADER, dataPrefix + "shaders/line.frag"}}
+                  {GL_FRAGMENT_SHADER, dataPrefix + "shaders/line.frag"}},
+      markProgram{{GL_VERTEX_SHADER, dataPrefix + "shaders/mark.vert"},
+                  {GL_GEOMETRY_SHADER, dataPrefix + "shaders/mark.geom"},
+                  {GL_FRAGMENT_SHADER, dataPrefix + "shaders/mark.frag"}}
 {
 }
 
@@ -33,6 +37,7 @@ void Scene::drawFrame(int width, int height)
     if (content.update(appSettings)) {
         circleArcDrawable.update(content.arc(), content.origin());
         bboxDrawable.update(content.boxLines(), content.origin());
+        arcEndMarks.update(arcEnds(content.arc()));
     }
 
     // a minimised window has no framebuffer; keep the projection and point size finite
@@ -57,6 +62,16 @@ void Scene::drawFrame(int width, int height)
         // where the arc touches its rectangle both lie at the same depth: the arc wins
         StencilMark arcOverBox;
         circleArcDrawable.drawLines();
+        // the marks sit on the arc, and win over the rectangle as the arc does
+        if (markProgram.isLinked()) {
+            markProgram.use();
+            // the marks' positions are relative to the arc's centre, which is the frame's origin
+            markProgram.setMat4("mvp", mvp);
+            markProgram.setVec2("screenSize", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+            markProgram.setVec3("color", kArcColor);
+            arcEndMarks.draw();
+            lineProgram.use();
+        }
         arcOverBox.holdMarked();
         // mvp is shared by both
         lineProgram.setVec3("color", kBoxColor);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/SceneContent.h"
+#include "render/ArcEndMarks.h"
 #include "render/CircleArcDrawable.h"
 #include "render/LineDrawable.h"
 #include "render/ShaderProgram.h"
@@ -19,7 +20,9 @@ struct Scene {
 
     ShaderProgram pointProgram;
     ShaderProgram lineProgram;
+    ShaderProgram markProgram;
     CircleArcDrawable circleArcDrawable;
+    ArcEndMarks arcEndMarks;
     LineDrawable bboxDrawable;
     // what the drawables hold, to upload again only when it changes
     SceneContent content;

@@ -377,6 +377,22 @@ class Viewer:
         return stream.read().decode("utf-8", "replace")
 
 
+# The hollow square at an arc's start and the arrowhead at its end reach this many pixels from
+# the point they mark at most (the arrowhead's 12-pixel length).
+MARK_REACH = 13
+# The start-up arc starts and ends at its rightmost point, on the centre row, where its marks
+# widen it; its extent is measured this many rows above that row, clear of them, where the
+# rectangle's side still stands one radius out (and the circle, a few hundred pixels across,
+# within a fifth of a pixel of it).
+ROWS_ABOVE_MARKS = 10
+
+
+def away_from_marks(points, *marked):
+    """The (x, y) points farther than MARK_REACH, in x or in y, from every marked point."""
+    return [p for p in points
+            if all(max(abs(p[0] - m[0]), abs(p[1] - m[1])) > MARK_REACH for m in marked)]
+
+
 def circle_extent_on_row(image, y, centre_x):
     """Leftmost and rightmost pixels of the arc on row y, as offsets from centre_x. The box is
     drawn after the arc and touches it at its extremes, so either colour counts."""

@@ -7,8 +7,8 @@ import sys
 import math
 import unittest
 
-from harness import (BACKGROUND, OPEN_PANEL, PANEL, PANEL_BOX, PANEL_TEXT, Viewer, differing_pixels, is_blue, is_dark, is_green,
-                     is_text, near)
+from harness import (BACKGROUND, OPEN_PANEL, PANEL, PANEL_BOX, PANEL_TEXT, ROWS_ABOVE_MARKS, Viewer, away_from_marks,
+                     differing_pixels, is_blue, is_dark, is_green, is_text, near)
 
 SCALE = 360 / math.tan(math.radians(22.5))  # pixels per unit at unit depth, 720-pixel framebuffer
 COS60, SIN60 = 0.5, math.sqrt(3) / 2
@@ -84,11 +84,13 @@ class AnyArc(unittest.TestCase):
 
         ring = [project(tilted(3 * math.cos(t), 3 * math.sin(t))) for t in
                 (i * math.pi / 1800 for i in range(3600))]
+        # the line itself, without the marks where it starts and ends on the rectangle's side
+        line = away_from_marks(greens(image), project(tilted(3, 0)))
         top, bottom = project(tilted(0, 3))[1], project(tilted(0, -3))[1]
         column = image.rows_where(640, is_green)
         self.assertAlmostEqual(min(column), top, delta=2)
         self.assertAlmostEqual(max(column), bottom, delta=2)
-        self.assertAlmostEqual(max(x for x, _ in greens(image)), max(x for x, _ in ring), delta=2)
+        self.assertAlmostEqual(max(x for x, _ in line), max(x for x, _ in ring), delta=2)
         # about half as high as wide: 0.5 face-on, a little more through the perspective
         self.assertAlmostEqual((bottom - top) / (2 * 3 / 10 * SCALE), 0.54, delta=0.02)
 
@@ -97,7 +99,7 @@ class AnyArc(unittest.TestCase):
         (blx, bly), (brx, _) = project(tilted(-3, -3)), project(tilted(3, -3))
         self.assertTrue(image.columns_where(round(tly), is_blue, 900, 1000))
         self.assertTrue(image.columns_where(round(bly), is_blue, 700, 840))
-        for x, y in greens(image):
+        for x, y in line:
             self.assertTrue(tly - 1 <= y <= bly + 1, (x, y))
             right_edge = trx + (brx - trx) * (y - tly) / (bly - tly)
             self.assertLess(x, right_edge + 1, (x, y))
@@ -125,10 +127,17 @@ class AnyArc(unittest.TestCase):
             viewer.type_into(PANEL["sweepAngle"], "-90")
             clockwise = viewer.screenshot_when(lambda im: not is_green(im.pixel(640, 99)))
             viewer.stop()
-        self.assertEqual(differing_pixels(lapped, start, (SCENE_X0, 0, 1280, 720)), 0)
+        # the circle once, its marks aside: the lap ends 40 degrees on, where the arrowhead is
+        lap = math.radians(40)
+        first, end = project((3, 0, 0)), project((3 * math.cos(lap), 3 * math.sin(lap), 0))
+        scene = [(x, y) for y in range(720) for x in range(SCENE_X0, 1280)]
+        changed = [p for p in away_from_marks(scene, first, end) if lapped.pixel(*p) != start.pixel(*p)]
+        self.assertEqual(changed, [])
+        self.assertTrue([p for p in scene if abs(p[0] - end[0]) < 8 and abs(p[1] - end[1]) < 8
+                         and lapped.pixel(*p) != start.pixel(*p)], "no arrowhead where the lap ends")
         # the blue square holds the whole green circle, and touches it on every side
         blues = [(x, y) for y in range(720) for x in range(SCENE_X0, 1280) if is_blue(lapped.pixel(x, y))]
-        ring = greens(lapped)
+        ring = away_from_marks(greens(lapped), first, end)
         for axis in (0, 1):
             self.assertLessEqual(min(p[axis] for p in blues), min(p[axis] for p in ring))
             self.assertGreaterEqual(max(p[axis] for p in blues), max(p[axis] for p in ring))
@@ -150,7 +159,7 @@ class AnyArc(unittest.TestCase):
             least = viewer.screenshot()
             viewer.stop()
         # a few pixels across at the slider's far end: any colour but the background's counts
-        drawn = far.columns_where(360, lambda c: not near(c, BACKGROUND, 20), SCENE_X0)
+        drawn = far.columns_where(360 - ROWS_ABOVE_MARKS, lambda c: not near(c, BACKGROUND, 20), SCENE_X0)
         self.assertAlmostEqual(max(drawn) - 640, 3 / 100 * SCALE, delta=2)
         self.assertAlmostEqual(640 - min(drawn), 3 / 100 * SCALE, delta=2)
         # a typed 0 shows the distance the camera uses, and the pivot stays in front of it

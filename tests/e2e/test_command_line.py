@@ -12,9 +12,9 @@ import subprocess
 import threading
 import unittest
 
-from harness import (BACKGROUND, PANEL_BOX, PANEL_TEXT, OPEN_PANEL, Viewer, WindowManager,
-                     differing_pixels, is_blue, is_dark, is_green, is_text, make_workdir, near,
-                     read_png, run)
+from harness import (BACKGROUND, PANEL_BOX, PANEL_TEXT, OPEN_PANEL, ROWS_ABOVE_MARKS, Viewer,
+                     WindowManager, differing_pixels, is_blue, is_dark, is_green, is_text,
+                     make_workdir, near, read_png, run)
 
 SCALE = 360 / math.tan(math.radians(22.5))
 RADIUS_PX = 3 / 10 * SCALE
@@ -78,7 +78,7 @@ class Screenshot(unittest.TestCase):
         self.assertEqual((picture.width, picture.height), (1280, 720))
         self.assertTrue(near(picture.pixel(1200, 680), BACKGROUND))
         self.assertTrue(is_dark(picture.pixel(640, 360)))
-        greens = picture.columns_where(360, lambda c: is_green(c) or is_blue(c))
+        greens = picture.columns_where(360 - ROWS_ABOVE_MARKS, lambda c: is_green(c) or is_blue(c))
         self.assertAlmostEqual(640 - min(greens), RADIUS_PX, delta=3)
         self.assertAlmostEqual(max(greens) - 640, RADIUS_PX, delta=3)
         self.assertTrue(picture.columns_where(round(360 + RADIUS_PX), is_blue, 400, 880))

@@ -23,6 +23,9 @@ SHADERS = {  # file: (stage name, the program's uniforms)
     "point.frag": ("FRAGMENT", {"mvp", "screenSize", "color"}),
     "line.vert": ("VERTEX", {"mvp", "color"}),
     "line.frag": ("FRAGMENT", {"mvp", "color"}),
+    "mark.vert": ("VERTEX", {"mvp", "screenSize", "color"}),
+    "mark.geom": ("GEOMETRY", {"mvp", "screenSize", "color"}),
+    "mark.frag": ("FRAGMENT", {"mvp", "screenSize", "color"}),
 }
 FONT = "fonts/MiSans-Regular.ttf"
 
@@ -91,10 +94,10 @@ class FaultMatrix(unittest.TestCase):
                     self.assertLessEqual(len({p for _, p in warned}), 1, "one program warns")
                     if kind in ("empty", "syntaxError"):  # a failed stage cannot link
                         self.assertEqual(items[1], ("link", None))
-                    # the other program still draws its part of the scene
-                    if name.startswith("point"):
+                    # the other programs still draw their parts of the scene
+                    if not name.startswith("line"):
                         self.assertIsNotNone(circle_extent_on_row(image, 600, 640))
-                    else:
+                    if not name.startswith("point"):
                         self.assertTrue(is_dark(image.pixel(640, 360)))
 
     def test_font_files(self):

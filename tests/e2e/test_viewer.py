@@ -6,8 +6,8 @@ import os
 import shutil
 import unittest
 
-from harness import (BACKGROUND, PANEL, PANEL_BOX, PANEL_TEXT, Viewer, differing_pixels, xdotool, circle_extent_on_row, is_blue,
-                     is_dark, is_green, is_text, make_workdir, near)
+from harness import (BACKGROUND, PANEL, PANEL_BOX, PANEL_TEXT, ROWS_ABOVE_MARKS, Viewer, differing_pixels, xdotool,
+                     circle_extent_on_row, is_blue, is_dark, is_green, is_text, make_workdir, near)
 
 SHOTS = os.environ.get("ARCVIEW_SHOTS")
 
@@ -30,7 +30,7 @@ class StartupFrame(unittest.TestCase):
         self.assertEqual((image.width, image.height), (1280, 720))
         self.assertTrue(near(image.pixel(1200, 680), BACKGROUND), image.pixel(1200, 680))
 
-        left, right = circle_extent_on_row(image, 360, 640)
+        left, right = circle_extent_on_row(image, 360 - ROWS_ABOVE_MARKS, 640)
         self.assertAlmostEqual(-left, STARTUP_RADIUS_PX, delta=3)
         self.assertAlmostEqual(right, STARTUP_RADIUS_PX, delta=3)
         tops = image.rows_where(640, is_green, 330, 720)
@@ -69,7 +69,7 @@ class Navigation(unittest.TestCase):
             keep(panned, "panned")
             shift = 1 / (10 * math.tan(math.radians(22.5))) * 360  # 100 pixels pan one world unit
             # the moved panel hides the circle's left side: measure its right and bottom
-            _, right = circle_extent_on_row(panned, 360, 640)
+            _, right = circle_extent_on_row(panned, 360 - ROWS_ABOVE_MARKS, 640)
             self.assertAlmostEqual(right, STARTUP_RADIUS_PX + shift, delta=3)
             centre_x = round(640 + shift)
             self.assertTrue(is_dark(panned.pixel(centre_x, 360)), panned.pixel(centre_x, 360))
@@ -89,7 +89,7 @@ class Navigation(unittest.TestCase):
         lateral = 3 * math.cos(math.radians(45))
         scale = 360 / math.tan(math.radians(22.5))
         near_side, far_side = lateral / (10 - lateral) * scale, lateral / (10 + lateral) * scale
-        left, right = circle_extent_on_row(image, 360, 640)
+        left, right = circle_extent_on_row(image, 360 - ROWS_ABOVE_MARKS, 640)
         self.assertAlmostEqual(min(-left, right), far_side, delta=4)
         self.assertAlmostEqual(max(-left, right), near_side, delta=4)
         # points on the vertical axis do not move under a turn about that axis
@@ -106,7 +106,7 @@ class Navigation(unittest.TestCase):
             over_panel = viewer.screenshot()
             code, _, _ = viewer.stop()
         expected = 3 / (10 * math.tan(math.radians(20))) * 360
-        _, right = circle_extent_on_row(zoomed, 360, 640)
+        _, right = circle_extent_on_row(zoomed, 360 - ROWS_ABOVE_MARKS, 640)
         self.assertAlmostEqual(right, expected, delta=3)
         self.assertEqual(differing_pixels(over_panel, zoomed, (PANEL_BOX[2] + 4, 0, 1280, 720)), 0)
         self.assertEqual(code, 0)
@@ -133,7 +133,7 @@ class Window(unittest.TestCase):
             code, _, _ = viewer.stop()
         self.assertEqual((image.width, image.height), (800, 600))
         # the panel covers the circle's left and top: compare its right and bottom radii
-        _, right = circle_extent_on_row(image, 300, 400)
+        _, right = circle_extent_on_row(image, 300 - ROWS_ABOVE_MARKS, 400)
         downs = image.rows_where(400, is_green, 310, 600)
         expected = 3 / (10 * math.tan(math.radians(22.5))) * 300
         self.assertAlmostEqual(right, expected, delta=3)
