@@ -130,7 +130,8 @@ bool ArcJsonHandler::number_float(number_float_t value, const string_t& text)
     return scalar(ValueKind::Number, value, &text);
 }
 bool ArcJsonHandler::string(string_t& value) { return scalar(ValueKind::String, 0.0, &value); }
-bool ArcJsonHandler::binary(binary_t&) { return scalar(ValueKind::String, 0.0, nullptr); }
+// JSON text has no binary values; only the binary formats send them
+bool ArcJsonHandler::binary(binary_t&) { return true; }
 bool ArcJsonHandler::start_object(std::size_t) { return open(ValueKind::Object); }
 bool ArcJsonHandler::start_array(std::size_t) { return open(ValueKind::Array); }
 bool ArcJsonHandler::end_object() { return close(); }

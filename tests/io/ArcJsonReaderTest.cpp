@@ -157,9 +157,9 @@ TEST(ArcJsonReader, StartDirectionSlightlyOffThePlaneIsTurnedIntoIt)
     EXPECT_NEAR(arc.startDir.x, 1 / std::sqrt(3.0), 1e-5);
 }
 
-TEST(ArcJsonReader, LinesMayBeBlankAndEndInCrLf)
+TEST(ArcJsonReader, LinesMayBeBlankEndInCrLfAndFollowAByteOrderMark)
 {
-    const ArcJsonFile file = readGood("{\"radius\": 1}\r\n\r\n  \r\n{\"radius\": 2}\r\n\n\t{\"radius\": 3}");
+    const ArcJsonFile file = readGood("\xEF\xBB\xBF{\"radius\": 1}\r\n\r\n  \r\n{\"radius\": 2}\r\n\n\t{\"radius\": 3}");
     ASSERT_EQ(file.arcs.size(), 3u);
     const int lines[] = {1, 4, 6};
     for (std::size_t i = 0; i < 3; ++i) {
