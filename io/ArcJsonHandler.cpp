@@ -116,7 +116,7 @@ void ArcJsonHandler::beginValue(int valueIndex)
 
 bool ArcJsonHandler::null() { return scalar(ValueKind::Null, 0.0, nullptr); }
 bool ArcJsonHandler::boolean(bool) { return scalar(ValueKind::Boolean, 0.0, nullptr); }
-// the nearest double, as the parser gives a number too large for 64 bits
+// to the nearest double, as strtod reads an integer too long for 64 bits
 bool ArcJsonHandler::number_integer(number_integer_t value)
 {
     return scalar(ValueKind::Number, static_cast<double>(value), nullptr);
@@ -152,6 +152,8 @@ bool ArcJsonHandler::parse_error(std::size_t, const std::string& lastToken, cons
 bool ArcJsonHandler::numberOverflow(const std::string& text)
 {
     const std::string beyond = text + ", beyond the range of a double";
+    if (skipDepth_ == 0 && !frames_.empty() && frames_.back() == Frame::Arcs)
+        return scalar(ValueKind::Number, 0.0, nullptr);
     const bool inMember = skipDepth_ == 0 && !frames_.empty() && pending_.member == Member::Field;
     if (inMember && frames_.back() == Frame::ColorArray)
         return colorFail("an array holding " + text);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -111,6 +113,26 @@ TEST_P(SettingsArc, PanelFormBuildsTheViewersArc)
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsArc, ::testing::ValuesIn(settingsCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The tolerances that let a unit vector through as written must hold for every arc the viewer
+// reports, not only for the rows above: any angle, any centre.
+TEST(ArcJsonReader, ReportsOfManyArcsReadBackBitForBit)
+{
+    std::mt19937_64 random(20261231);
+    std::uniform_real_distribution<double> angle(-720.0, 720.0), coordinate(-1e7, 1e7), radius(-50.0, 50.0);
+    std::string lines;
+    std::vector<CircleArc> expected;
+    for (int i = 0; i < 1000; ++i) {
+        const AppSettings settings = settingsOf(radius(random), angle(random), angle(random), angle(random),
+                                                angle(random), {coordinate(random), coordinate(random), 0.0});
+        expected.push_back(arcFromSettings(settings));
+        lines += nlohmann::json::parse(reportOf(settings)).dump() + "\n";
+    }
+    const ArcJsonFile file = readGood(lines);
+    ASSERT_EQ(file.arcs.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        expectSameArc(file.arcs[i].arc, expected[i]);
+}
 
 TEST(ArcJsonReader, PanelFormLeftOutIsTheStartUpArc)
 {
@@ -310,6 +332,7 @@ const ErrorCase errorCases[] = {
     {"ArcsNotArray", "{\"arcs\": {}}", 1, "\"arcs\" must be an array of arcs, not an object"},
     {"ArcsTwice", "{\"arcs\": [],\n\"arcs\": []}", 2, "\"arcs\" given twice"},
     {"ElementNotObject", "{\"arcs\": [{},\n 3]}", 2, "arc 1: expected an object, not a number"},
+    {"ElementPastDouble", "{\"arcs\": [{\"radius\": 1}, 1e999]}", 1, "arc 1: expected an object, not a number"},
     {"TopLevelArray", "\n[{}]", 2, "expected {\"arcs\": [...]} or one arc per line"},
     {"TopLevelString", "\"arc\"", 1, "expected {\"arcs\": [...]} or one arc per line"},
     {"DocumentAmongLines", "{}\n{\"arcs\": []}", 2, "expected {\"arcs\": [...]} or one arc per line"},
