@@ -1,11 +1,11 @@
 #include "io/ArcJsonFields.h"
 
+#include "geometry/ArcPlacement.h"
+#include "geometry/Degrees.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-
-#include "geometry/ArcPlacement.h"
-#include "geometry/Degrees.h"
 
 namespace {
 // a direction written from a unit double vector is unit to about 1e-16: taken as written

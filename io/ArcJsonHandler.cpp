@@ -8,7 +8,6 @@ namespace {
 using ValueKind = ArcJsonHandler::ValueKind;
 using Member = ArcJsonHandler::Member;
 
-const char kExpectedForm[] = "expected {\"arcs\": [...]} or one arc per line";
 // nlohmann's out_of_range.406: a number too large for a double
 constexpr int kNumberOverflow = 406;
 
@@ -215,7 +214,7 @@ bool ArcJsonHandler::scalar(ValueKind kind, double number, const std::string* te
     if (skipDepth_ > 0)
         return true;
     if (frames_.empty())
-        return fail(counter_.lastTokenLine, kExpectedForm);
+        return fail(counter_.lastTokenLine, kArcJsonExpectedForm);
     switch (frames_.back()) {
     case Frame::Arcs:
         arcIndex_ = nextArcIndex_++;
@@ -289,7 +288,7 @@ bool ArcJsonHandler::open(ValueKind kind)
     const int line = counter_.lastTokenLine;
     if (frames_.empty()) {
         if (kind != ValueKind::Object)
-            return fail(line, kExpectedForm);
+            return fail(line, kArcJsonExpectedForm);
         beginArc(valueIndex_, line);
         frames_.push_back(Frame::TopObject);
         return true;

@@ -13,6 +13,9 @@
 #include "io/ArcJsonLineCounter.h"
 #include "io/ArcJsonReader.h"
 
+// What a file of any other shape is told.
+inline constexpr char kArcJsonExpectedForm[] = "expected {\"arcs\": [...]} or one arc per line";
+
 class ArcJsonHandler final : public nlohmann::json_sax<nlohmann::json> {
 public:
     // Lines are read from counter; arcs and warnings are added to file.

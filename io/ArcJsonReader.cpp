@@ -1,13 +1,11 @@
 #include "io/ArcJsonReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include "io/ArcJsonHandler.h"
 #include "io/ArcJsonLineCounter.h"
 
-namespace {
-const char kExpectedForm[] = "expected {\"arcs\": [...]} or one arc per line";
+#include <nlohmann/json.hpp>
 
+namespace {
 void skipBlanks(ArcJsonLineCounter& counter, const char* end)
 {
     while (counter.next != end && ArcJsonLineCounter::isBlank(*counter.next))
@@ -29,7 +27,7 @@ std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const s
     for (skipBlanks(counter, end); counter.next != end; skipBlanks(counter, end)) {
         const int startLine = counter.line;
         if (values > 0 && (previousMustBeAlone || startLine == previousEndLine))
-            return ReadError{fileName, startLine, kExpectedForm};
+            return ReadError{fileName, startLine, kArcJsonExpectedForm};
         handler.beginValue(values);
         const bool read = nlohmann::json::sax_parse(ArcJsonByteIterator(counter.next, &counter),
                                                     ArcJsonByteIterator(end, &counter), &handler,
@@ -43,12 +41,12 @@ std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const s
         const int endLine = counter.lastTokenLine;
         const bool mustBeAlone = handler.valueWasDocument() || endLine != startLine;
         if (values > 0 && mustBeAlone)
-            return ReadError{fileName, startLine, kExpectedForm};
+            return ReadError{fileName, startLine, kArcJsonExpectedForm};
         previousMustBeAlone = mustBeAlone;
         previousEndLine = endLine;
         ++values;
     }
     if (values == 0)
-        return ReadError{fileName, 1, std::string("the file is empty: ") + kExpectedForm};
+        return ReadError{fileName, 1, std::string("the file is empty: ") + kArcJsonExpectedForm};
     return file;
 }
