@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -109,6 +110,31 @@ TEST_P(SettingsArc, PanelFormBuildsTheViewersArc)
     const ArcJsonFile file = readGood(text);
     ASSERT_EQ(file.arcs.size(), 1u);
     expectSameArc(file.arcs[0].arc, arcFromSettings(s));
+}
+
+// The report's start point instead of its start direction: the direction then comes from a
+// difference of points, so it is as good as the points' rounding, relative to the radius.
+TEST_P(SettingsArc, ReportsStartPointGivesTheArcToThePointsRounding)
+{
+    const AppSettings& settings = GetParam().settings;
+    if (settings.radius == 0.0)
+        GTEST_SKIP() << "a start point on the centre gives no direction";
+    const nlohmann::json report = nlohmann::json::parse(reportOf(settings));
+    nlohmann::json arc = report.at("arc");
+    arc.erase("startDirection");
+    arc["startPoint"] = report.at("startPoint");
+    const ArcJsonFile file = readGood(arc.dump());
+    ASSERT_EQ(file.arcs.size(), 1u);
+    const CircleArc expected = arcFromSettings(settings);
+    const double farthest = std::max({std::abs(settings.center[0]), std::abs(settings.center[1]),
+                                      std::abs(settings.center[2]), std::abs(settings.radius)});
+    const double tolerance = 4e-16 * farthest / std::abs(settings.radius);
+    const CircleArc& read = file.arcs[0].arc;
+    EXPECT_EQ(read.center, expected.center);
+    EXPECT_EQ(read.normal, expected.normal);
+    EXPECT_NEAR(glm::length(read.startDir - expected.startDir), 0.0, tolerance);
+    EXPECT_EQ(read.radius, expected.radius);
+    EXPECT_EQ(read.sweepAngle, expected.sweepAngle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsArc, ::testing::ValuesIn(settingsCases),
