@@ -1,0 +1,179 @@
+#include "io/ArcJsonFields.h"
+
+#include "geometry/ArcPlacement.h"
+#include "geometry/Degrees.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+// a direction written from a unit double vector is unit to about 1e-16: taken as written
+constexpr double kUnitLengthSquaredTolerance = 1e-12;
+// about the rounding of six significant digits, the most a program printing floats gives
+constexpr double kPerpendicularCosineTolerance = 1e-5;
+constexpr double kStartPointDistanceTolerance = 1e-5;
+// below this the start direction is perpendicular to double rounding and kept as written
+constexpr double kTurnIntoPlaneCosine = 1e-12;
+
+const ArcField kPanelFields[] = {ArcField::Start, ArcField::Sweep, ArcField::Tilt, ArcField::Azimuth};
+const ArcField kGeometricFields[] = {ArcField::Normal, ArcField::StartDirection, ArcField::StartPoint,
+                                     ArcField::SweepDegrees};
+
+std::string quoted(ArcField field) { return std::string("\"") + arcFieldName(field) + "\""; }
+
+std::string shortest(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+double largestMagnitude(const glm::dvec3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
+// The length without overflow or underflow of the squares, for components near the limits of
+// a double.
+double safeLength(const glm::dvec3& v)
+{
+    const double largest = largestMagnitude(v);
+    return largest == 0.0 ? 0.0 : largest * glm::length(v / largest);
+}
+
+std::optional<glm::dvec3> unitDirection(const glm::dvec3& v)
+{
+    if (std::abs(glm::dot(v, v) - 1.0) <= kUnitLengthSquaredTolerance)
+        return v;
+    const double length = safeLength(v);
+    if (length == 0.0 || !std::isfinite(length))
+        return std::nullopt;
+    const double largest = largestMagnitude(v);
+    return (v / largest) / (length / largest);
+}
+
+std::optional<ArcField> firstPresent(const ArcJsonFields& fields, const ArcField* begin, const ArcField* end)
+{
+    const ArcField* found = std::find_if(begin, end, [&](ArcField f) { return fields.has(f); });
+    return found == end ? std::nullopt : std::optional<ArcField>(*found);
+}
+
+CircleArc panelArc(const ArcJsonFields& fields)
+{
+    // the start-up arc's values
+    const auto orDefault = [&](ArcField field, double value) { return fields.has(field) ? fields.number(field) : value; };
+    const glm::dvec3 center = fields.has(ArcField::Center) ? fields.vector(ArcField::Center) : glm::dvec3(0.0);
+    // the steps of arcFromSettings, so that the arc is the viewer's to the last bit
+    const SinCos start = sinCosDegrees(orDefault(ArcField::Start, 0.0));
+    const glm::dmat3 turn(arcPlacement(center, orDefault(ArcField::Tilt, 0.0), orDefault(ArcField::Azimuth, 0.0)));
+    return CircleArc(center, turn * glm::dvec3(start.cos, start.sin, 0.0), turn * glm::dvec3(0.0, 0.0, 1.0),
+                     orDefault(ArcField::Radius, 3.0), orDefault(ArcField::Sweep, 360.0));
+}
+
+std::variant<glm::dvec3, ArcProblem> startFromPoint(const ArcJsonFields& fields)
+{
+    const glm::dvec3& center = fields.vector(ArcField::Center);
+    const glm::dvec3& point = fields.vector(ArcField::StartPoint);
+    const double radius = fields.number(ArcField::Radius);
+    const int line = fields.line(ArcField::StartPoint);
+    const glm::dvec3 offset = point - center;
+    const double distance = safeLength(offset);
+    const double scale = std::max({std::abs(radius), largestMagnitude(center), largestMagnitude(point)});
+    if (!std::isfinite(distance) || std::abs(distance - std::abs(radius)) > kStartPointDistanceTolerance * scale)
+        return ArcProblem{line, "\"startPoint\" is " + shortest(distance) + " from \"center\", but \"radius\" is " +
+                                    shortest(radius)};
+    if (distance == 0.0)
+        return ArcProblem{line, "\"startPoint\" is \"center\", which gives no start direction"};
+    // a negative radius puts the start point opposite the start direction
+    const glm::dvec3 direction = *unitDirection(offset);
+    return radius < 0.0 ? -direction : direction;
+}
+
+std::variant<CircleArc, ArcProblem> geometricArc(const ArcJsonFields& fields, int arcLine)
+{
+    for (ArcField required : {ArcField::Center, ArcField::Normal, ArcField::Radius, ArcField::SweepDegrees})
+        if (!fields.has(required))
+            return ArcProblem{arcLine, "missing field " + quoted(required)};
+    const bool byDirection = fields.has(ArcField::StartDirection);
+    if (!byDirection && !fields.has(ArcField::StartPoint))
+        return ArcProblem{arcLine, "missing field \"startDirection\" or \"startPoint\""};
+    if (byDirection && fields.has(ArcField::StartPoint))
+        return ArcProblem{std::max(fields.line(ArcField::StartDirection), fields.line(ArcField::StartPoint)),
+                          "give \"startDirection\" or \"startPoint\", not both"};
+
+    const std::optional<glm::dvec3> normal = unitDirection(fields.vector(ArcField::Normal));
+    if (!normal)
+        return ArcProblem{fields.line(ArcField::Normal), "\"normal\" is zero"};
+    glm::dvec3 start;
+    const int startLine = fields.line(byDirection ? ArcField::StartDirection : ArcField::StartPoint);
+    if (byDirection) {
+        const std::optional<glm::dvec3> direction = unitDirection(fields.vector(ArcField::StartDirection));
+        if (!direction)
+            return ArcProblem{startLine, "\"startDirection\" is zero"};
+        start = *direction;
+    } else {
+        auto fromPoint = startFromPoint(fields);
+        if (auto* problem = std::get_if<ArcProblem>(&fromPoint))
+            return std::move(*problem);
+        start = std::get<glm::dvec3>(fromPoint);
+    }
+    const double cosine = glm::dot(start, *normal);
+    if (std::abs(cosine) > kPerpendicularCosineTolerance)
+        return ArcProblem{startLine, (byDirection ? std::string("\"startDirection\"") : "\"startPoint\" - \"center\"") +
+                                         " is not perpendicular to \"normal\" (cosine " + shortest(cosine) + ")"};
+    if (std::abs(cosine) > kTurnIntoPlaneCosine)
+        start = glm::normalize(start - cosine * *normal);
+
+    CircleArc arc(fields.vector(ArcField::Center), start, *normal, fields.number(ArcField::Radius),
+                  fields.number(ArcField::SweepDegrees));
+    // the constructor normalises again, which can move a unit vector by an ulp
+    arc.startDir = start;
+    arc.normal = *normal;
+    return arc;
+}
+} // namespace
+
+const char* arcFieldName(ArcField field)
+{
+    switch (field) {
+    case ArcField::Center: return "center";
+    case ArcField::Radius: return "radius";
+    case ArcField::Start: return "start";
+    case ArcField::Sweep: return "sweep";
+    case ArcField::Tilt: return "tilt";
+    case ArcField::Azimuth: return "azimuth";
+    case ArcField::Normal: return "normal";
+    case ArcField::StartDirection: return "startDirection";
+    case ArcField::StartPoint: return "startPoint";
+    case ArcField::SweepDegrees: return "sweepDegrees";
+    case ArcField::Name: return "name";
+    case ArcField::Color: return "color";
+    case ArcField::OuterStartPoint: break;
+    }
+    return "startPoint";
+}
+
+ArcFieldKind arcFieldKind(ArcField field)
+{
+    switch (field) {
+    case ArcField::Center:
+    case ArcField::Normal:
+    case ArcField::StartDirection:
+    case ArcField::StartPoint:
+    case ArcField::OuterStartPoint: return ArcFieldKind::Vector;
+    case ArcField::Name: return ArcFieldKind::Name;
+    case ArcField::Color: return ArcFieldKind::Color;
+    default: break;
+    }
+    return ArcFieldKind::Number;
+}
+
+std::variant<CircleArc, ArcProblem> arcFromFields(const ArcJsonFields& fields, int arcLine)
+{
+    const std::optional<ArcField> panel = firstPresent(fields, std::begin(kPanelFields), std::end(kPanelFields));
+    const std::optional<ArcField> geometric =
+        firstPresent(fields, std::begin(kGeometricFields), std::end(kGeometricFields));
+    if (panel && geometric)
+        return ArcProblem{arcLine, "mixes the panel's " + quoted(*panel) + " with the geometric " + quoted(*geometric)};
+    if (geometric)
+        return geometricArc(fields, arcLine);
+    return panelArc(fields);
+}

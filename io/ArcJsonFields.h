@@ -1,0 +1,66 @@
+// The members of one arc as a JSON file gave them, and the arc they make: the panel's form
+// (center, radius, start, sweep, tilt, azimuth in degrees) or the geometric form that --json
+// writes (center, normal, startDirection or startPoint, radius, sweepDegrees).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include <glm/glm.hpp>
+
+#include "geometry/CircleArc.h"
+
+enum class ArcField {
+    Center,
+    Radius,
+    Start,
+    Sweep,
+    Tilt,
+    Azimuth,
+    Normal,
+    StartDirection,
+    StartPoint,
+    SweepDegrees,
+    Name,
+    Color,
+    // a report's own "startPoint" beside its "arc": a measurement, unless there is no "arc"
+    OuterStartPoint,
+};
+inline constexpr std::size_t kArcFieldCount = static_cast<std::size_t>(ArcField::OuterStartPoint) + 1;
+
+enum class ArcFieldKind { Number, Vector, Name, Color };
+
+// The member's name as written in the file ("startPoint" for both start points).
+const char* arcFieldName(ArcField field);
+ArcFieldKind arcFieldKind(ArcField field);
+
+struct ArcJsonFields {
+    // per field, the 1-based line of its member; 0 while it is absent
+    std::array<int, kArcFieldCount> lines{};
+    // a number keeps its value in x; every value is finite
+    std::array<glm::dvec3, kArcFieldCount> values{};
+    std::string name;
+    std::optional<glm::vec3> color;
+
+    bool has(ArcField field) const { return lines[index(field)] != 0; }
+    int line(ArcField field) const { return lines[index(field)]; }
+    double number(ArcField field) const { return values[index(field)].x; }
+    const glm::dvec3& vector(ArcField field) const { return values[index(field)]; }
+    static std::size_t index(ArcField field) { return static_cast<std::size_t>(field); }
+};
+
+struct ArcProblem {
+    int line;
+    std::string message; // what is wrong, without the arc's index
+};
+
+// The panel form builds the arc as the viewer builds it from its settings, bit for bit, with
+// the start-up arc's values for what is absent. The geometric form must give a real arc: a
+// nonzero normal, a start direction perpendicular to it to within a cosine of 1e-5 (turned into
+// the plane when it is off by more than 1e-12), a start point |radius| from the centre to
+// within 1e-5 of the largest coordinate. Unit directions are kept bit for bit. arcLine is the
+// line of the arc's opening brace, given with a missing field.
+std::variant<CircleArc, ArcProblem> arcFromFields(const ArcJsonFields& fields, int arcLine);

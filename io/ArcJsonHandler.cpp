@@ -1,0 +1,440 @@
+#include "io/ArcJsonHandler.h"
+
+#include <charconv>
+#include <string_view>
+#include <utility>
+
+namespace {
+using ValueKind = ArcJsonHandler::ValueKind;
+using Member = ArcJsonHandler::Member;
+
+// nlohmann's out_of_range.406: a number too large for a double
+constexpr int kNumberOverflow = 406;
+
+struct MemberName {
+    std::string_view name;
+    Member member;
+    ArcField field;
+};
+
+const MemberName kMembers[] = {
+    {"center", Member::Field, ArcField::Center},
+    {"radius", Member::Field, ArcField::Radius},
+    {"normal", Member::Field, ArcField::Normal},
+    {"startDirection", Member::Field, ArcField::StartDirection},
+    {"sweepDegrees", Member::Field, ArcField::SweepDegrees},
+    {"startPoint", Member::Field, ArcField::StartPoint},
+    {"start", Member::Field, ArcField::Start},
+    {"sweep", Member::Field, ArcField::Sweep},
+    {"tilt", Member::Field, ArcField::Tilt},
+    {"azimuth", Member::Field, ArcField::Azimuth},
+    {"name", Member::Field, ArcField::Name},
+    {"color", Member::Field, ArcField::Color},
+    {"arc", Member::Arc, ArcField::Center},
+    {"arcs", Member::Arcs, ArcField::Center},
+    // what --json reports beside the arc: worked out from it, so not read back
+    {"direction", Member::Ignored, ArcField::Center},
+    {"rectangle", Member::Ignored, ArcField::Center},
+    {"endPoint", Member::Ignored, ArcField::Center},
+    {"chordLength", Member::Ignored, ArcField::Center},
+    {"arcLength", Member::Ignored, ArcField::Center},
+    {"segments", Member::Ignored, ArcField::Center},
+    {"source", Member::Ignored, ArcField::Center},
+};
+
+MemberName classify(std::string_view name)
+{
+    for (const MemberName& known : kMembers)
+        if (known.name == name)
+            return known;
+    return {name, Member::Unknown, ArcField::Center};
+}
+
+const char* describe(ValueKind kind)
+{
+    switch (kind) {
+    case ValueKind::Null: return "null";
+    case ValueKind::Boolean: return "a boolean";
+    case ValueKind::Number: return "a number";
+    case ValueKind::String: return "a string";
+    case ValueKind::Array: return "an array";
+    case ValueKind::Object: return "an object";
+    }
+    return "a value";
+}
+
+// A name from the file, quoted and escaped as JSON, so that any message stays on one line.
+std::string quotedName(const std::string& name) { return nlohmann::json(name).dump(); }
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<glm::vec3> hexColor(const std::string& text)
+{
+    if (text.size() != 7 || text[0] != '#')
+        return std::nullopt;
+    glm::vec3 color;
+    for (int channel = 0; channel < 3; ++channel) {
+        const int high = hexDigit(text[static_cast<std::size_t>(1 + 2 * channel)]);
+        const int low = hexDigit(text[static_cast<std::size_t>(2 + 2 * channel)]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        color[channel] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    return color;
+}
+
+// A number as the file wrote it; the parser keeps no text of an integer, whose shortest
+// double reads the same.
+std::string numberText(double number, const std::string* text)
+{
+    if (text != nullptr)
+        return *text;
+    char digits[32];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+} // namespace
+
+ArcJsonHandler::ArcJsonHandler(const ArcJsonLineCounter& counter, ArcJsonFile& file) : counter_(counter), file_(file) {}
+
+void ArcJsonHandler::beginValue(int valueIndex)
+{
+    valueIndex_ = valueIndex;
+    document_ = false;
+    frames_.clear();
+    skipDepth_ = 0;
+}
+
+bool ArcJsonHandler::null() { return scalar(ValueKind::Null, 0.0, nullptr); }
+bool ArcJsonHandler::boolean(bool) { return scalar(ValueKind::Boolean, 0.0, nullptr); }
+// to the nearest double, as strtod reads an integer too long for 64 bits
+bool ArcJsonHandler::number_integer(number_integer_t value)
+{
+    return scalar(ValueKind::Number, static_cast<double>(value), nullptr);
+}
+bool ArcJsonHandler::number_unsigned(number_unsigned_t value)
+{
+    return scalar(ValueKind::Number, static_cast<double>(value), nullptr);
+}
+bool ArcJsonHandler::number_float(number_float_t value, const string_t& text)
+{
+    return scalar(ValueKind::Number, value, &text);
+}
+bool ArcJsonHandler::string(string_t& value) { return scalar(ValueKind::String, 0.0, &value); }
+// JSON text has no binary values; only the binary formats send them
+bool ArcJsonHandler::binary(binary_t&) { return true; }
+bool ArcJsonHandler::start_object(std::size_t) { return open(ValueKind::Object); }
+bool ArcJsonHandler::start_array(std::size_t) { return open(ValueKind::Array); }
+bool ArcJsonHandler::end_object() { return close(); }
+bool ArcJsonHandler::end_array() { return close(); }
+
+bool ArcJsonHandler::parse_error(std::size_t, const std::string& lastToken, const nlohmann::detail::exception& error)
+{
+    // "[json.exception.parse_error.101] parse error at line 1, column 9: syntax error ...":
+    // the parser counts lines from where this value began, so our own line replaces its
+    if (error.id == kNumberOverflow)
+        return numberOverflow(lastToken);
+    const std::string what = error.what();
+    const std::size_t colon = what.find(": ");
+    return fail(counter_.lastTokenLine, colon == std::string::npos ? what : what.substr(colon + 2));
+}
+
+// The parser refuses a number past the largest double itself, before any value event.
+bool ArcJsonHandler::numberOverflow(const std::string& text)
+{
+    const std::string beyond = text + ", beyond the range of a double";
+    if (skipDepth_ == 0 && !frames_.empty() && frames_.back() == Frame::Arcs)
+        return scalar(ValueKind::Number, 0.0, nullptr);
+    const bool inMember = skipDepth_ == 0 && !frames_.empty() && pending_.member == Member::Field;
+    if (inMember && frames_.back() == Frame::ColorArray)
+        return colorFail("an array holding " + text);
+    if (inMember && frames_.back() == Frame::Vector)
+        return fieldFail("holds " + beyond);
+    if (inMember && arcFieldKind(pending_.field) == ArcFieldKind::Number)
+        return fieldFail("is " + beyond);
+    return fail(counter_.lastTokenLine, beyond);
+}
+
+bool ArcJsonHandler::key(string_t& name)
+{
+    if (skipDepth_ > 0)
+        return true;
+    const int line = counter_.lastTokenLine;
+    const Frame frame = frames_.back();
+    if (frame == Frame::TopObject && document_)
+        return documentMember(name, line);
+    const MemberName known = classify(name);
+    Member member = known.member;
+    if ((member == Member::Arcs && frame != Frame::TopObject) || (member == Member::Arc && frame == Frame::InnerArc))
+        member = Member::Unknown;
+    pending_ = {member, known.field, line};
+    switch (member) {
+    case Member::Arcs:
+        warnTopFieldsUnknown();
+        document_ = true;
+        return true;
+    case Member::Arc:
+        if (report_)
+            return arcFail(line, "\"arc\" given twice");
+        return true;
+    case Member::Field:
+        // beside a report's "arc", "startPoint" is a measurement; without one, the start point
+        if (known.field == ArcField::StartPoint && frame != Frame::InnerArc)
+            pending_.field = ArcField::OuterStartPoint;
+        if (fields_.has(pending_.field))
+            return arcFail(line, quotedName(name) + " given twice");
+        fields_.lines[ArcJsonFields::index(pending_.field)] = line;
+        return true;
+    case Member::Ignored: return true;
+    case Member::Unknown: break;
+    }
+    warnUnknown(name, line);
+    return true;
+}
+
+bool ArcJsonHandler::documentMember(const std::string& name, int line)
+{
+    if (name == "arcs")
+        return fail(line, "\"arcs\" given twice");
+    warnUnknown(name, line);
+    pending_ = {Member::Unknown, ArcField::Center, line};
+    return true;
+}
+
+bool ArcJsonHandler::scalar(ValueKind kind, double number, const std::string* text)
+{
+    if (skipDepth_ > 0)
+        return true;
+    if (frames_.empty())
+        return fail(counter_.lastTokenLine, kArcJsonExpectedForm);
+    switch (frames_.back()) {
+    case Frame::Arcs:
+        arcIndex_ = nextArcIndex_++;
+        return arcFail(counter_.lastTokenLine, std::string("expected an object, not ") + describe(kind));
+    case Frame::Vector: return component(kind, number);
+    case Frame::ColorArray: return colorComponent(kind, number, text);
+    case Frame::TopObject:
+    case Frame::ArcObject:
+    case Frame::InnerArc: break;
+    }
+    return memberScalar(kind, number, text);
+}
+
+bool ArcJsonHandler::memberScalar(ValueKind kind, double number, const std::string* text)
+{
+    switch (pending_.member) {
+    case Member::Ignored:
+    case Member::Unknown: return true;
+    case Member::Arc: return arcFail(pending_.line, std::string("\"arc\" must be an object, not ") + describe(kind));
+    case Member::Arcs: return fail(pending_.line, std::string("\"arcs\" must be an array of arcs, not ") + describe(kind));
+    case Member::Field: break;
+    }
+    switch (arcFieldKind(pending_.field)) {
+    case ArcFieldKind::Number:
+        if (kind != ValueKind::Number)
+            return fieldFail(std::string("must be a number, not ") + describe(kind));
+        fields_.values[ArcJsonFields::index(pending_.field)].x = number;
+        return true;
+    case ArcFieldKind::Vector: return fieldFail(std::string("must be an array of 3 numbers, not ") + describe(kind));
+    case ArcFieldKind::Name:
+        if (kind != ValueKind::String)
+            return fieldFail(std::string("must be a string, not ") + describe(kind));
+        fields_.name = *text;
+        return true;
+    case ArcFieldKind::Color: break;
+    }
+    if (kind != ValueKind::String)
+        return colorFail(describe(kind));
+    fields_.color = hexColor(*text);
+    return fields_.color ? true : colorFail(quotedName(*text));
+}
+
+bool ArcJsonHandler::component(ValueKind kind, double number)
+{
+    if (kind != ValueKind::Number)
+        return fieldFail(std::string("must be an array of 3 numbers, not an array holding ") + describe(kind));
+    if (count_ < 3)
+        fields_.values[ArcJsonFields::index(pending_.field)][count_] = number;
+    ++count_;
+    return true;
+}
+
+bool ArcJsonHandler::colorComponent(ValueKind kind, double number, const std::string* text)
+{
+    if (kind != ValueKind::Number)
+        return colorFail(std::string("an array holding ") + describe(kind));
+    if (!(number >= 0.0 && number <= 1.0))
+        return colorFail("an array holding " + numberText(number, text));
+    if (count_ < 3)
+        color_[count_] = static_cast<float>(number);
+    ++count_;
+    return true;
+}
+
+bool ArcJsonHandler::open(ValueKind kind)
+{
+    if (skipDepth_ > 0) {
+        ++skipDepth_;
+        return true;
+    }
+    const int line = counter_.lastTokenLine;
+    if (frames_.empty()) {
+        if (kind != ValueKind::Object)
+            return fail(line, kArcJsonExpectedForm);
+        beginArc(valueIndex_, line);
+        frames_.push_back(Frame::TopObject);
+        return true;
+    }
+    switch (frames_.back()) {
+    case Frame::Arcs:
+        if (kind != ValueKind::Object) {
+            arcIndex_ = nextArcIndex_++;
+            return arcFail(line, "expected an object, not an array");
+        }
+        beginArc(nextArcIndex_++, line);
+        frames_.push_back(Frame::ArcObject);
+        return true;
+    case Frame::Vector:
+        return fieldFail(std::string("must be an array of 3 numbers, not an array holding ") + describe(kind));
+    case Frame::ColorArray: return colorFail(std::string("an array holding ") + describe(kind));
+    case Frame::TopObject:
+    case Frame::ArcObject:
+    case Frame::InnerArc: break;
+    }
+    return openMember(kind);
+}
+
+bool ArcJsonHandler::openMember(ValueKind kind)
+{
+    switch (pending_.member) {
+    case Member::Ignored:
+    case Member::Unknown: skipDepth_ = 1; return true;
+    case Member::Arc:
+        if (kind != ValueKind::Object)
+            return arcFail(pending_.line, "\"arc\" must be an object, not an array");
+        report_ = true;
+        reportLine_ = pending_.line;
+        frames_.push_back(Frame::InnerArc);
+        return true;
+    case Member::Arcs:
+        if (kind != ValueKind::Array)
+            return fail(pending_.line, "\"arcs\" must be an array of arcs, not an object");
+        nextArcIndex_ = 0;
+        frames_.push_back(Frame::Arcs);
+        return true;
+    case Member::Field: break;
+    }
+    const ArcFieldKind field = arcFieldKind(pending_.field);
+    if (kind == ValueKind::Array && (field == ArcFieldKind::Vector || field == ArcFieldKind::Color)) {
+        count_ = 0;
+        frames_.push_back(field == ArcFieldKind::Vector ? Frame::Vector : Frame::ColorArray);
+        return true;
+    }
+    switch (field) {
+    case ArcFieldKind::Number: return fieldFail(std::string("must be a number, not ") + describe(kind));
+    case ArcFieldKind::Vector: return fieldFail("must be an array of 3 numbers, not an object");
+    case ArcFieldKind::Name: return fieldFail(std::string("must be a string, not ") + describe(kind));
+    case ArcFieldKind::Color: break;
+    }
+    return colorFail("an object");
+}
+
+bool ArcJsonHandler::close()
+{
+    if (skipDepth_ > 0) {
+        --skipDepth_;
+        return true;
+    }
+    const Frame frame = frames_.back();
+    frames_.pop_back();
+    switch (frame) {
+    case Frame::Vector:
+        if (count_ != 3)
+            return fieldFail("must be an array of 3 numbers, not an array of " + std::to_string(count_));
+        return true;
+    case Frame::ColorArray:
+        if (count_ != 3)
+            return colorFail("an array of " + std::to_string(count_));
+        fields_.color = color_;
+        return true;
+    case Frame::Arcs:
+    case Frame::InnerArc: return true;
+    case Frame::ArcObject: return finishArc();
+    case Frame::TopObject: break;
+    }
+    return document_ ? true : finishArc();
+}
+
+void ArcJsonHandler::beginArc(int index, int line)
+{
+    fields_.lines.fill(0);
+    fields_.name.clear();
+    fields_.color.reset();
+    arcIndex_ = index;
+    arcLine_ = line;
+    report_ = false;
+}
+
+bool ArcJsonHandler::finishArc()
+{
+    const std::size_t outer = ArcJsonFields::index(ArcField::OuterStartPoint);
+    const std::size_t start = ArcJsonFields::index(ArcField::StartPoint);
+    if (!report_ && fields_.lines[outer] != 0) {
+        fields_.lines[start] = fields_.lines[outer];
+        fields_.values[start] = fields_.values[outer];
+    }
+    fields_.lines[outer] = 0;
+    std::variant<CircleArc, ArcProblem> built = arcFromFields(fields_, arcLine_);
+    if (const ArcProblem* problem = std::get_if<ArcProblem>(&built))
+        return arcFail(problem->line, problem->message);
+    file_.arcs.push_back(
+        JsonArc{std::get<CircleArc>(built), std::move(fields_.name), fields_.color, arcIndex_, arcLine_});
+    return true;
+}
+
+void ArcJsonHandler::warnUnknown(const std::string& name, int line)
+{
+    if (warned_.insert(name).second)
+        file_.warnings.push_back({line, "ignoring unknown field " + quotedName(name)});
+}
+
+// The members of a document other than "arcs" are not the arc's: they were read as if the
+// document were one arc until "arcs" came.
+void ArcJsonHandler::warnTopFieldsUnknown()
+{
+    if (report_)
+        warnUnknown("arc", reportLine_);
+    for (std::size_t i = 0; i < kArcFieldCount; ++i)
+        if (fields_.lines[i] != 0)
+            warnUnknown(arcFieldName(static_cast<ArcField>(i)), fields_.lines[i]);
+    fields_.lines.fill(0);
+}
+
+bool ArcJsonHandler::fail(int line, std::string message)
+{
+    problem_ = ArcProblem{line, std::move(message)};
+    return false;
+}
+
+bool ArcJsonHandler::arcFail(int line, const std::string& message)
+{
+    return fail(line, "arc " + std::to_string(arcIndex_) + ": " + message);
+}
+
+bool ArcJsonHandler::fieldFail(const std::string& message)
+{
+    return arcFail(pending_.line, std::string("\"") + arcFieldName(pending_.field) + "\" " + message);
+}
+
+bool ArcJsonHandler::colorFail(const std::string& what)
+{
+    return arcFail(pending_.line, "\"color\" must be [r, g, b] of numbers from 0 to 1 or \"#rrggbb\", not " + what);
+}

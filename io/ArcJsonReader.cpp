@@ -1,0 +1,52 @@
+#include "io/ArcJsonReader.h"
+
+#include "io/ArcJsonHandler.h"
+#include "io/ArcJsonLineCounter.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+void skipBlanks(ArcJsonLineCounter& counter, const char* end)
+{
+    while (counter.next != end && ArcJsonLineCounter::isBlank(*counter.next))
+        counter.read();
+}
+} // namespace
+
+std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const std::string& fileName)
+{
+    ArcJsonFile file;
+    ArcJsonLineCounter counter(bytes.data());
+    const char* const end = bytes.data() + bytes.size();
+    ArcJsonHandler handler(counter, file);
+    // the values are read one at a time, each from where the last ended, so that a file of
+    // lines needs no splitting and every line number counts from the file's start
+    int values = 0;
+    int previousEndLine = 0;
+    bool previousMustBeAlone = false;
+    for (skipBlanks(counter, end); counter.next != end; skipBlanks(counter, end)) {
+        const int startLine = counter.line;
+        if (values > 0 && (previousMustBeAlone || startLine == previousEndLine))
+            return ReadError{fileName, startLine, kArcJsonExpectedForm};
+        handler.beginValue(values);
+        const bool read = nlohmann::json::sax_parse(ArcJsonByteIterator(counter.next, &counter),
+                                                    ArcJsonByteIterator(end, &counter), &handler,
+                                                    nlohmann::json::input_format_t::json, false);
+        if (!read) {
+            const std::optional<ArcProblem>& problem = handler.problem();
+            return ReadError{fileName, problem ? problem->line : counter.lastTokenLine,
+                             problem ? problem->message : "unreadable JSON"};
+        }
+        // the last byte the parser took is the value's closing brace
+        const int endLine = counter.lastTokenLine;
+        const bool mustBeAlone = handler.valueWasDocument() || endLine != startLine;
+        if (values > 0 && mustBeAlone)
+            return ReadError{fileName, startLine, kArcJsonExpectedForm};
+        previousMustBeAlone = mustBeAlone;
+        previousEndLine = endLine;
+        ++values;
+    }
+    if (values == 0)
+        return ReadError{fileName, 1, std::string("the file is empty: ") + kArcJsonExpectedForm};
+    return file;
+}

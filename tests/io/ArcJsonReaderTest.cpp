@@ -1,0 +1,396 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ArcFromSettings.h"
+#include "app/ArcReportJson.h"
+#include "io/ArcJsonReader.h"
+
+namespace {
+
+ArcJsonFile readGood(const std::string& text)
+{
+    auto result = readArcJson(text, "arcs.json");
+    if (const ReadError* error = std::get_if<ReadError>(&result)) {
+        ADD_FAILURE() << error->file << ":" << error->line << ": " << error->message << "\n" << text;
+        return {};
+    }
+    return std::get<ArcJsonFile>(std::move(result));
+}
+
+// Every field bit for bit: the reader must hand back the very doubles that were written.
+void expectSameArc(const CircleArc& actual, const CircleArc& expected)
+{
+    EXPECT_EQ(actual.center, expected.center);
+    EXPECT_EQ(actual.startDir, expected.startDir);
+    EXPECT_EQ(actual.normal, expected.normal);
+    EXPECT_EQ(actual.radius, expected.radius);
+    EXPECT_EQ(actual.sweepAngle, expected.sweepAngle);
+}
+
+AppSettings settingsOf(double radius, double start, double sweep, double tilt, double azimuth, glm::dvec3 center)
+{
+    AppSettings settings;
+    settings.radius = radius;
+    settings.startAngle = start;
+    settings.sweepAngle = sweep;
+    settings.tilt = tilt;
+    settings.azimuth = azimuth;
+    settings.center[0] = center.x;
+    settings.center[1] = center.y;
+    settings.center[2] = center.z;
+    return settings;
+}
+
+std::string reportOf(const AppSettings& settings) { return arcReportJson(measureArc(arcFromSettings(settings))); }
+
+std::string exact(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+struct SettingsCase {
+    const char* name;
+    AppSettings settings;
+};
+
+const SettingsCase settingsCases[] = {
+    {"StartUp", kStartSettings},
+    {"TiltedQuarter", settingsOf(2, 0, 90, 90, 0, {0, 0, 0})},
+    {"OddAngles", settingsOf(0.45, 271.5, 123.4, 33.3, -117.7, {1.25, -4.1, 7})},
+    {"Clockwise", settingsOf(2.7, 30, -200, 17, 45, {0, -4.1, 0})},
+    {"NegativeRadius", settingsOf(-3.5, 10, 60, 120, 200, {0, 0, 0})},
+    {"SurveyCoordinates", settingsOf(12.5, 45, 180, 60, 30, {31234567.891, -5432109.876, 123.4})},
+    {"ManyTurns", settingsOf(1, 0.1, 1000, 179.9, 359.9, {0, 0, 0})},
+    {"ZeroSweepAndRadius", settingsOf(0, 0, 0, 0, 0, {0, 0, 0})},
+};
+
+void PrintTo(const SettingsCase& row, std::ostream* out) { *out << row.name; }
+
+class SettingsArc : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(SettingsArc, ReportReadsBackAsTheSameArcAloneInADocumentAndAsALine)
+{
+    const AppSettings& settings = GetParam().settings;
+    const CircleArc expected = arcFromSettings(settings);
+    const std::string report = reportOf(settings);
+    nlohmann::json withSource = nlohmann::json::parse(report);
+    withSource["source"] = "drawing.dxf";
+    const std::string oneLine = nlohmann::json::parse(report).dump();
+    const std::string texts[] = {
+        report,
+        "{\"arcs\": [\n" + withSource.dump(2) + ",\n" + report + "]}\n",
+        oneLine + "\n" + oneLine + "\n",
+    };
+    for (const std::string& text : texts) {
+        const ArcJsonFile file = readGood(text);
+        EXPECT_TRUE(file.warnings.empty()) << file.warnings.front().message;
+        ASSERT_FALSE(file.arcs.empty());
+        for (const JsonArc& arc : file.arcs)
+            expectSameArc(arc.arc, expected);
+    }
+}
+
+TEST_P(SettingsArc, PanelFormBuildsTheViewersArc)
+{
+    const AppSettings& s = GetParam().settings;
+    const std::string text = "{\"center\": [" + exact(s.center[0]) + ", " + exact(s.center[1]) + ", " +
+                             exact(s.center[2]) + "], \"radius\": " + exact(s.radius) + ", \"start\": " +
+                             exact(s.startAngle) + ", \"sweep\": " + exact(s.sweepAngle) + ", \"tilt\": " +
+                             exact(s.tilt) + ", \"azimuth\": " + exact(s.azimuth) + "}";
+    const ArcJsonFile file = readGood(text);
+    ASSERT_EQ(file.arcs.size(), 1u);
+    expectSameArc(file.arcs[0].arc, arcFromSettings(s));
+}
+
+// The report's start point instead of its start direction: the direction then comes from a
+// difference of points, so it is as good as the points' rounding, relative to the radius.
+TEST_P(SettingsArc, ReportsStartPointGivesTheArcToThePointsRounding)
+{
+    const AppSettings& settings = GetParam().settings;
+    if (settings.radius == 0.0)
+        GTEST_SKIP() << "a start point on the centre gives no direction";
+    const nlohmann::json report = nlohmann::json::parse(reportOf(settings));
+    nlohmann::json arc = report.at("arc");
+    arc.erase("startDirection");
+    arc["startPoint"] = report.at("startPoint");
+    const ArcJsonFile file = readGood(arc.dump());
+    ASSERT_EQ(file.arcs.size(), 1u);
+    const CircleArc expected = arcFromSettings(settings);
+    const double farthest = std::max({std::abs(settings.center[0]), std::abs(settings.center[1]),
+                                      std::abs(settings.center[2]), std::abs(settings.radius)});
+    const double tolerance = 4e-16 * farthest / std::abs(settings.radius);
+    const CircleArc& read = file.arcs[0].arc;
+    EXPECT_EQ(read.center, expected.center);
+    EXPECT_EQ(read.normal, expected.normal);
+    EXPECT_NEAR(glm::length(read.startDir - expected.startDir), 0.0, tolerance);
+    EXPECT_EQ(read.radius, expected.radius);
+    EXPECT_EQ(read.sweepAngle, expected.sweepAngle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsArc, ::testing::ValuesIn(settingsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tolerances that let a unit vector through as written must hold for every arc the viewer
+// reports, not only for the rows above: any angle, any centre.
+TEST(ArcJsonReader, ReportsOfManyArcsReadBackBitForBit)
+{
+    std::mt19937_64 random(20261231);
+    std::uniform_real_distribution<double> angle(-720.0, 720.0), coordinate(-1e7, 1e7), radius(-50.0, 50.0);
+    std::string lines;
+    std::vector<CircleArc> expected;
+    for (int i = 0; i < 1000; ++i) {
+        const AppSettings settings = settingsOf(radius(random), angle(random), angle(random), angle(random),
+                                                angle(random), {coordinate(random), coordinate(random), 0.0});
+        expected.push_back(arcFromSettings(settings));
+        lines += nlohmann::json::parse(reportOf(settings)).dump() + "\n";
+    }
+    const ArcJsonFile file = readGood(lines);
+    ASSERT_EQ(file.arcs.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        expectSameArc(file.arcs[i].arc, expected[i]);
+}
+
+TEST(ArcJsonReader, PanelFormLeftOutIsTheStartUpArc)
+{
+    const ArcJsonFile file = readGood("{}");
+    ASSERT_EQ(file.arcs.size(), 1u);
+    expectSameArc(file.arcs[0].arc, arcFromSettings(kStartSettings));
+    const ArcJsonFile partial = readGood(R"({"sweep": 90, "tilt": 90})");
+    ASSERT_EQ(partial.arcs.size(), 1u);
+    expectSameArc(partial.arcs[0].arc, CircleArc({0, 0, 0}, {1, 0, 0}, {0, -1, 0}, 3, 90));
+}
+
+// Worked out by hand: the start direction is where the start point lies seen from the centre,
+// and the opposite way for a negative radius; directions come out unit.
+TEST(ArcJsonReader, GeometricFormTakesAStartDirectionOrAStartPoint)
+{
+    const ArcJsonFile file = readGood(R"({"arcs": [
+  {"center": [1, 2, 3], "normal": [0, 0, 2], "startDirection": [0, 5, 0], "radius": 2, "sweepDegrees": 45},
+  {"center": [1, 2, 3], "normal": [0, 0, 1], "startPoint": [1, 4, 3], "radius": 2, "sweepDegrees": -45},
+  {"center": [1, 2, 3], "normal": [0, 0, 1], "startPoint": [1, 4, 3], "radius": -2, "sweepDegrees": 10},
+  {"center": [0, 0, 0], "normal": [3, 0, 4], "startDirection": [0, 1, 0], "radius": 1, "sweepDegrees": 10}
+]})");
+    ASSERT_EQ(file.arcs.size(), 4u);
+    expectSameArc(file.arcs[0].arc, CircleArc({1, 2, 3}, {0, 1, 0}, {0, 0, 1}, 2, 45));
+    expectSameArc(file.arcs[1].arc, CircleArc({1, 2, 3}, {0, 1, 0}, {0, 0, 1}, 2, -45));
+    expectSameArc(file.arcs[2].arc, CircleArc({1, 2, 3}, {0, -1, 0}, {0, 0, 1}, -2, 10));
+    expectSameArc(file.arcs[3].arc, CircleArc({0, 0, 0}, {0, 1, 0}, {0.6, 0, 0.8}, 1, 10));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(file.arcs[static_cast<std::size_t>(i)].index, i);
+        EXPECT_EQ(file.arcs[static_cast<std::size_t>(i)].line, i + 2);
+    }
+}
+
+// Six significant digits, as a program printing floats writes them: the start direction is
+// off the plane by about 1e-6 and is turned into it.
+TEST(ArcJsonReader, StartDirectionSlightlyOffThePlaneIsTurnedIntoIt)
+{
+    const ArcJsonFile file = readGood(
+        R"({"center": [0, 0, 0], "normal": [0, -0.707107, 0.707107], "startDirection": [0.57735, 0.57735, 0.57735],)"
+        R"( "radius": 1, "sweepDegrees": 90})");
+    ASSERT_EQ(file.arcs.size(), 1u);
+    const CircleArc& arc = file.arcs[0].arc;
+    EXPECT_NEAR(glm::dot(arc.startDir, arc.normal), 0.0, 1e-16);
+    EXPECT_NEAR(glm::length(arc.startDir), 1.0, 1e-15);
+    EXPECT_NEAR(arc.startDir.x, 1 / std::sqrt(3.0), 1e-5);
+}
+
+TEST(ArcJsonReader, LinesMayBeBlankEndInCrLfAndFollowAByteOrderMark)
+{
+    const ArcJsonFile file = readGood("\xEF\xBB\xBF{\"radius\": 1}\r\n\r\n  \r\n{\"radius\": 2}\r\n\n\t{\"radius\": 3}");
+    ASSERT_EQ(file.arcs.size(), 3u);
+    const int lines[] = {1, 4, 6};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(file.arcs[i].arc.radius, static_cast<double>(i + 1));
+        EXPECT_EQ(file.arcs[i].index, static_cast<int>(i));
+        EXPECT_EQ(file.arcs[i].line, lines[i]);
+    }
+}
+
+TEST(ArcJsonReader, KeepsNameAndColor)
+{
+    const ArcJsonFile file = readGood(R"({"arcs": [
+  {"name": "rim", "color": "#FF8000"},
+  {"name": "hub \u00e9", "color": [0.25, 0.5, 1]},
+  {"arc": {"center": [0, 0, 0], "normal": [0, 0, 1], "startDirection": [1, 0, 0], "radius": 1, "sweepDegrees": 9},
+   "name": "from a report", "color": "#000001"},
+  {}
+]})");
+    ASSERT_EQ(file.arcs.size(), 4u);
+    EXPECT_EQ(file.arcs[0].name, "rim");
+    EXPECT_EQ(file.arcs[0].color, glm::vec3(1.0f, 128.0f / 255.0f, 0.0f));
+    EXPECT_EQ(file.arcs[1].name, "hub \xc3\xa9");
+    EXPECT_EQ(file.arcs[1].color, glm::vec3(0.25f, 0.5f, 1.0f));
+    EXPECT_EQ(file.arcs[2].name, "from a report");
+    EXPECT_EQ(file.arcs[2].color, glm::vec3(0.0f, 0.0f, 1.0f / 255.0f));
+    EXPECT_EQ(file.arcs[3].name, "");
+    EXPECT_FALSE(file.arcs[3].color.has_value());
+}
+
+TEST(ArcJsonReader, WarnsOnceAboutEachUnknownFieldAtItsFirstLine)
+{
+    const ArcJsonFile file = readGood("{\"colour\": \"red\"}\n"
+                                      "{\"weight\": {\"kg\": [1, 2]}, \"colour\": 1}\n"
+                                      "{\"arc\": {\"center\": [0, 0, 0], \"normal\": [0, 0, 1], \"startDirection\": "
+                                      "[1, 0, 0], \"radius\": 1, \"sweepDegrees\": 9, \"colour\": 2, \"arcs\": 3}}\n");
+    ASSERT_EQ(file.arcs.size(), 3u);
+    ASSERT_EQ(file.warnings.size(), 3u);
+    EXPECT_EQ(file.warnings[0].line, 1);
+    EXPECT_EQ(file.warnings[0].message, "ignoring unknown field \"colour\"");
+    EXPECT_EQ(file.warnings[1].line, 2);
+    EXPECT_EQ(file.warnings[1].message, "ignoring unknown field \"weight\"");
+    EXPECT_EQ(file.warnings[2].line, 3);
+    EXPECT_EQ(file.warnings[2].message, "ignoring unknown field \"arcs\"");
+}
+
+TEST(ArcJsonReader, DocumentMembersBesideArcsAreUnknown)
+{
+    const ArcJsonFile file = readGood("{\"name\": \"drawing\",\n \"arcs\": [{}],\n \"version\": 2}");
+    ASSERT_EQ(file.arcs.size(), 1u);
+    ASSERT_EQ(file.warnings.size(), 2u);
+    EXPECT_EQ(file.warnings[0].line, 1);
+    EXPECT_EQ(file.warnings[0].message, "ignoring unknown field \"name\"");
+    EXPECT_EQ(file.warnings[1].line, 3);
+    EXPECT_EQ(file.warnings[1].message, "ignoring unknown field \"version\"");
+}
+
+struct NumberCase {
+    const char* name;
+    const char* text;
+    double value;
+};
+
+// The expected values are the nearest doubles, written out in full.
+const NumberCase numberCases[] = {
+    {"Tenth", "0.1", 0.1000000000000000055511151231257827},
+    {"PastTwoToThe53", "9007199254740993", 9007199254740992.0},
+    {"LargestUnsigned64", "18446744073709551615", 18446744073709551616.0},
+    {"BelowSmallestSigned64", "-9223372036854775809", -9223372036854775808.0},
+    {"PastAnyInteger", "123456789012345678901234567890", 123456789012345677877719597056.0},
+    {"SmallestNormal", "2.2250738585072014e-308", 0x1p-1022},
+    {"BelowSubnormals", "1e-400", 0.0},
+    {"NegativeZero", "-0.0", -0.0},
+};
+
+void PrintTo(const NumberCase& row, std::ostream* out) { *out << row.name; }
+
+class ExactNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ExactNumber, ReadsAsTheNearestDouble)
+{
+    const ArcJsonFile file = readGood(std::string("{\"radius\": ") + GetParam().text + "}");
+    ASSERT_EQ(file.arcs.size(), 1u);
+    EXPECT_EQ(file.arcs[0].arc.radius, GetParam().value);
+    EXPECT_EQ(std::signbit(file.arcs[0].arc.radius), std::signbit(GetParam().value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ExactNumber, ::testing::ValuesIn(numberCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ErrorCase {
+    const char* name;
+    const char* text;
+    int line;
+    const char* message;
+};
+
+#define GEOMETRIC_TAIL R"("radius": 1, "sweepDegrees": 90)"
+
+const ErrorCase errorCases[] = {
+    {"WrongType", "{\"arcs\": [\n{},\n{\"radius\": \"3\"}]}", 3, "arc 1: \"radius\" must be a number, not a string"},
+    {"NullNumber", "{\"sweep\": null}", 1, "arc 0: \"sweep\" must be a number, not null"},
+    {"NumberPastDouble", "{\"radius\":\n 1e999}", 1, "arc 0: \"radius\" is 1e999, beyond the range of a double"},
+    {"ComponentPastDouble", "{\"center\": [0, -1e400, 0]}", 1,
+     "arc 0: \"center\" holds -1e400, beyond the range of a double"},
+    {"PastDoubleInAnUnknownField", "{\"weight\":\n 2e308}", 2, "2e308, beyond the range of a double"},
+    {"ShortVector", "{\"center\": [1, 2]}", 1, "arc 0: \"center\" must be an array of 3 numbers, not an array of 2"},
+    {"VectorOfStrings", "{\"center\": [1, \"2\", 3]}", 1,
+     "arc 0: \"center\" must be an array of 3 numbers, not an array holding a string"},
+    {"VectorAsNumber", "{\"center\": 0}", 1, "arc 0: \"center\" must be an array of 3 numbers, not a number"},
+    {"NameNotString", "{}\n{\"name\": [\"a\"]}", 2, "arc 1: \"name\" must be a string, not an array"},
+    {"ShortHexColor", "{\"color\": \"#ff80\"}", 1,
+     "arc 0: \"color\" must be [r, g, b] of numbers from 0 to 1 or \"#rrggbb\", not \"#ff80\""},
+    {"NamedColor", "{\"color\": \"red\"}", 1,
+     "arc 0: \"color\" must be [r, g, b] of numbers from 0 to 1 or \"#rrggbb\", not \"red\""},
+    {"ColorPastOne", "{\"color\": [1, 2, 0]}", 1,
+     "arc 0: \"color\" must be [r, g, b] of numbers from 0 to 1 or \"#rrggbb\", not an array holding 2"},
+    {"ColorComponentPastDouble", "{\"color\": [1, 1e309, 0]}", 1,
+     "arc 0: \"color\" must be [r, g, b] of numbers from 0 to 1 or \"#rrggbb\", not an array holding 1e309"},
+    {"ColorOfFour", "{\"color\": [1, 1, 0, 1]}", 1,
+     "arc 0: \"color\" must be [r, g, b] of numbers from 0 to 1 or \"#rrggbb\", not an array of 4"},
+    {"MissingNormal", "{\"arcs\": [\n  {\n \"center\": [0, 0, 0], \"startDirection\": [1, 0, 0], " GEOMETRIC_TAIL "}]}",
+     2, "arc 0: missing field \"normal\""},
+    {"MissingStart", "{\"center\": [0, 0, 0], \"normal\": [0, 0, 1], " GEOMETRIC_TAIL "}", 1,
+     "arc 0: missing field \"startDirection\" or \"startPoint\""},
+    {"BothStarts",
+     "{\"center\": [0, 0, 0], \"normal\": [0, 0, 1], \"startDirection\": [1, 0, 0],\n \"startPoint\": [1, 0, 0], "
+     GEOMETRIC_TAIL "}",
+     2, "arc 0: give \"startDirection\" or \"startPoint\", not both"},
+    {"ZeroNormal", "{\"center\": [0, 0, 0],\n \"normal\": [0, 0, 0], \"startDirection\": [1, 0, 0], " GEOMETRIC_TAIL "}",
+     2, "arc 0: \"normal\" is zero"},
+    {"ZeroStartDirection", "{\"center\": [0, 0, 0], \"normal\": [0, 0, 1], \"startDirection\": [0, 0, 0], " GEOMETRIC_TAIL
+                           "}",
+     1, "arc 0: \"startDirection\" is zero"},
+    {"NotPerpendicular", "{\"center\": [0, 0, 0], \"normal\": [0, 0, 1],\n\n \"startDirection\": [3, 0, 4], " GEOMETRIC_TAIL
+                         "}",
+     3, "arc 0: \"startDirection\" is not perpendicular to \"normal\" (cosine 0.8)"},
+    {"StartPointOffTheCircle", "{\"center\": [0, 0, 0], \"normal\": [0, 0, 1], \"startPoint\": [0, 2, 0], \"radius\": 3, "
+                               "\"sweepDegrees\": 1}",
+     1, "arc 0: \"startPoint\" is 2 from \"center\", but \"radius\" is 3"},
+    {"StartPointAtCentre", "{\"center\": [1, 1, 1], \"normal\": [0, 0, 1], \"startPoint\": [1, 1, 1], \"radius\": 0, "
+                           "\"sweepDegrees\": 1}",
+     1, "arc 0: \"startPoint\" is \"center\", which gives no start direction"},
+    {"MixedForms", "{\"sweep\": 90, \"normal\": [0, 0, 1]}", 1,
+     "arc 0: mixes the panel's \"sweep\" with the geometric \"normal\""},
+    {"GivenTwice", "{\"radius\": 1,\n \"radius\": 2}", 2, "arc 0: \"radius\" given twice"},
+    {"NameInReportAndArc", "{\"arc\": {\"name\": \"a\"},\n \"name\": \"b\"}", 2, "arc 0: \"name\" given twice"},
+    {"ReportArcNotObject", "{\"arc\": [1]}", 1, "arc 0: \"arc\" must be an object, not an array"},
+    {"ArcsNotArray", "{\"arcs\": {}}", 1, "\"arcs\" must be an array of arcs, not an object"},
+    {"ArcsTwice", "{\"arcs\": [],\n\"arcs\": []}", 2, "\"arcs\" given twice"},
+    {"ElementNotObject", "{\"arcs\": [{},\n 3]}", 2, "arc 1: expected an object, not a number"},
+    {"ElementPastDouble", "{\"arcs\": [{\"radius\": 1}, 1e999]}", 1, "arc 1: expected an object, not a number"},
+    {"TopLevelArray", "\n[{}]", 2, "expected {\"arcs\": [...]} or one arc per line"},
+    {"TopLevelString", "\"arc\"", 1, "expected {\"arcs\": [...]} or one arc per line"},
+    {"DocumentAmongLines", "{}\n{\"arcs\": []}", 2, "expected {\"arcs\": [...]} or one arc per line"},
+    {"LineAfterDocument", "{\"arcs\": []}\n{}", 2, "expected {\"arcs\": [...]} or one arc per line"},
+    {"TwoArcsOnALine", "{} {}", 1, "expected {\"arcs\": [...]} or one arc per line"},
+    {"ArcOverTwoLinesThenAnother", "{\n}\n{}", 3, "expected {\"arcs\": [...]} or one arc per line"},
+    {"LineArcOverTwoLines", "{}\n{\n}", 2, "expected {\"arcs\": [...]} or one arc per line"},
+    {"Empty", "", 1, "the file is empty: expected {\"arcs\": [...]} or one arc per line"},
+    {"OnlyBlanks", " \r\n\n", 1, "the file is empty: expected {\"arcs\": [...]} or one arc per line"},
+    {"TrailingComma", "{\"arcs\": [\n  {\"radius\": 1,}\n]}", 2,
+     "syntax error while parsing object key - unexpected '}'; expected string literal"},
+    {"UnclosedArray", "{\"arcs\": [\n  {}\n\n", 2,
+     "syntax error while parsing array - unexpected end of input; expected ']'"},
+    {"SyntaxOnALaterLine", "{}\n{}\n{\"radius\": 1 2}", 3,
+     "syntax error while parsing object - unexpected number literal; expected '}'"},
+};
+
+void PrintTo(const ErrorCase& row, std::ostream* out) { *out << row.name; }
+
+class BadArcFile : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(BadArcFile, NamesTheLineAndWhatIsWrong)
+{
+    auto result = readArcJson(GetParam().text, "bad.json");
+    const ReadError* error = std::get_if<ReadError>(&result);
+    ASSERT_NE(error, nullptr) << "read without error: " << GetParam().text;
+    EXPECT_EQ(error->file, "bad.json");
+    EXPECT_EQ(error->line, GetParam().line);
+    EXPECT_EQ(error->message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadArcFile, ::testing::ValuesIn(errorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
