@@ -145,7 +145,7 @@ class Screenshot(unittest.TestCase):
         self.assertEqual((with_panel.width, with_panel.height), (3840, 2160))
         # the start-up circle, radius 3 at distance 10 under a 45 degree field of view
         radius = 3 / 10 * 1080 / math.tan(math.radians(22.5))
-        greens = picture.columns_where(1080, lambda c: is_green(c) or is_blue(c))
+        greens = picture.columns_where(1080 - ROWS_ABOVE_MARKS, lambda c: is_green(c) or is_blue(c))
         self.assertAlmostEqual(1920 - min(greens), radius, delta=3)
         self.assertAlmostEqual(max(greens) - 1920, radius, delta=3)
         self.assertTrue(is_dark(picture.pixel(1920, 1080)))

@@ -115,11 +115,11 @@ class Navigation(unittest.TestCase):
         with Viewer() as viewer:
             viewer.wheel((1100, 600), -3)
             image = viewer.screenshot_when(
-                lambda im: circle_extent_on_row(im, 360, 640)[1] < STARTUP_RADIUS_PX - 20)
+                lambda im: circle_extent_on_row(im, 360 - ROWS_ABOVE_MARKS, 640)[1] < STARTUP_RADIUS_PX - 20)
             code, _, _ = viewer.stop()
         # the field of view is at its widest at start-up: three clicks take the eye 1.1^3 as far
         expected = 3 / (10 * 1.1 ** 3 * math.tan(math.radians(22.5))) * 360
-        self.assertAlmostEqual(circle_extent_on_row(image, 360, 640)[1], expected, delta=3)
+        self.assertAlmostEqual(circle_extent_on_row(image, 360 - ROWS_ABOVE_MARKS, 640)[1], expected, delta=3)
         self.assertEqual(code, 0)
 
 
