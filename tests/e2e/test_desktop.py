@@ -1,17 +1,48 @@
 """The viewer as a desktop user expects it: no camera jump after the pointer crossed the panel,
 Escape that cancels before it closes, a panel that stays reachable and sharp on a dense screen,
-and a program that finds its files from any folder."""
+a saved layout that cannot spoil the next start, and a program that finds its files from any
+folder."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
 import unittest
 
-from harness import (BINARY, PANEL, PANEL_BOX, PANEL_TEXT, Viewer, WindowManager, circle_extent_on_row,
-                     differing_pixels, is_dark, is_text, make_workdir, read_png, run, title_bar)
+from harness import (BINARY, PANEL, PANEL_BODY, PANEL_BOX, PANEL_TEXT, Viewer, WindowManager,
+                     circle_extent_on_row, differing_pixels, is_dark, is_text, make_workdir, near,
+                     read_png, run, title_bar)
 
 SCENE = (PANEL_BOX[2] + 4, 0, 1280, 720)
+SHOTS = os.environ.get("ARCVIEW_SHOTS")
+PANEL_ENTRY = "[Window][\u63a7\u5236\u9762\u677f]\n"
+
+
+def panel_outline(image):
+    """The panel's outline as x0, y0, x1, y1 (x1, y1 past the end), as PANEL_BOX gives it: its
+    title bar widened by the 1-pixel border, down to the last row of its body's colour in the
+    padding left of its widgets."""
+    bar = title_bar(image)
+    if bar is None:
+        return None
+    x0, y0, x1, y1 = bar
+    body = image.rows_where(x0 + 2, lambda c: near(c, PANEL_BODY, 2), y1)
+    return (x0 - 1, y0 - 1, x1 + 1, max(body) + 2) if body else None
+
+
+def saved_panel(workdir):
+    """The panel's Pos and Size in the layout file written at exit, as two (x, y) pairs."""
+    with open(os.path.join(workdir, "imgui.ini"), encoding="utf-8") as f:
+        entry = f.read().split(PANEL_ENTRY, 1)[1].split("\n\n", 1)[0]
+    pair = lambda key: tuple(map(int, re.search(key + r"=(-?\d+),(-?\d+)", entry).groups()))
+    return pair("Pos"), pair("Size")
+
+
+def keep(image, name):
+    if SHOTS:
+        os.makedirs(SHOTS, exist_ok=True)
+        image.save(os.path.join(SHOTS, name + ".png"))
 
 
 def text_rows(image, box):
@@ -107,6 +138,52 @@ class Panel(unittest.TestCase):
             bar = title_bar(viewer.screenshot())
             viewer.stop()
         self.assertEqual(bar[:2], (601, 301))  # the bar starts inside the panel's 1-pixel border
+
+    def test_a_saved_layout_the_window_cannot_show_gives_the_first_use_one(self):
+        first_use = ((PANEL_BOX[0], PANEL_BOX[1]), (PANEL_BOX[2] - PANEL_BOX[0], PANEL_BOX[3] - PANEL_BOX[1]))
+        layouts = {
+            "sizeNotANumber": "Pos=200,100\nSize=nan,-5\n",
+            "largerThanTheWindow": "Pos=8,8\nSize=5000,5000\n",
+            "widerThanTheWindow": "Pos=100,100\nSize=1300,300\n",
+            "negativeSize": "Pos=200,100\nSize=-365,300\n",
+            "negativeCorner": "Pos=-40,100\nSize=365,326\n",
+        }
+        for name, layout in layouts.items():
+            workdir = make_workdir(replace={"imgui.ini": (PANEL_ENTRY + layout + "Collapsed=0\n").encode()})
+            with self.subTest(name), Viewer(workdir) as viewer:
+                image = viewer.screenshot_when(lambda i: panel_outline(i) == PANEL_BOX)
+                keep(image, f"unusable-layout-{name}")
+                self.assertEqual(panel_outline(image), PANEL_BOX)
+                self.assertEqual(viewer.stop()[0], 0)
+                # and that is what is saved, so the next run starts from a usable one
+                self.assertEqual(saved_panel(workdir), first_use)
+
+    def test_the_panel_starts_as_tall_as_what_it_shows(self):
+        height = PANEL_BOX[3] - PANEL_BOX[1]
+        # both sections open at the exit: the saved panel is tall, the next start shows them closed
+        workdir = make_workdir()
+        with Viewer(workdir) as viewer:
+            viewer.open_sections()
+            viewer.stop()
+        (x, y), (width, saved_height) = saved_panel(workdir)
+        self.assertGreater(saved_height, height + 200)
+        with Viewer(workdir) as viewer:
+            image = viewer.screenshot_when(lambda i: panel_outline(i) == PANEL_BOX)
+            keep(image, "restarted-after-open-sections")
+            self.assertEqual(panel_outline(image), PANEL_BOX)
+            viewer.stop()
+        self.assertEqual(saved_panel(workdir), ((x, y), (width, height)))
+
+        # the saved corner and width stay as saved
+        layout = PANEL_ENTRY + "Pos=600,150\nSize=300,560\nCollapsed=0\n"
+        workdir = make_workdir(replace={"imgui.ini": layout.encode()})
+        expected = (600, 150, 900, 150 + height)
+        with Viewer(workdir) as viewer:
+            image = viewer.screenshot_when(lambda i: panel_outline(i) == expected)
+            keep(image, "saved-tall-and-narrow")
+            self.assertEqual(panel_outline(image), expected)
+            viewer.stop()
+        self.assertEqual(saved_panel(workdir), ((600, 150), (300, height)))
 
     def test_a_dense_screen_doubles_the_text(self):
         def title_text_height(image):
