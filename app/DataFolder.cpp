@@ -1,7 +1,17 @@
 #include "app/DataFolder.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <system_error>
+
+namespace {
+// What Scene and the panel's font read: a checkout's fonts/ holds only a README until a font is
+// put there, so a folder's name alone says nothing
+constexpr std::array<const char*, 6> kDataFiles = {
+    "shaders/point.vert", "shaders/point.geom", "shaders/point.frag",
+    "shaders/line.vert",  "shaders/line.frag",  "fonts/MiSans-Regular.ttf"};
+} // namespace
 
 DataFolder findDataFolder(const std::string& executableFolder,
                           const std::function<bool(const std::string& prefix)>& holdsData)
@@ -32,7 +42,9 @@ std::string executableFolder()
 
 bool holdsShadersAndFonts(const std::string& prefix)
 {
-    std::error_code error;
-    return std::filesystem::is_directory(prefix + "shaders", error) &&
-           std::filesystem::is_directory(prefix + "fonts", error);
+    return std::all_of(kDataFiles.begin(), kDataFiles.end(), [&](const char* file) {
+        // a dangling link (a package's font link to a font since removed) is there too
+        std::error_code error;
+        return std::filesystem::exists(std::filesystem::symlink_status(prefix + file, error));
+    });
 }

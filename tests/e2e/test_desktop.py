@@ -12,7 +12,7 @@ import unittest
 
 from harness import (BINARY, PANEL, PANEL_BODY, PANEL_BOX, PANEL_TEXT, Viewer, WindowManager,
                      circle_extent_on_row, differing_pixels, is_dark, is_text, make_workdir, near,
-                     read_png, run, title_bar)
+                     no_data_folder_line, read_png, run, title_bar)
 
 SCENE = (PANEL_BOX[2] + 4, 0, 1280, 720)
 SHOTS = os.environ.get("ARCVIEW_SHOTS")
@@ -233,12 +233,30 @@ class Files(unittest.TestCase):
         process = subprocess.run([lonely, "--screenshot", "picture.png"], cwd=empty,
                                  capture_output=True, text=True, timeout=60)
         lines = process.stderr.splitlines()
-        self.assertEqual(lines[0], "arcview: found no shaders/ and fonts/ folders in the working "
-                                   f"directory, {alone}, {alone}/../share/arcview")
+        self.assertEqual(lines[0] + "\n", no_data_folder_line(lonely))
         self.assertEqual(lines[1:], ["arcview: cannot use the font fonts/MiSans-Regular.ttf; "
                                      "the panel uses the built-in font"])
         self.assertTrue(process.stdout.startswith("ShaderProgram: Failed to open file: shaders/point.vert\n"))
 
+    def test_runs_from_the_repository_root_as_the_readme_shows(self):
+        # the root has shaders/ and a fonts/ that holds only a README: the executable's folder
+        # has the font, and the labels are the same glyphs as in a run from there
+        root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        scratch = tempfile.mkdtemp(prefix="arcview-e2e-root-")
+        self.addCleanup(shutil.rmtree, scratch, True)
+        pictures = {}
+        for name, folder in {"repositoryRoot": root, "buildTree": os.path.dirname(BINARY)}.items():
+            pictures[name] = os.path.join(scratch, name + ".png")
+            # as the README writes it: build/arcview, relative to the folder it runs in
+            command = os.path.join(".", os.path.relpath(BINARY, folder))
+            process = subprocess.run([command, "--screenshot", pictures[name], "--with-panel"],
+                                     cwd=folder, capture_output=True, text=True, timeout=60)
+            self.assertEqual((process.returncode, process.stdout, process.stderr), (0, "", ""), name)
+        from_root, from_build = (read_png(pictures[n]) for n in ("repositoryRoot", "buildTree"))
+        keep(from_root, "from-the-repository-root")
+        for label in ("distanceCaption", "placementHeader", "measurementsHeader"):
+            self.assertEqual(differing_pixels(from_root, from_build, PANEL_TEXT[label]), 0, label)
+        self.assertGreater(from_root.count(PANEL_TEXT["distanceCaption"], is_text), 30)
 
 if __name__ == "__main__":
     unittest.main()
