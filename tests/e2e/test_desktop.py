@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import (BINARY, PANEL, PANEL_BODY, PANEL_BOX, PANEL_TEXT, Viewer, WindowManager,
+from harness import (BINARY, PANEL, PANEL_BODY, PANEL_BOX, PANEL_TEXT, TITLE_BAR, Viewer, WindowManager,
                      circle_extent_on_row, differing_pixels, is_dark, is_text, make_workdir, near,
                      no_data_folder_line, read_png, run, title_bar)
 
@@ -21,14 +21,33 @@ PANEL_ENTRY = "[Window][\u63a7\u5236\u9762\u677f]\n"
 
 def panel_outline(image):
     """The panel's outline as x0, y0, x1, y1 (x1, y1 past the end), as PANEL_BOX gives it: its
-    title bar widened by the 1-pixel border, down to the last row of its body's colour in the
-    padding left of its widgets."""
-    bar = title_bar(image)
-    if bar is None:
+    title bar (found on every eighth column, then measured on its first row) widened by the
+    1-pixel border, down to the last row of its body's colour in the padding left of its
+    widgets. None without a title bar."""
+    def in_bar(c):
+        return any(near(c, colour, 2) for colour in TITLE_BAR)
+
+    rows = [y for y in range(image.height)
+            if sum(in_bar(image.pixel(x, y)) for x in range(0, image.width, 8)) >= 100 // 8]
+    if not rows:
         return None
-    x0, y0, x1, y1 = bar
+    xs = image.columns_where(rows[0], in_bar)
+    x0, y0, x1, y1 = min(xs), rows[0], max(xs) + 1, rows[-1] + 1
     body = image.rows_where(x0 + 2, lambda c: near(c, PANEL_BODY, 2), y1)
     return (x0 - 1, y0 - 1, x1 + 1, max(body) + 2) if body else None
+
+
+def outline_when(viewer, expected, shot):
+    """The panel's outline in the first picture that shows it as expected, or in the last one
+    taken, which is kept as shot."""
+    seen = {}
+
+    def shows_expected(image):
+        seen["outline"] = panel_outline(image)
+        return seen["outline"] == expected
+
+    keep(viewer.screenshot_when(shows_expected), shot)
+    return seen["outline"]
 
 
 def saved_panel(workdir):
@@ -151,9 +170,7 @@ class Panel(unittest.TestCase):
         for name, layout in layouts.items():
             workdir = make_workdir(replace={"imgui.ini": (PANEL_ENTRY + layout + "Collapsed=0\n").encode()})
             with self.subTest(name), Viewer(workdir) as viewer:
-                image = viewer.screenshot_when(lambda i: panel_outline(i) == PANEL_BOX)
-                keep(image, f"unusable-layout-{name}")
-                self.assertEqual(panel_outline(image), PANEL_BOX)
+                self.assertEqual(outline_when(viewer, PANEL_BOX, f"unusable-layout-{name}"), PANEL_BOX)
                 self.assertEqual(viewer.stop()[0], 0)
                 # and that is what is saved, so the next run starts from a usable one
                 self.assertEqual(saved_panel(workdir), first_use)
@@ -168,9 +185,7 @@ class Panel(unittest.TestCase):
         (x, y), (width, saved_height) = saved_panel(workdir)
         self.assertGreater(saved_height, height + 200)
         with Viewer(workdir) as viewer:
-            image = viewer.screenshot_when(lambda i: panel_outline(i) == PANEL_BOX)
-            keep(image, "restarted-after-open-sections")
-            self.assertEqual(panel_outline(image), PANEL_BOX)
+            self.assertEqual(outline_when(viewer, PANEL_BOX, "restarted-after-open-sections"), PANEL_BOX)
             viewer.stop()
         self.assertEqual(saved_panel(workdir), ((x, y), (width, height)))
 
@@ -179,9 +194,7 @@ class Panel(unittest.TestCase):
         workdir = make_workdir(replace={"imgui.ini": layout.encode()})
         expected = (600, 150, 900, 150 + height)
         with Viewer(workdir) as viewer:
-            image = viewer.screenshot_when(lambda i: panel_outline(i) == expected)
-            keep(image, "saved-tall-and-narrow")
-            self.assertEqual(panel_outline(image), expected)
+            self.assertEqual(outline_when(viewer, expected, "saved-tall-and-narrow"), expected)
             viewer.stop()
         self.assertEqual(saved_panel(workdir), ((600, 150), (300, height)))
 
