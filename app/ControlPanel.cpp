@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+#include <imgui_internal.h>
+
 namespace text = panelText;
 
 namespace {
@@ -177,15 +179,40 @@ void keepTitleBarInside(const ImGuiIO& io)
     if (inside.x != position.x || inside.y != position.y)
         ImGui::SetWindowPos(ImVec2(inside.x, inside.y));
 }
+
+// A saved layout the window cannot show, which would be written back at every exit, is set
+// aside once, before the panel first appears, for the first-use one: a size of 5000 x 5000, a
+// negative one, or one the library could not read ("nan"), which it leaves at 0. It has read
+// the layout by now: it does so in the first NewFrame.
+bool savedLayoutUnusable(const ImGuiIO& io)
+{
+    if (ImGui::FindWindowByName(text::title) != nullptr)
+        return false;
+    const ImGuiWindowSettings* saved = ImGui::FindWindowSettings(ImHashStr(text::title));
+    if (saved == nullptr)
+        return false;
+    const auto f = [](short value) { return static_cast<float>(value); };
+    return !savedPanelUsable({f(saved->Pos.x), f(saved->Pos.y), f(saved->Size.x), f(saved->Size.y)},
+                             io.DisplaySize.x, io.DisplaySize.y);
+}
+
+// Which sections are open is not saved, so a panel saved tall with both open would start as an
+// empty box over the scene: at its first frame its height is fitted, as a toggle fits it.
+void fitHeightWhenAppearing()
+{
+    if (ImGui::IsWindowAppearing())
+        ImGui::SetWindowSize(ImVec2(ImGui::GetWindowWidth(), 0.0f));
+}
 } // namespace
 
 void drawControlPanel(ImGuiIO& io)
 {
     const float scale = panelLook.scale;
-    ImGui::SetNextWindowPos(ImVec2(kFirstUsePosition.x * scale, kFirstUsePosition.y * scale),
-                            ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(kFirstUseWidth * scale, 0.0f), ImGuiCond_FirstUseEver);
+    const ImGuiCond firstUse = savedLayoutUnusable(io) ? ImGuiCond_Always : ImGuiCond_FirstUseEver;
+    ImGui::SetNextWindowPos(ImVec2(kFirstUsePosition.x * scale, kFirstUsePosition.y * scale), firstUse);
+    ImGui::SetNextWindowSize(ImVec2(kFirstUseWidth * scale, 0.0f), firstUse);
     ImGui::Begin(text::title, nullptr, 0);
+    fitHeightWhenAppearing();
     // at the first panel the saved layout has just been read
     if (windowSizeChanged) {
         keepTitleBarInside(io);

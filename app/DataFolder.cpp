@@ -1,7 +1,12 @@
 #include "app/DataFolder.h"
 
+#include "app/DataFiles.h"
+
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <system_error>
+
 
 DataFolder findDataFolder(const std::string& executableFolder,
                           const std::function<bool(const std::string& prefix)>& holdsData)
@@ -32,7 +37,9 @@ std::string executableFolder()
 
 bool holdsShadersAndFonts(const std::string& prefix)
 {
-    std::error_code error;
-    return std::filesystem::is_directory(prefix + "shaders", error) &&
-           std::filesystem::is_directory(prefix + "fonts", error);
+    return std::all_of(dataFiles::all.begin(), dataFiles::all.end(), [&](const char* file) {
+        // a dangling link (a package's font link to a font since removed) is there too
+        std::error_code error;
+        return std::filesystem::exists(std::filesystem::symlink_status(prefix + file, error));
+    });
 }

@@ -24,5 +24,7 @@ DataFolder findDataFolder(const std::string& executableFolder,
 // The folder of the running executable (from /proc/self/exe), or an empty string.
 std::string executableFolder();
 
-// Whether prefix + "shaders" and prefix + "fonts" are both folders.
+// Whether every file the program reads at run time (the shaders and the panel's font) is there
+// under prefix: a folder with shaders/ and fonts/ that lacks one of them does not count. Whether
+// a file is usable is left to its reader, which names it when it is not.
 bool holdsShadersAndFonts(const std::string& prefix);

@@ -9,7 +9,7 @@ DataFolder findAndReportDataFolder()
         std::string places;
         for (const std::string& place : folder.lookedIn)
             places += (places.empty() ? "" : ", ") + place;
-        std::fprintf(stderr, "arcview: found no shaders/ and fonts/ folders in %s\n", places.c_str());
+        std::fprintf(stderr, "arcview: found no complete shaders/ and fonts/ folders in %s\n", places.c_str());
     }
     return folder;
 }

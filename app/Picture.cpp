@@ -7,6 +7,7 @@
 #include <imgui_freetype.h>
 
 #include "app/ControlPanel.h"
+#include "app/DataFiles.h"
 #include "app/DataFolderReport.h"
 #include "app/Globals.h"
 #include "app/HeadlessContext.h"
@@ -66,7 +67,7 @@ DrawnPicture drawWithContext(const CommandLine& command, GlyphSet glyphs)
         return {{}, problem};
     const DataFolder data = findAndReportDataFolder();
     // FreeType checks every table it reads; the default builder would crash on a truncated font
-    ImGuiIO& io = setUpUserInterface(nullptr, data.prefix + "fonts/MiSans-Regular.ttf",
+    ImGuiIO& io = setUpUserInterface(nullptr, data.prefix + dataFiles::panelFont,
                                      ImGuiFreeType::GetBuilderForFreeType(), glyphs);
     // a picture shows the first-use layout, and leaves the saved one alone
     io.IniFilename = nullptr;

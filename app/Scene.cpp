@@ -1,5 +1,6 @@
 #include "app/Scene.h"
 
+#include "app/DataFiles.h"
 #include "app/Globals.h"
 #include "app/SceneProjection.h"
 #include "geometry/ArcEnds.h"
@@ -12,14 +13,14 @@ constexpr glm::vec3 kBoxColor(0.0f, 0.0f, 1.0f);
 } // namespace
 
 Scene::Scene(const std::string& dataPrefix)
-    : pointProgram{{GL_VERTEX_SHADER, dataPrefix + "shaders/point.vert"},
-                   {GL_GEOMETRY_SHADER, dataPrefix + "shaders/point.geom"},
-                   {GL_FRAGMENT_SHADER, dataPrefix + "shaders/point.frag"}},
-      lineProgram{{GL_VERTEX_SHADER, dataPrefix + "shaders/line.vert"},
-                  {GL_FRAGMENT_SHADER, dataPrefix + "shaders/line.frag"}},
-      markProgram{{GL_VERTEX_SHADER, dataPrefix + "shaders/mark.vert"},
-                  {GL_GEOMETRY_SHADER, dataPrefix + "shaders/mark.geom"},
-                  {GL_FRAGMENT_SHADER, dataPrefix + "shaders/mark.frag"}}
+    : pointProgram{{GL_VERTEX_SHADER, dataPrefix + dataFiles::pointVertex},
+                   {GL_GEOMETRY_SHADER, dataPrefix + dataFiles::pointGeometry},
+                   {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::pointFragment}},
+      lineProgram{{GL_VERTEX_SHADER, dataPrefix + dataFiles::lineVertex},
+                  {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::lineFragment}},
+      markProgram{{GL_VERTEX_SHADER, dataPrefix + dataFiles::markVertex},
+                  {GL_GEOMETRY_SHADER, dataPrefix + dataFiles::markGeometry},
+                  {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::markFragment}}
 {
 }
 

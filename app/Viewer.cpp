@@ -6,6 +6,7 @@
 
 #include <imgui_freetype.h>
 
+#include "app/DataFiles.h"
 #include "app/DataFolderReport.h"
 #include "app/Globals.h"
 #include "app/Input.h"
@@ -115,7 +116,7 @@ int runViewer(const CommandLine& command, GlyphSet glyphs)
         return 1;
     const DataFolder data = findAndReportDataFolder();
     // FreeType checks every table it reads; the default builder would crash on a truncated font
-    ImGuiIO& io = setUpUserInterface(window, data.prefix + "fonts/MiSans-Regular.ttf",
+    ImGuiIO& io = setUpUserInterface(window, data.prefix + dataFiles::panelFont,
                                      ImGuiFreeType::GetBuilderForFreeType(), glyphs);
     reportUnsavedLayout(io.IniFilename);
     runScene(window, io, data.prefix);

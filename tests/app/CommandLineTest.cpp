@@ -100,6 +100,12 @@ struct BadCase {
     const char* problem;
 };
 
+// what the test list and a failure show of a row: its name, not a byte dump of its pointers
+void PrintTo(const BadCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 const BadCase badCases[] = {
     {"unknownOption", {"--frobnicate"}, "unknown option '--frobnicate'"},
     {"strayWord", {"picture.png"}, "unexpected argument 'picture.png'"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "app/DataFolder.h"
@@ -35,6 +37,40 @@ TEST(DataFolder, WithoutAnExecutableFolderOnlyTheWorkingDirectoryIsAsked)
 {
     const DataFolder folder = findDataFolder("", [](const std::string&) { return false; });
     EXPECT_EQ(folder.lookedIn, std::vector<std::string>{"the working directory"});
+}
+
+// A checkout has shaders/ and fonts/ folders, but fonts/ holds only a README until a font is
+// put there: the folders' names alone must not make it the data folder.
+TEST(DataFolder, CountsOnlyWhenEveryFileThePanelAndSceneReadIsThere)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / "arcview-data-folder-test";
+    fs::remove_all(root);
+    const std::string prefix = root.string() + "/";
+    const auto put = [&](const char* file) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << "x";
+    };
+    for (const char* shader : {"shaders/point.vert", "shaders/point.geom", "shaders/point.frag",
+                               "shaders/line.vert", "shaders/line.frag", "shaders/mark.vert",
+                               "shaders/mark.geom", "shaders/mark.frag"})
+        put(shader);
+    put("fonts/README.md");
+    EXPECT_FALSE(holdsShadersAndFonts(prefix)) << "fonts/ without the font";
+
+    put("fonts/MiSans-Regular.ttf");
+    EXPECT_TRUE(holdsShadersAndFonts(prefix)) << "every file there";
+
+    fs::remove(root / "shaders/point.geom");
+    EXPECT_FALSE(holdsShadersAndFonts(prefix)) << "one shader missing";
+
+    // a file that is there but cannot be read is its reader's to report, by name
+    fs::create_directory(root / "shaders/point.geom");
+    EXPECT_TRUE(holdsShadersAndFonts(prefix)) << "a folder where a shader should be";
+    fs::remove(root / "fonts/MiSans-Regular.ttf");
+    fs::create_symlink(root / "no-such-font.ttf", root / "fonts/MiSans-Regular.ttf");
+    EXPECT_TRUE(holdsShadersAndFonts(prefix)) << "a link to a font that is gone";
+    fs::remove_all(root);
 }
 
 } // namespace

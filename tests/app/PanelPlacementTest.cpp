@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/PanelPlacement.h"
 
 namespace {
@@ -26,6 +28,34 @@ TEST(PanelPlacement, BringsTheTitleBarInsideWhenTheWindowHoldsIt)
         EXPECT_EQ(placed.y, row.y) << row.name;
         EXPECT_EQ(placed.width, row.panel.width) << row.name;
     }
+}
+
+TEST(PanelPlacement, ASavedPanelIsUsableOnlyWithFiniteNumbersAndASizeTheWindowHolds)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        SavedPanel panel;
+        bool usable;
+    } rows[] = {
+        {"firstUseLayout", {8, 8, 365, 326}, true},
+        {"fillsTheWindowExactly", {0, 0, 1280, 720}, true},
+        {"cornerPastTheFarEdges", {5000, 5000, 365, 326}, true},
+        {"sizeNotANumber", {8, 8, nan, -5}, false},
+        {"heightNotANumber", {8, 8, 365, nan}, false},
+        {"cornerNotANumber", {nan, 8, 365, 326}, false},
+        {"infiniteWidth", {8, 8, inf, 326}, false},
+        {"infiniteCorner", {8, -inf, 365, 326}, false},
+        {"negativeHeight", {8, 8, 365, -5}, false},
+        {"zeroWidth", {8, 8, 0, 326}, false},
+        {"negativeCorner", {-1, 8, 365, 326}, false},
+        {"widerThanTheWindow", {8, 8, 1281, 326}, false},
+        {"tallerThanTheWindow", {8, 8, 365, 721}, false},
+        {"overTheWholeWindowAndMore", {8, 8, 5000, 5000}, false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(savedPanelUsable(row.panel, 1280, 720), row.usable) << row.name;
 }
 
 } // namespace

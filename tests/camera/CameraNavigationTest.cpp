@@ -16,6 +16,12 @@ struct OrbitCase {
     glm::dvec3 eye, front, right, up;
 };
 
+// what the test list and a failure show of a row: its name, not a byte dump of its pointers
+void PrintTo(const OrbitCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 const OrbitCase orbitCases[] = {
     {"quarterWidthRight", -320, 0, {-10, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
     {"halfHeightDown", 0, -360, {0, 10, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, -1}},

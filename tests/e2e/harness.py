@@ -170,6 +170,29 @@ def make_workdir(skip=(), replace=None):
     return workdir
 
 
+_lone_binary = None
+
+
+def lone_binary():
+    """A copy of the viewer in a folder of its own, without the files the build stages beside
+    it, made once: a working directory that lacks one of those files is then the only place it
+    could take the others from."""
+    global _lone_binary
+    if _lone_binary is None:
+        folder = tempfile.mkdtemp(prefix="arcview-e2e-alone-")
+        atexit.register(shutil.rmtree, folder, True)
+        shutil.copy(BINARY, folder)
+        _lone_binary = os.path.join(folder, os.path.basename(BINARY))
+    return _lone_binary
+
+
+def no_data_folder_line(binary):
+    """What the viewer says on standard error when no folder it asks holds all of its files."""
+    folder = os.path.dirname(binary)
+    return ("arcview: found no complete shaders/ and fonts/ folders in the working directory, "
+            f"{folder}, {folder}/../share/arcview\n")
+
+
 class Viewer:
     """One run of arcview. Use as a context manager; stop() returns (exit code, stdout, stderr)
     and fails if the program raised any GL error."""

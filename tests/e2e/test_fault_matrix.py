@@ -8,7 +8,8 @@ import re
 import stat
 import unittest
 
-from harness import (PANEL, STAGED, Viewer, circle_extent_on_row, is_dark, is_text, make_workdir)
+from harness import (PANEL, STAGED, Viewer, circle_extent_on_row, is_dark, is_text, lone_binary,
+                     make_workdir, no_data_folder_line)
 
 SEPARATOR = "\n -- --------------------------------------------------- -- \n"
 DIAGNOSTIC = re.compile(
@@ -55,8 +56,8 @@ def font_bytes(size=None):
 
 
 class FaultMatrix(unittest.TestCase):
-    def run_row(self, workdir, user=None, panel_open=True, err_expected=""):
-        with Viewer(workdir, user=user) as viewer:
+    def run_row(self, workdir, user=None, panel_open=True, err_expected="", binary=None):
+        with Viewer(workdir, user=user, binary=binary) as viewer:
             viewer.move(1100, 650)
             viewer.settle(0.3)
             first = viewer.screenshot()
@@ -80,7 +81,13 @@ class FaultMatrix(unittest.TestCase):
                     path = "shaders/" + name
                     workdir = make_workdir(skip=[path] if kind == "missing" else [],
                                            replace={} if kind == "missing" else {path: content})
-                    image, out = self.run_row(workdir)
+                    # a folder that lacks a file is passed over for the build's, where the
+                    # viewer finds them all: alone, it has only this one to read
+                    if kind == "missing":
+                        image, out = self.run_row(workdir, binary=lone_binary(),
+                                                  err_expected=no_data_folder_line(lone_binary()))
+                    else:
+                        image, out = self.run_row(workdir)
                     items = parse(out)
                     head = ("open", path) if kind in ("missing", "directory") else ("compile", stage)
                     self.assertEqual(items[0], head)
@@ -114,9 +121,13 @@ class FaultMatrix(unittest.TestCase):
             with self.subTest(font=kind):
                 workdir = make_workdir(skip=[FONT] if kind == "missing" else [],
                                        replace={} if kind == "missing" else {FONT: content})
-                # one line names the file it could not use
-                image, out = self.run_row(workdir, err_expected=f"arcview: cannot use the font {FONT};"
-                                                                 " the panel uses the built-in font\n")
+                # one line names the file it could not use (after saying, when it is missing, that
+                # no folder has them all: the copy alone has no other to take it from)
+                binary = lone_binary() if kind == "missing" else None
+                image, out = self.run_row(
+                    workdir, binary=binary,
+                    err_expected=(no_data_folder_line(binary) if binary else "") +
+                    f"arcview: cannot use the font {FONT}; the panel uses the built-in font\n")
                 self.assertEqual(out, "")
                 self.assertIsNotNone(circle_extent_on_row(image, 600, 640))
 

@@ -27,6 +27,12 @@ struct BoxCase {
     Corners corners;
 };
 
+// what the test list and a failure show of a row: its name, not a byte dump of its pointers
+void PrintTo(const BoxCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 const BoxCase boxCases[] = {
     {"empty", 0, 0, {{{3, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0}}}},
     {"quarter", 0, 90, {{{0, 3, 0}, {3, 0, 0}, {3.6213, 0.6213, 0}, {0.6213, 3.6213, 0}}}},

@@ -1,0 +1,20 @@
+// The files the program reads at run time, each named once, relative to the data folder.
+#pragma once
+
+#include <array>
+
+namespace dataFiles {
+inline constexpr const char pointVertex[] = "shaders/point.vert";
+inline constexpr const char pointGeometry[] = "shaders/point.geom";
+inline constexpr const char pointFragment[] = "shaders/point.frag";
+inline constexpr const char lineVertex[] = "shaders/line.vert";
+inline constexpr const char lineFragment[] = "shaders/line.frag";
+inline constexpr const char markVertex[] = "shaders/mark.vert";
+inline constexpr const char markGeometry[] = "shaders/mark.geom";
+inline constexpr const char markFragment[] = "shaders/mark.frag";
+inline constexpr const char panelFont[] = "fonts/MiSans-Regular.ttf";
+
+// every one of them: a data folder counts only when it holds them all
+inline constexpr std::array<const char*, 9> all = {pointVertex, pointGeometry, pointFragment, lineVertex, lineFragment,
+                                                   markVertex,  markGeometry,  markFragment,  panelFont};
+} // namespace dataFiles
