@@ -17,8 +17,9 @@
 #include "render/PictureTarget.h"
 
 namespace {
-// The panel lays itself out over its first frames; the picture is taken once it has.
-constexpr int kPictureFrame = 3;
+// The panel lays itself out over its first frames, and fits its height to what it shows over
+// two more; the picture is taken once it has.
+constexpr int kPictureFrame = 4;
 
 // what failed: "write" (the file) or "draw" (the context or the size)
 int fail(const char* what, const std::string& path, const std::string& problem)
