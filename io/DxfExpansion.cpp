@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace {
@@ -46,25 +47,78 @@ public:
 
     std::variant<DxfDrawing, ReadError> run()
     {
-        expand(raw_.modelSpace, Placement{});
+        // the size and any loop are known before a single arc is made
+        const double total = count(raw_.modelSpace);
         if (error_)
             return *error_;
+        if (total > static_cast<double>(maxExpandedEntities))
+            return ReadError{file_, largeLine_, tooLarge()};
+        expand(raw_.modelSpace, Placement{});
         return std::move(drawing_);
     }
 
 private:
+    static std::string tooLarge()
+    {
+        return "the drawing's block references expand to more than " +
+               std::to_string(maxExpandedEntities) + " entities";
+    }
+
+    // How many entities the list expands to, each block counted once; notes the first loop of
+    // blocks, and the first model-space entity past which the total is too large.
+    double count(const std::vector<DxfRawEntity>& entities)
+    {
+        double total = 0.0;
+        for (const DxfRawEntity& entity : entities) {
+            const auto* insert = std::get_if<DxfRawInsert>(&entity);
+            total += insert ? cells(*insert) * countBlock(*insert) : 1.0;
+            if (error_)
+                return total;
+            if (stack_.empty() && largeLine_ == 0 &&
+                total > static_cast<double>(maxExpandedEntities))
+                largeLine_ = lineOf(entity);
+        }
+        return total;
+    }
+
+    double countBlock(const DxfRawInsert& insert)
+    {
+        const std::string key = dxfNameKey(insert.block);
+        const auto found = raw_.blocks.find(key);
+        if (found == raw_.blocks.end())
+            return 0.0;
+        if (std::find(stack_.begin(), stack_.end(), key) != stack_.end()) {
+            fail(insert.origin.line,
+                 "block \"" + found->second.name + "\" inserts itself" + loopDescription(key));
+            return 0.0;
+        }
+        if (const auto known = counted_.find(key); known != counted_.end())
+            return known->second;
+        stack_.push_back(key);
+        const double total = count(found->second.entities);
+        stack_.pop_back();
+        counted_[key] = total;
+        return total;
+    }
+
+    // a zero spacing puts every copy in one place: the block is inserted once that way
+    static int columnsOf(const DxfRawInsert& insert)
+    {
+        return insert.columnSpacing == 0.0 ? 1 : std::max(insert.columns, 1);
+    }
+    static int rowsOf(const DxfRawInsert& insert)
+    {
+        return insert.rowSpacing == 0.0 ? 1 : std::max(insert.rows, 1);
+    }
+    static double cells(const DxfRawInsert& insert)
+    {
+        return static_cast<double>(columnsOf(insert)) * rowsOf(insert);
+    }
+
     void expand(const std::vector<DxfRawEntity>& entities, const Placement& placement)
     {
-        for (const DxfRawEntity& entity : entities) {
-            if (error_)
-                return;
-            if (++visited_ > maxExpandedEntities) {
-                fail(lineOf(entity), "the drawing's block references expand to more than " +
-                                         std::to_string(maxExpandedEntities) + " entities");
-                return;
-            }
+        for (const DxfRawEntity& entity : entities)
             std::visit([&](const auto& e) { place(e, placement); }, entity);
-        }
     }
 
     static int lineOf(const DxfRawEntity& entity)
@@ -168,25 +222,17 @@ private:
         if (found == raw_.blocks.end())
             return skip("INSERT of an undefined block");
         const DxfRawBlock& block = found->second;
-        if (std::find(stack_.begin(), stack_.end(), key) != stack_.end())
-            return fail(insert.origin.line, "block \"" + block.name + "\" inserts itself" +
-                                                loopDescription(key));
         const auto ocs = ocsOf(insert.extrusion);
         if (!ocs)
             return skip("zero extrusion");
-        stack_.push_back(key);
         path_.push_back(block.name);
-        // a zero spacing puts every copy in one place: insert it once
-        const int columns = insert.columnSpacing == 0.0 ? 1 : std::max(insert.columns, 1);
-        const int rows = insert.rowSpacing == 0.0 ? 1 : std::max(insert.rows, 1);
-        for (int row = 0; row < rows && !error_; ++row)
-            for (int column = 0; column < columns && !error_; ++column) {
+        for (int row = 0; row < rowsOf(insert); ++row)
+            for (int column = 0; column < columnsOf(insert); ++column) {
                 const glm::dvec2 cell(column * insert.columnSpacing, row * insert.rowSpacing);
                 expand(block.entities,
                        placement.then(insertPlacement(insert, block, *ocs, cell)));
             }
         path_.pop_back();
-        stack_.pop_back();
     }
 
     // block coordinates -> the INSERT's coordinates: off the base point, scaled, rotated,
@@ -263,9 +309,10 @@ private:
     const DxfRawDrawing& raw_;
     const std::string& file_;
     DxfDrawing drawing_;
-    std::vector<std::string> stack_; // keys of the blocks being inserted, outside first
+    std::vector<std::string> stack_; // keys of the blocks being counted, outside first
     std::vector<std::string> path_;  // their names as written
-    long long visited_ = 0;
+    std::map<std::string, double> counted_; // entities each block expands to
+    int largeLine_ = 0;
     std::optional<ReadError> error_;
 };
 

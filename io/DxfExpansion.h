@@ -11,9 +11,10 @@
 
 // A block that inserts itself, directly or through others, is an error naming it, at the line
 // of the INSERT that closes the loop; so is a drawing whose references expand to more than
-// maxExpandedEntities entities. Skipped (and counted by reason): INSERTs of undefined blocks,
-// arcs that a non-uniform scale would make ellipses, zero radii, scales or extrusions.
+// maxExpandedEntities entities, at the model-space entity that passes the limit. Skipped (and
+// counted by reason): INSERTs of undefined blocks, arcs that a non-uniform scale would make
+// ellipses, polyface meshes, zero radii, scales or extrusions.
 std::variant<DxfDrawing, ReadError> expandDxfDrawing(const DxfRawDrawing& raw,
                                                      const std::string& fileName);
 
-constexpr long long maxExpandedEntities = 10'000'000;
+constexpr long long maxExpandedEntities = 2'000'000;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -29,6 +30,9 @@ const AxisCase axisCases[] = {
      glm::normalize(glm::cross(glm::dvec3(0.02, 0, 1), glm::dvec3(0, 1, 0))),
      glm::normalize(glm::dvec3(0.02, 0, 1))},
 };
+
+// a failing case shows its name, not its bytes
+void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.name; }
 
 class ArbitraryAxisTest : public testing::TestWithParam<AxisCase> {};
 

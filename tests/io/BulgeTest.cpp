@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -27,6 +28,9 @@ const BulgeCase bulgeCases[] = {
     {"three_quarters_ccw", {0, 0}, {2, 0}, threeQuarters, {1, -1}, std::sqrt(2.0), 135.0, 270.0},
     {"far_and_tilted", {1e7, 4e6}, {1e7, 4e6 + 2}, 1.0, {1e7, 4e6 + 1}, 1.0, -90.0, 180.0},
 };
+
+// a failing case shows its name, not its bytes
+void PrintTo(const BulgeCase& c, std::ostream* os) { *os << c.name; }
 
 class BulgeTest : public testing::TestWithParam<BulgeCase> {};
 
