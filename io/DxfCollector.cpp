@@ -136,7 +136,10 @@ public:
 
     void addVertex(const DL_VertexData& data) override
     {
-        if (polyline_)
+        // a spline-fit polyline's frame (VERTEX flag 16) guides the fit; only the fit is drawn,
+        // and dxflib does not hand over vertex flags
+        constexpr long long splineFrameVertex = 16;
+        if (polyline_ && !(groupInteger(entityStart(), 70) & splineFrameVertex))
             polyline_->vertices.push_back({{data.x, data.y, data.z}, data.bulge});
     }
 
@@ -161,6 +164,15 @@ private:
         const auto current = static_cast<std::size_t>(at - feed_.groupEnds.begin());
         const auto next = std::lower_bound(entityStarts_.begin(), entityStarts_.end(), current);
         return next == entityStarts_.begin() ? 0 : *(next - 1);
+    }
+
+    // The entity's first group of this code, 0 when it has none; checked as an integer already.
+    long long groupInteger(std::size_t start, int code) const
+    {
+        for (std::size_t i = start + 1; i < groups_.size() && groups_[i].code != 0; ++i)
+            if (groups_[i].code == code)
+                return std::stoll(std::string(groups_[i].value));
+        return 0;
     }
 
     DxfOrigin origin()

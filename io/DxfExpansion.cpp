@@ -268,7 +268,7 @@ private:
                  const Placement& placement, DxfArcSource src)
     {
         if (!(radius > 0.0))
-            return skip("zero radius");
+            return skip("zero or negative radius");
         const glm::dvec3 x = placement.linear * xLocal, y = placement.linear * yLocal;
         const double xLength = glm::length(x), yLength = glm::length(y);
         if (xLength == 0.0 || yLength == 0.0)

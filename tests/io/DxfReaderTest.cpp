@@ -67,6 +67,12 @@ std::string polyline(const std::vector<Vertex>& vertices, int flags, const std::
     return text + g(0, "SEQEND");
 }
 
+std::string splineVertex(double x, double y, double bulge, int flags)
+{
+    return g(0, "VERTEX") + g(10, x) + g(20, y) + g(30, 0.0) + g(42, bulge) +
+           g(70, std::to_string(flags));
+}
+
 std::string insert(const std::string& block, const glm::dvec3& at, const std::string& more = "")
 {
     return g(0, "INSERT") + g(8, "0") + g(2, block) + point(10, at) + more;
@@ -142,6 +148,11 @@ const ArcCase arcCases[] = {
     {"polyline_2d_in_ocs",
      drawing(polyline({{0, 0, 1}, {2, 0, 0}}, 0, point(10, {0, 0, 4}) + extrusion({0, 0, -1}))),
      {{{-1, 0, -4}, -Z, X, 1, 180}}, {}},
+    // the frame of a spline-fit POLYLINE (VERTEX flag 16) is not drawn: no arc from (2,0) to it
+    {"polyline_spline_frame_left_out",
+     drawing(g(0, "POLYLINE") + g(66, "1") + g(70, "4") + splineVertex(0, 0, 1, 8) +
+             splineVertex(2, 0, 1, 8) + splineVertex(9, 9, 0, 16) + g(0, "SEQEND")),
+     {{{1, 0, 0}, Z, -X, 1, 180}}, {}},
     {"polyline_3d_has_only_lines", drawing(polyline({{0, 0, 1}, {2, 0, 1}, {2, 2, 0}}, 8 | 1)),
      {}, {}},
     // INNER's arc, mirrored in x inside OUTER, which is inserted turned 90 degrees, twice the size
@@ -177,7 +188,8 @@ const ArcCase arcCases[] = {
      {{{0, 0, 0}, Z, X, 2, 360}}, {{"paper space", 2}}},
     {"undefined_block_skipped", drawing(insert("NOWHERE", {0, 0, 0}) + circle({0, 0, 0}, 1)),
      {{{0, 0, 0}, Z, X, 1, 360}}, {{"INSERT of an undefined block", 1}}},
-    {"zero_radius_skipped", drawing(circle({0, 0, 0}, 0)), {}, {{"zero radius", 1}}},
+    {"zero_radius_skipped", drawing(circle({0, 0, 0}, 0) + circle({0, 0, 0}, -1)), {},
+     {{"zero or negative radius", 2}}},
 };
 
 // a failing case shows its name, not its bytes
