@@ -32,6 +32,11 @@ std::optional<glm::dmat3> ocsOf(const glm::dvec3& extrusion)
     return arbitraryAxis(extrusion);
 }
 
+bool isFinite(const glm::dvec3& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 double sweepFromAngles(double startDegrees, double endDegrees)
 {
     const double sweep = std::fmod(endDegrees - startDegrees, 360.0);
@@ -284,12 +289,16 @@ private:
         arc.startDirection = glm::normalize(std::cos(start) * xUnit + std::sin(start) * yUnit);
         arc.radius = radius * xLength;
         arc.sweepDegrees = sweepDegrees;
+        if (!isFinite(arc.center) || !std::isfinite(arc.radius) || !isFinite(arc.startDirection))
+            return skip("coordinates out of range");
         arc.source = std::move(src);
         drawing_.arcs.push_back(std::move(arc));
     }
 
     void emitLine(const glm::dvec3& start, const glm::dvec3& end, const std::string& layer)
     {
+        if (!isFinite(start) || !isFinite(end))
+            return skip("coordinates out of range");
         drawing_.lines.push_back({start, end, layer});
     }
 

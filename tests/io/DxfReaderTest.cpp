@@ -190,6 +190,12 @@ const ArcCase arcCases[] = {
      {{{0, 0, 0}, Z, X, 1, 360}}, {{"INSERT of an undefined block", 1}}},
     {"zero_radius_skipped", drawing(circle({0, 0, 0}, 0) + circle({0, 0, 0}, -1)), {},
      {{"zero or negative radius", 2}}},
+    // each number fits a double, but placed by the insert they do not
+    {"overflowing_placement_skipped",
+     drawing(insert("DOT", {1e300, 0, 0}, g(41, 1e300) + g(42, 1e300) + g(43, 1e300)),
+             block("DOT", {0, 0, 0}, circle({1e300, 0, 0}, 1e300) +
+                                         g(0, "LINE") + point(10, {1e300, 0, 0}) + point(11, {0, 0, 0}))),
+     {}, {{"coordinates out of range", 2}}},
 };
 
 // a failing case shows its name, not its bytes
