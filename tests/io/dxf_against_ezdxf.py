@@ -140,10 +140,13 @@ class Drawing:
             for later in blocks[i + 1:]:
                 if self.rng.random() < 0.6:
                     self.add_insert(block, later, size)
-        # arcs and bulges that a non-uniform scale turns into ellipses
+        # arcs and bulges that a non-uniform scale turns into ellipses, and a scale along
+        # their normal alone does not
         flat = self.doc.blocks.new("FLAT")
         flat.add_arc((1, 2), 3, 10, 200, dxfattribs=self.attribs("ARC", "FLAT", False))
         flat.add_circle((0, 0), 1, dxfattribs=self.attribs("CIRCLE", "FLAT", False))
+        flat.add_polyline2d([(0, 0, 0, 0, 0.5), (4, 0, 0, 0, 0), (4, 4, 0, 0, -2)], format="xyseb",
+                            close=True, dxfattribs=self.attribs("POLYLINE", "FLAT", False))
         msp = self.doc.modelspace()
         self.add_entities(msp, None, size)
         for name in blocks:
@@ -151,8 +154,21 @@ class Drawing:
                 self.add_insert(msp, name, size)
         if self.rng.random() < 0.5:
             msp.add_blockref("FLAT", self.place(size), dxfattribs={"xscale": 1, "yscale": 2})
+        if self.rng.random() < 0.5:
+            msp.add_blockref("FLAT", self.place(size),
+                             dxfattribs={"xscale": -2, "yscale": 2, "zscale": 0.5})
         for entity in flat:
             self.remember_handle(entity)
+        # paper space, which the model space leaves out: the active layout's entities and,
+        # from R2000, those of a second layout (in block *Paper_Space0)
+        self.paper = 0
+        layouts = [self.doc.layout()]
+        if self.version != "R12":
+            layouts.append(self.doc.layouts.new("Second"))
+        for layout in layouts:
+            layout.add_circle((1, 2), 3)
+            layout.add_arc((0, 0), 1, 0, 90)
+            self.paper += 2
         return self.doc
 
 
@@ -292,6 +308,8 @@ def main():
             worst_line = max(worst_line, match(our_lines, their_lines, line_error, "lines", where))
             if skipped.get("non-uniform scale", 0) != ellipses:
                 raise AssertionError(f"{where}: {skipped} skipped, ezdxf makes {ellipses} ellipses")
+            if skipped.get("paper space", 0) != drawing.paper:
+                raise AssertionError(f"{where}: {skipped} skipped, {drawing.paper} in paper space")
             with open(path, encoding="utf-8", errors="replace") as f:
                 check_sources(ours, drawing.sources, f.read().splitlines(), where)
             totals["arcs"] += len(ours)
