@@ -1,11 +1,11 @@
 #include "io/DxfExpansion.h"
 
 #include "io/ArbitraryAxis.h"
+#include "io/DxfBlockCheck.h"
 #include "io/Bulge.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 
 namespace {
@@ -50,85 +50,17 @@ public:
         drawing_.skipped = raw.skipped;
     }
 
-    std::variant<DxfDrawing, ReadError> run()
+    DxfDrawing run()
     {
-        // the size and any loop are known before a single arc is made
-        const double total = count(raw_.modelSpace);
-        if (error_)
-            return *error_;
-        if (total > static_cast<double>(maxExpandedEntities))
-            return ReadError{file_, largeLine_, tooLarge()};
         expand(raw_.modelSpace, Placement{});
         return std::move(drawing_);
     }
 
 private:
-    static std::string tooLarge()
-    {
-        return "the drawing's block references expand to more than " +
-               std::to_string(maxExpandedEntities) + " entities";
-    }
-
-    // How many entities the list expands to, each block counted once; notes the first loop of
-    // blocks, and the first model-space entity past which the total is too large.
-    double count(const std::vector<DxfRawEntity>& entities)
-    {
-        double total = 0.0;
-        for (const DxfRawEntity& entity : entities) {
-            const auto* insert = std::get_if<DxfRawInsert>(&entity);
-            total += insert ? cells(*insert) * countBlock(*insert) : 1.0;
-            if (error_)
-                return total;
-            if (stack_.empty() && largeLine_ == 0 &&
-                total > static_cast<double>(maxExpandedEntities))
-                largeLine_ = lineOf(entity);
-        }
-        return total;
-    }
-
-    double countBlock(const DxfRawInsert& insert)
-    {
-        const std::string key = dxfNameKey(insert.block);
-        const auto found = raw_.blocks.find(key);
-        if (found == raw_.blocks.end())
-            return 0.0;
-        if (std::find(stack_.begin(), stack_.end(), key) != stack_.end()) {
-            fail(insert.origin.line,
-                 "block \"" + found->second.name + "\" inserts itself" + loopDescription(key));
-            return 0.0;
-        }
-        if (const auto known = counted_.find(key); known != counted_.end())
-            return known->second;
-        stack_.push_back(key);
-        const double total = count(found->second.entities);
-        stack_.pop_back();
-        counted_[key] = total;
-        return total;
-    }
-
-    // a zero spacing puts every copy in one place: the block is inserted once that way
-    static int columnsOf(const DxfRawInsert& insert)
-    {
-        return insert.columnSpacing == 0.0 ? 1 : std::max(insert.columns, 1);
-    }
-    static int rowsOf(const DxfRawInsert& insert)
-    {
-        return insert.rowSpacing == 0.0 ? 1 : std::max(insert.rows, 1);
-    }
-    static double cells(const DxfRawInsert& insert)
-    {
-        return static_cast<double>(columnsOf(insert)) * rowsOf(insert);
-    }
-
     void expand(const std::vector<DxfRawEntity>& entities, const Placement& placement)
     {
         for (const DxfRawEntity& entity : entities)
             std::visit([&](const auto& e) { place(e, placement); }, entity);
-    }
-
-    static int lineOf(const DxfRawEntity& entity)
-    {
-        return std::visit([](const auto& e) { return e.origin.line; }, entity);
     }
 
     void place(const DxfRawArc& arc, const Placement& placement)
@@ -231,8 +163,8 @@ private:
         if (!ocs)
             return skip("zero extrusion");
         path_.push_back(block.name);
-        for (int row = 0; row < rowsOf(insert); ++row)
-            for (int column = 0; column < columnsOf(insert); ++column) {
+        for (int row = 0; row < dxfInsertedRows(insert); ++row)
+            for (int column = 0; column < dxfInsertedColumns(insert); ++column) {
                 const glm::dvec2 cell(column * insert.columnSpacing, row * insert.rowSpacing);
                 expand(block.entities,
                        placement.then(insertPlacement(insert, block, *ocs, cell)));
@@ -255,17 +187,6 @@ private:
         const glm::dmat3 linear = ocs * rotation * scale;
         const glm::dvec3 at = insert.insertionPointOcs + rotation * glm::dvec3(cell, 0.0);
         return {linear, ocs * at - linear * block.basePoint};
-    }
-
-    std::string loopDescription(const std::string& key) const
-    {
-        const auto first = std::find(stack_.begin(), stack_.end(), key);
-        if (first + 1 == stack_.end())
-            return "";
-        std::string through;
-        for (auto it = first + 1; it != stack_.end(); ++it)
-            through += (through.empty() ? " through \"" : ", \"") + raw_.blocks.at(*it).name + "\"";
-        return through;
     }
 
     void emitArc(const glm::dvec3& centerLocal, const glm::dvec3& xLocal, const glm::dvec3& yLocal,
@@ -309,20 +230,10 @@ private:
 
     void skip(const char* reason) { ++drawing_.skipped[reason]; }
 
-    void fail(int line, std::string message)
-    {
-        if (!error_)
-            error_ = ReadError{file_, line, std::move(message)};
-    }
-
     const DxfRawDrawing& raw_;
     const std::string& file_;
     DxfDrawing drawing_;
-    std::vector<std::string> stack_; // keys of the blocks being counted, outside first
-    std::vector<std::string> path_;  // their names as written
-    std::map<std::string, double> counted_; // entities each block expands to
-    int largeLine_ = 0;
-    std::optional<ReadError> error_;
+    std::vector<std::string> path_; // names of the blocks being inserted, outside first
 };
 
 } // namespace
@@ -330,5 +241,8 @@ private:
 std::variant<DxfDrawing, ReadError> expandDxfDrawing(const DxfRawDrawing& raw,
                                                      const std::string& fileName)
 {
+    // loops and the size are known before a single arc is made
+    if (auto error = checkBlockReferences(raw, fileName))
+        return *error;
     return Expansion(raw, fileName).run();
 }

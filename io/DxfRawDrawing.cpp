@@ -10,3 +10,18 @@ std::string dxfNameKey(const std::string& name)
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return key;
 }
+
+int dxfInsertedColumns(const DxfRawInsert& insert)
+{
+    return insert.columnSpacing == 0.0 ? 1 : std::max(insert.columns, 1);
+}
+
+int dxfInsertedRows(const DxfRawInsert& insert)
+{
+    return insert.rowSpacing == 0.0 ? 1 : std::max(insert.rows, 1);
+}
+
+double dxfInsertedCells(const DxfRawInsert& insert)
+{
+    return static_cast<double>(dxfInsertedColumns(insert)) * dxfInsertedRows(insert);
+}

@@ -76,3 +76,9 @@ struct DxfRawDrawing {
 
 // DXF compares block names without regard to (ASCII) case.
 std::string dxfNameKey(const std::string& name);
+
+// The columns and rows of a MINSERT grid (1 for a plain INSERT). A zero spacing puts every
+// copy in one place, so that direction counts once.
+int dxfInsertedColumns(const DxfRawInsert& insert);
+int dxfInsertedRows(const DxfRawInsert& insert);
+double dxfInsertedCells(const DxfRawInsert& insert);
