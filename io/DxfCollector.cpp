@@ -14,14 +14,6 @@ namespace {
 // the reader does not use, so they are cut rather than let dxflib stop mid-file.
 constexpr std::size_t longestValue = DL_DXF_MAXLINE - 24;
 
-std::string_view trimmed(std::string_view s)
-{
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 // The groups again as plain text, one line each for code and value, so that how far dxflib
 // has read tells which group it is at.
 struct Feed {
@@ -124,7 +116,7 @@ public:
         finishPolyline();
         DxfRawPolyline polyline;
         polyline.origin = origin();
-        polyline.lightweight = trimmed(groups_[entityStart()].value) == "LWPOLYLINE";
+        polyline.lightweight = dxfTrimmed(groups_[entityStart()].value) == "LWPOLYLINE";
         polyline.flags = data.flags;
         polyline.meshM = static_cast<int>(data.m);
         polyline.meshN = static_cast<int>(data.n);
@@ -182,7 +174,7 @@ private:
         o.line = groups_[start].line;
         for (std::size_t i = start + 1; i < groups_.size() && groups_[i].code != 0; ++i)
             if (groups_[i].code == 5) {
-                o.handle = std::string(trimmed(groups_[i].value));
+                o.handle = std::string(dxfTrimmed(groups_[i].value));
                 break;
             }
         o.layer = getAttributes().getLayer();
@@ -237,7 +229,7 @@ std::optional<ReadError> checkLightweightPolylines(const std::vector<DxfGroup>& 
                                                    const std::string& fileName)
 {
     for (std::size_t start = 0; start < groups.size(); ++start) {
-        if (groups[start].code != 0 || trimmed(groups[start].value) != "LWPOLYLINE")
+        if (groups[start].code != 0 || dxfTrimmed(groups[start].value) != "LWPOLYLINE")
             continue;
         long long announced = -1;
         long long vertices = 0;

@@ -9,15 +9,6 @@ namespace {
 constexpr std::string_view binaryDxfSentinel = "AutoCAD Binary DXF";
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view trimmed(std::string_view s)
-{
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
 // Shown inside a message: short, and free of control characters a terminal would act on.
 std::string quoted(std::string_view s)
 {
@@ -32,7 +23,7 @@ std::string quoted(std::string_view s)
 
 bool parseInteger(std::string_view text, long long& value)
 {
-    text = trimmed(text);
+    text = dxfTrimmed(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -41,7 +32,7 @@ bool parseInteger(std::string_view text, long long& value)
 
 bool isFiniteNumber(std::string_view text)
 {
-    text = trimmed(text);
+    text = dxfTrimmed(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     double value = 0.0;
@@ -116,10 +107,18 @@ std::variant<DxfGroup, ReadError> readGroup(const Line& codeLine, const Line* va
 
 bool isStartOfSection(const DxfGroup& group)
 {
-    return group.code == 0 && trimmed(group.value) == "SECTION";
+    return group.code == 0 && dxfTrimmed(group.value) == "SECTION";
 }
 
 } // namespace
+
+std::string_view dxfTrimmed(std::string_view value)
+{
+    const auto first = value.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return value.substr(first, value.find_last_not_of(" \t") - first + 1);
+}
 
 std::variant<std::vector<DxfGroup>, ReadError> splitDxfGroups(std::string_view bytes,
                                                               const std::string& fileName)
@@ -152,7 +151,7 @@ std::variant<std::vector<DxfGroup>, ReadError> splitDxfGroups(std::string_view b
             sawSection = true;
         }
         groups.push_back(g);
-        if (g.code == 0 && trimmed(g.value) == "EOF")
+        if (g.code == 0 && dxfTrimmed(g.value) == "EOF")
             return groups;
     }
     return ReadError{fileName, lines.back().number,
