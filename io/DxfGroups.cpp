@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -51,22 +52,29 @@ struct Line {
     int number;
 };
 
-std::vector<Line> splitLines(std::string_view bytes)
-{
-    std::vector<Line> lines;
-    int number = 1;
-    while (!bytes.empty()) {
-        const auto end = bytes.find('\n');
-        std::string_view text = bytes.substr(0, end);
+// Hands out the file's lines one at a time, without their LF or CR LF.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+
+    std::optional<Line> next()
+    {
+        if (rest_.empty())
+            return std::nullopt;
+        const auto end = rest_.find('\n');
+        std::string_view text = rest_.substr(0, end);
+        rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
         if (!text.empty() && text.back() == '\r')
             text.remove_suffix(1);
-        lines.push_back({text, number++});
-        if (end == std::string_view::npos)
-            break;
-        bytes.remove_prefix(end + 1);
+        return Line{text, ++read_};
     }
-    return lines;
-}
+
+    int linesRead() const { return read_; }
+
+private:
+    std::string_view rest_;
+    int read_ = 0;
+};
 
 bool looksLikeDwg(std::string_view bytes)
 {
@@ -130,16 +138,14 @@ std::variant<std::vector<DxfGroup>, ReadError> splitDxfGroups(std::string_view b
     if (bytes.substr(0, byteOrderMark.size()) == byteOrderMark)
         bytes.remove_prefix(byteOrderMark.size());
 
-    const std::vector<Line> lines = splitLines(bytes);
-    if (lines.empty())
-        return ReadError{fileName, 1, "not a DXF file: it is empty"};
-
+    LineReader lines(bytes);
     std::vector<DxfGroup> groups;
-    groups.reserve(lines.size() / 2);
+    groups.reserve(bytes.size() / 16);
     bool sawSection = false;
-    for (std::size_t i = 0; i < lines.size(); i += 2) {
-        const Line* valueLine = i + 1 < lines.size() ? &lines[i + 1] : nullptr;
-        auto group = readGroup(lines[i], valueLine, fileName, groups.empty());
+    while (const auto codeLine = lines.next()) {
+        const auto valueLine = lines.next();
+        auto group = readGroup(*codeLine, valueLine ? &*valueLine : nullptr, fileName,
+                               groups.empty());
         if (auto* error = std::get_if<ReadError>(&group))
             return *error;
         const DxfGroup& g = std::get<DxfGroup>(group);
@@ -154,6 +160,8 @@ std::variant<std::vector<DxfGroup>, ReadError> splitDxfGroups(std::string_view b
         if (g.code == 0 && dxfTrimmed(g.value) == "EOF")
             return groups;
     }
-    return ReadError{fileName, lines.back().number,
+    if (lines.linesRead() == 0)
+        return ReadError{fileName, 1, "not a DXF file: it is empty"};
+    return ReadError{fileName, lines.linesRead(),
                      "the file ends without \"0\" and \"EOF\": it is cut short"};
 }
