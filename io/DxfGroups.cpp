@@ -162,6 +162,9 @@ std::variant<std::vector<DxfGroup>, ReadError> splitDxfGroups(std::string_view b
     }
     if (lines.linesRead() == 0)
         return ReadError{fileName, 1, "not a DXF file: it is empty"};
+    // some writers stop after the last section: nothing is missing then but the EOF
+    if (!groups.empty() && groups.back().code == 0 && dxfTrimmed(groups.back().value) == "ENDSEC")
+        return groups;
     return ReadError{fileName, lines.linesRead(),
                      "the file ends without \"0\" and \"EOF\": it is cut short"};
 }

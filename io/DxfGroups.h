@@ -18,7 +18,8 @@ struct DxfGroup {
 // A value without the spaces and tabs around it: how names and numbers are compared.
 std::string_view dxfTrimmed(std::string_view value);
 
-// The groups up to and including "0 / EOF", or why the bytes are not an ASCII DXF drawing:
+// The groups up to and including "0 / EOF" (or a last "0 / ENDSEC" when the file ends there
+// without EOF, as some writers leave it), or why the bytes are not an ASCII DXF drawing:
 // binary DXF, DWG, not DXF at all, a group code that is no integer, a number that is none, or
 // a file that ends early. Lines end in LF or CR LF; a UTF-8 byte order mark is skipped.
 std::variant<std::vector<DxfGroup>, ReadError> splitDxfGroups(std::string_view bytes,

@@ -132,6 +132,10 @@ const ArcCase arcCases[] = {
     // equal angles draw the whole circle
     {"arc_equal_angles", drawing(arc({0, 0, 0}, 1, 45, 45)), {{{0, 0, 0}, Z, {s2, s2, 0}, 1, 360}}, {}},
     {"circle", drawing(circle({4, 5, 6}, 3)), {{{4, 5, 6}, Z, X, 3, 360}}, {}},
+    // some writers leave out the EOF after the last section
+    {"no_eof_after_the_last_section",
+     g(0, "SECTION") + g(2, "ENTITIES") + circle({4, 5, 6}, 3) + g(0, "ENDSEC"),
+     {{{4, 5, 6}, Z, X, 3, 360}}, {}},
     {"padded_codes_and_names", drawing("  0\nCIRCLE  \n 10\n4\n 20\n5\n 30\n6\n 40\n 3.0\n"),
      {{{4, 5, 6}, Z, X, 3, 360}}, {}},
     // the mirrored drawing: OCS x is world -x

@@ -203,7 +203,7 @@ def expected_items(doc):
 
 
 def our_items(dump, path):
-    run = subprocess.run([dump, path], capture_output=True, text=True)
+    run = subprocess.run([dump, path], capture_output=True, encoding="utf-8", errors="replace")
     if run.returncode != 0:
         raise AssertionError(f"dxf_dump failed on {path}: {run.stderr}")
     items = [json.loads(line) for line in run.stdout.splitlines()]
@@ -244,7 +244,7 @@ def arc_error(ours, theirs):
               abs(a["radius"] - b["radius"]) / size,
               (a["normal"] - b["normal"]).magnitude,
               abs(a["sweep"] - b["sweep"]) / 360.0]
-    if "start" in b:
+    if "start" in a and "start" in b:  # else the sweeps differ, one being a whole turn
         errors += [(a["start"] - b["start"]).magnitude / size,
                    (a["end"] - b["end"]).magnitude / size]
     return max(errors)
