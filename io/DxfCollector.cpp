@@ -1,5 +1,7 @@
 #include "io/DxfCollector.h"
 
+#include "io/DxfText.h"
+
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
@@ -60,7 +62,7 @@ glm::dvec3 extrusionOf(DL_CreationInterface& reader)
 class Collector final : public DL_CreationAdapter {
 public:
     Collector(const std::vector<DxfGroup>& groups, const Feed& feed, const FeedBuffer& buffer)
-        : groups_(groups), feed_(feed), buffer_(buffer)
+        : groups_(groups), feed_(feed), buffer_(buffer), text_(DxfText::fromHeader(groups))
     {
         for (std::size_t i = 0; i < groups.size(); ++i)
             if (groups[i].code == 0)
@@ -79,8 +81,9 @@ public:
         inPaperSpaceBlock_ = isPaperSpaceBlock(data.name);
         if (inPaperSpaceBlock_)
             return;
-        DxfRawBlock& block = drawing_.blocks[dxfNameKey(data.name)];
-        block = DxfRawBlock{data.name, {data.bpx, data.bpy, data.bpz}, {}};
+        const std::string name = text_.toUtf8(data.name);
+        DxfRawBlock& block = drawing_.blocks[dxfNameKey(name)];
+        block = DxfRawBlock{name, {data.bpx, data.bpy, data.bpz}, {}};
         block_ = &block;
     }
 
@@ -142,7 +145,7 @@ public:
     void addInsert(const DL_InsertData& data) override
     {
         finishPolyline();
-        store(DxfRawInsert{data.name, {data.ipx, data.ipy, data.ipz}, {data.sx, data.sy, data.sz},
+        store(DxfRawInsert{text_.toUtf8(data.name), {data.ipx, data.ipy, data.ipz}, {data.sx, data.sy, data.sz},
                            data.angle, data.cols, data.rows, data.colSp, data.rowSp,
                            extrusionOf(*this), origin()});
     }
@@ -178,7 +181,7 @@ private:
                 o.handle = std::string(dxfTrimmed(groups_[i].value));
                 break;
             }
-        o.layer = getAttributes().getLayer();
+        o.layer = text_.toUtf8(getAttributes().getLayer());
         return o;
     }
 
@@ -212,6 +215,7 @@ private:
     const Feed& feed_;
     const FeedBuffer& buffer_;
     std::vector<std::size_t> entityStarts_;
+    DxfText text_;
     DxfRawDrawing drawing_;
     DxfRawBlock* block_ = nullptr;
     bool inPaperSpaceBlock_ = false;

@@ -295,6 +295,25 @@ TEST(DxfReader, TellsWhereEachArcCameFrom)
     EXPECT_EQ(a.blockPath, (std::vector<std::string>{"Outer", "Inner"}));
 }
 
+// A drawing from before AutoCAD 2007 in code page 1252: its names come out as UTF-8, and
+// block names still match whatever the case of their ASCII letters.
+TEST(DxfReader, GivesNamesInUtf8)
+{
+    const std::string header = g(0, "SECTION") + g(2, "HEADER") + g(9, "$ACADVER") +
+                               g(1, "AC1015") + g(9, "$DWGCODEPAGE") + g(3, "ANSI_1252") +
+                               g(0, "ENDSEC");
+    const std::string text =
+        header + g(0, "SECTION") + g(2, "BLOCKS") + block("T\xFCr", {0, 0, 0}, circle({0, 0, 0}, 1)) +
+        g(0, "ENDSEC") + g(0, "SECTION") + g(2, "ENTITIES") +
+        g(0, "INSERT") + g(8, "W\xE4nde") + g(2, "t\xFCr") + point(10, {0, 0, 0}) +
+        g(0, "CIRCLE") + g(8, "W\xE4nde") + point(10, {0, 0, 0}) + g(40, 1.0) + g(0, "ENDSEC") +
+        g(0, "EOF");
+    const DxfDrawing d = read(text);
+    ASSERT_EQ(d.arcs.size(), 2u);
+    EXPECT_EQ(d.arcs[0].source.blockPath, std::vector<std::string>{"T\xC3\xBCr"});
+    EXPECT_EQ(d.arcs[1].source.layer, "W\xC3\xA4nde");
+}
+
 // dxflib stops reading at a line of more than 1023 characters; CR LF ends lines as LF does.
 TEST(DxfReader, ReadsPastLongTextsAndCrLfLineEnds)
 {
