@@ -53,7 +53,10 @@ class Drawing:
         return tuple(v.normalize()) if v.magnitude > 0.1 else (0.0, 1.0, 0.0)
 
     def attribs(self, kind, block, extrusion=True):
-        layer = f"E{len(self.sources)}"
+        # some names outside ASCII: in code page 1252 before R2007, in UTF-8 after (ezdxf
+        # 0.18 cannot read back the \U+ escapes it writes for Greek on an R12 POLYLINE)
+        suffixes = ["", "", "-Wände"] + (["-ΩΛ"] if self.version >= "R2007" else [])
+        layer = f"E{len(self.sources)}" + self.rng.choice(suffixes)
         self.sources[layer] = {"type": kind, "block": block}
         a = {"layer": layer}
         if extrusion:
