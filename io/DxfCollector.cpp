@@ -30,7 +30,7 @@ Feed makeFeed(const std::vector<DxfGroup>& groups)
         feed.text += std::to_string(g.code);
         feed.text += '\n';
         // dxflib matches entity names exactly; a writer's stray spaces should not hide one
-        feed.text += g.code == 0 ? dxfTrimmed(g.value) : g.value.substr(0, longestValue);
+        feed.text += (g.code == 0 ? dxfTrimmed(g.value) : g.value).substr(0, longestValue);
         feed.text += '\n';
         feed.groupEnds.push_back(feed.text.size());
     }

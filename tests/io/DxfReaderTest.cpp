@@ -314,21 +314,22 @@ TEST(DxfReader, GivesNamesInUtf8)
     EXPECT_EQ(d.arcs[1].source.layer, "W\xC3\xA4nde");
 }
 
-// dxflib stops reading at a line of more than 1023 characters; CR LF ends lines as LF does.
+// dxflib never gets past a line of more than 1023 characters, whatever group it is in; CR LF
+// ends lines as LF does.
 TEST(DxfReader, ReadsPastLongTextsAndCrLfLineEnds)
 {
     std::string text = drawing(g(0, "TEXT") + g(8, "0") + g(1, std::string(5000, 'x')) +
-                               circle({1, 2, 3}, 4, g(5, "A")));
+                               g(0, std::string(3000, 'Y')) + circle({1, 2, 3}, 4, g(5, "A")));
     const DxfDrawing plain = read(text);
     ASSERT_EQ(plain.arcs.size(), 1u);
-    EXPECT_EQ(plain.arcs[0].source.line, 11);
+    EXPECT_EQ(plain.arcs[0].source.line, 13);
     std::string crlf;
     for (char c : text)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const DxfDrawing windows = read(crlf);
     ASSERT_EQ(windows.arcs.size(), 1u);
     EXPECT_EQ(windows.arcs[0].center, glm::dvec3(1, 2, 3));
-    EXPECT_EQ(windows.arcs[0].source.line, 11);
+    EXPECT_EQ(windows.arcs[0].source.line, 13);
     EXPECT_EQ(windows.arcs[0].source.handle, "A");
 }
 
