@@ -135,7 +135,10 @@ public:
         // a spline-fit polyline's frame (VERTEX flag 16) guides the fit; only the fit is drawn,
         // and dxflib does not hand over vertex flags
         constexpr long long splineFrameVertex = 16;
-        if (polyline_ && !(groupInteger(entityStart(), 70) & splineFrameVertex))
+        if (!polyline_)
+            return;
+        // an LWPOLYLINE hands over its vertices from its own groups, whose 70 is its own flags
+        if (polyline_->lightweight || !(groupInteger(entityStart(), 70) & splineFrameVertex))
             polyline_->vertices.push_back({{data.x, data.y, data.z}, data.bulge});
     }
 

@@ -82,11 +82,13 @@ private:
 
     void place(const DxfRawPolyline& polyline, const Placement& placement)
     {
-        if (polyline.flags & 64)
+        // an LWPOLYLINE is always 2-D: its flags have only "closed" (and linetype generation)
+        const int kind = polyline.lightweight ? 0 : polyline.flags;
+        if (kind & 64)
             return skip("polyface mesh");
-        if (polyline.flags & 16)
+        if (kind & 16)
             return placeMesh(polyline, placement);
-        if (polyline.flags & 8)
+        if (kind & 8)
             return placeLines3d(polyline, placement);
         const auto ocs = ocsOf(polyline.extrusion);
         if (!ocs)

@@ -32,7 +32,7 @@ struct DxfRawVertex {
 
 struct DxfRawPolyline {
     bool lightweight = false; // LWPOLYLINE rather than POLYLINE
-    int flags = 0;            // group 70: 1 closed, 8 3-D polyline, 16 polygon mesh, 64 polyface
+    int flags = 0; // group 70: 1 closed; of a POLYLINE also 8 3-D, 16 polygon mesh, 64 polyface
     int meshM = 0;            // polygon mesh: vertices in the M direction (71) and N (72)
     int meshN = 0;
     double elevation = 0.0; // OCS z of a 2-D polyline's vertices

@@ -159,6 +159,11 @@ const ArcCase arcCases[] = {
      drawing(g(0, "POLYLINE") + g(66, "1") + g(70, "4") + splineVertex(0, 0, 1, 8) +
              splineVertex(2, 0, 1, 8) + splineVertex(9, 9, 0, 16) + g(0, "SEQEND")),
      {{{1, 0, 0}, Z, -X, 1, 180}}, {}},
+    // an LWPOLYLINE's own flags (70) are not a vertex's: bit 16 leaves its vertices alone
+    {"lwpolyline_flags_are_not_vertex_flags",
+     drawing(g(0, "LWPOLYLINE") + g(90, "2") + g(70, "16") + g(10, 0.0) + g(20, 0.0) + g(42, 1.0) +
+             g(10, 2.0) + g(20, 0.0)),
+     {{{1, 0, 0}, Z, -X, 1, 180}}, {}},
     {"polyline_3d_has_only_lines", drawing(polyline({{0, 0, 1}, {2, 0, 1}, {2, 2, 0}}, 8 | 1)),
      {}, {}},
     // INNER's arc, mirrored in x inside OUTER, which is inserted turned 90 degrees, twice the size
