@@ -260,6 +260,24 @@ TEST(DxfReader, GivesLinesForLineEntitiesAndStraightSegments)
     EXPECT_EQ(d.arcs.size(), 1u);
 }
 
+// A 2 x 2 polygon mesh, open both ways: the four edges of its one face, in rows then columns.
+TEST(DxfReader, GivesTheEdgesOfAPolygonMesh)
+{
+    std::string mesh = g(0, "POLYLINE") + g(66, "1") + g(70, "16") + g(71, "2") + g(72, "2");
+    for (const glm::dvec3& p : {glm::dvec3(0, 0, 0), glm::dvec3(1, 0, 0), glm::dvec3(0, 1, 0),
+                                glm::dvec3(1, 1, 1)})
+        mesh += g(0, "VERTEX") + point(10, p) + g(70, "64");
+    const DxfDrawing d = read(drawing(mesh + g(0, "SEQEND")));
+    const std::vector<std::pair<glm::dvec3, glm::dvec3>> expected = {
+        {{0, 0, 0}, {1, 0, 0}}, {{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 1}}, {{0, 1, 0}, {1, 1, 1}}};
+    ASSERT_EQ(d.lines.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        expectNear(d.lines[i].start, expected[i].first, "start", static_cast<int>(i));
+        expectNear(d.lines[i].end, expected[i].second, "end", static_cast<int>(i));
+    }
+    EXPECT_TRUE(d.arcs.empty());
+}
+
 // Each arc names the line of its entity's "0" group, its type, handle, layer and blocks.
 TEST(DxfReader, TellsWhereEachArcCameFrom)
 {
