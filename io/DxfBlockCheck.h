@@ -1,0 +1,17 @@
+// Before any block is placed: whether the drawing's block references loop, and how many
+// entities they expand to. Each block is counted once, so this is cheap however deep they nest.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "io/DxfRawDrawing.h"
+#include "io/ReadError.h"
+
+constexpr long long maxExpandedEntities = 2'000'000;
+
+// "block "A" inserts itself [through "B", ...]" at the INSERT that closes the first loop met
+// from the model space, or "the drawing's block references expand to more than ..." at the
+// model-space entity that passes maxExpandedEntities; nullopt when neither.
+std::optional<ReadError> checkBlockReferences(const DxfRawDrawing& raw,
+                                              const std::string& fileName);

@@ -1,0 +1,45 @@
+// What the DXF reader hands over: the model space's arcs and context lines in world
+// coordinates, in double precision, with where each arc came from.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+struct DxfArcSource {
+    std::string file;
+    int line = 0;           // line of the entity's "0" group (for a polyline: of POLYLINE)
+    std::string entityType; // "ARC", "CIRCLE", "LWPOLYLINE" or "POLYLINE"
+    std::string handle;     // group 5 as written, empty when the file has none
+    std::string layer;
+    std::vector<std::string> blockPath; // INSERTed blocks from the outside in; empty: model space
+};
+
+// The arc runs counter-clockwise about normal, seen from the side normal points to, from
+// center + radius * startDirection through sweepDegrees (0 < sweep <= 360; 360 for a CIRCLE).
+// The sweep is never negative: a mirroring INSERT flips the normal instead, so the start point
+// is always the image of the entity's own start point.
+struct DxfArc {
+    glm::dvec3 center{0.0};
+    glm::dvec3 normal{0.0, 0.0, 1.0};
+    glm::dvec3 startDirection{1.0, 0.0, 0.0};
+    double radius = 0.0;
+    double sweepDegrees = 0.0;
+    DxfArcSource source;
+};
+
+// LINE entities and the straight segments of polylines, for context.
+struct DxfLine {
+    glm::dvec3 start{0.0};
+    glm::dvec3 end{0.0};
+    std::string layer;
+};
+
+struct DxfDrawing {
+    std::vector<DxfArc> arcs;
+    std::vector<DxfLine> lines;
+    // Entities or references left out, by reason ("non-uniform scale", ...), with their count.
+    std::map<std::string, int> skipped;
+};

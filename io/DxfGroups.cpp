@@ -1,0 +1,170 @@
+#include "io/DxfGroups.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view binaryDxfSentinel = "AutoCAD Binary DXF";
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// Shown inside a message: short, and free of control characters a terminal would act on.
+std::string quoted(std::string_view s)
+{
+    constexpr std::size_t longest = 40;
+    std::string out = "\"";
+    for (char c : s.substr(0, longest))
+        out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+    if (s.size() > longest)
+        out += "...";
+    return out + "\"";
+}
+
+bool parseInteger(std::string_view text, long long& value)
+{
+    text = dxfTrimmed(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+bool isFiniteNumber(std::string_view text)
+{
+    text = dxfTrimmed(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() &&
+           std::isfinite(value);
+}
+
+// The group codes whose values the reader takes as numbers: coordinates, distances, angles,
+// scales, bulges and extrusions (floating point), flags and counts (integers).
+bool holdsFloat(int code) { return (code >= 10 && code <= 59) || (code >= 210 && code <= 239); }
+bool holdsInteger(int code) { return (code >= 60 && code <= 79) || (code >= 90 && code <= 99); }
+
+struct Line {
+    std::string_view text;
+    int number;
+};
+
+// Hands out the file's lines one at a time, without their LF or CR LF.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+
+    std::optional<Line> next()
+    {
+        if (rest_.empty())
+            return std::nullopt;
+        const auto end = rest_.find('\n');
+        std::string_view text = rest_.substr(0, end);
+        rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        return Line{text, ++read_};
+    }
+
+    int linesRead() const { return read_; }
+
+private:
+    std::string_view rest_;
+    int read_ = 0;
+};
+
+bool looksLikeDwg(std::string_view bytes)
+{
+    // DWG files open with their version, "AC1012" ... "AC1032"
+    return bytes.size() >= 6 && bytes.substr(0, 4) == "AC10" &&
+           std::isdigit(static_cast<unsigned char>(bytes[4])) &&
+           std::isdigit(static_cast<unsigned char>(bytes[5]));
+}
+
+std::variant<DxfGroup, ReadError> readGroup(const Line& codeLine, const Line* valueLine,
+                                            const std::string& fileName, bool first)
+{
+    long long code = 0;
+    if (!parseInteger(codeLine.text, code) || code < -5 || code > 1071) {
+        if (first)
+            return ReadError{fileName, codeLine.number,
+                             "not a DXF file: it should start with a group code, not " +
+                                 quoted(codeLine.text)};
+        return ReadError{fileName, codeLine.number,
+                         "expected a group code, found " + quoted(codeLine.text)};
+    }
+    const int groupCode = static_cast<int>(code);
+    if (valueLine == nullptr)
+        return ReadError{fileName, codeLine.number,
+                         "the file ends inside a group: group code " + std::to_string(groupCode) +
+                             " has no value line"};
+    long long integer = 0;
+    if (holdsFloat(groupCode) && !isFiniteNumber(valueLine->text))
+        return ReadError{fileName, valueLine->number,
+                         "group " + std::to_string(groupCode) + " should hold a number, not " +
+                             quoted(valueLine->text)};
+    if (holdsInteger(groupCode) && !parseInteger(valueLine->text, integer))
+        return ReadError{fileName, valueLine->number,
+                         "group " + std::to_string(groupCode) + " should hold an integer, not " +
+                             quoted(valueLine->text)};
+    return DxfGroup{groupCode, valueLine->text, codeLine.number};
+}
+
+bool isStartOfSection(const DxfGroup& group)
+{
+    return group.code == 0 && dxfTrimmed(group.value) == "SECTION";
+}
+
+} // namespace
+
+std::string_view dxfTrimmed(std::string_view value)
+{
+    const auto first = value.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return value.substr(first, value.find_last_not_of(" \t") - first + 1);
+}
+
+std::variant<std::vector<DxfGroup>, ReadError> splitDxfGroups(std::string_view bytes,
+                                                              const std::string& fileName)
+{
+    if (bytes.substr(0, binaryDxfSentinel.size()) == binaryDxfSentinel)
+        return ReadError{fileName, 1, "binary DXF is not supported; save the drawing as ASCII DXF"};
+    if (looksLikeDwg(bytes))
+        return ReadError{fileName, 1, "DWG is not supported; save the drawing as ASCII DXF"};
+    if (bytes.substr(0, byteOrderMark.size()) == byteOrderMark)
+        bytes.remove_prefix(byteOrderMark.size());
+
+    LineReader lines(bytes);
+    std::vector<DxfGroup> groups;
+    groups.reserve(bytes.size() / 16);
+    bool sawSection = false;
+    while (const auto codeLine = lines.next()) {
+        const auto valueLine = lines.next();
+        auto group = readGroup(*codeLine, valueLine ? &*valueLine : nullptr, fileName,
+                               groups.empty());
+        if (auto* error = std::get_if<ReadError>(&group))
+            return *error;
+        const DxfGroup& g = std::get<DxfGroup>(group);
+        // only comments may come before the first section
+        if (!sawSection && g.code != 999) {
+            if (!isStartOfSection(g))
+                return ReadError{fileName, g.line,
+                                 "not a DXF file: it should start with \"0\" and \"SECTION\""};
+            sawSection = true;
+        }
+        groups.push_back(g);
+        if (g.code == 0 && dxfTrimmed(g.value) == "EOF")
+            return groups;
+    }
+    if (lines.linesRead() == 0)
+        return ReadError{fileName, 1, "not a DXF file: it is empty"};
+    // some writers stop after the last section: nothing is missing then but the EOF
+    if (!groups.empty() && groups.back().code == 0 && dxfTrimmed(groups.back().value) == "ENDSEC")
+        return groups;
+    return ReadError{fileName, lines.linesRead(),
+                     "the file ends without \"0\" and \"EOF\": it is cut short"};
+}

@@ -1,0 +1,26 @@
+// The first pass over an ASCII DXF file: its lines paired into (group code, value) groups,
+// checked for what the rest of the reader relies on. The only place that splits lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "io/ReadError.h"
+
+struct DxfGroup {
+    int code = 0;
+    std::string_view value; // without the line end; a view into the file's bytes
+    int line = 0;           // 1-based line of the group code; the value is on the next line
+};
+
+// A value without the spaces and tabs around it: how names and numbers are compared.
+std::string_view dxfTrimmed(std::string_view value);
+
+// The groups up to and including "0 / EOF" (or a last "0 / ENDSEC" when the file ends there
+// without EOF, as some writers leave it), or why the bytes are not an ASCII DXF drawing:
+// binary DXF, DWG, not DXF at all, a group code that is no integer, a number that is none, or
+// a file that ends early. Lines end in LF or CR LF; a UTF-8 byte order mark is skipped.
+std::variant<std::vector<DxfGroup>, ReadError> splitDxfGroups(std::string_view bytes,
+                                                              const std::string& fileName);

@@ -1,0 +1,15 @@
+// Reads an ASCII DXF drawing (R12 to 2018) into world-space arcs and context lines: ARC,
+// CIRCLE, the bulges of LWPOLYLINE and 2-D POLYLINE, LINE and straight polyline segments,
+// through nested INSERTs of blocks. Pure: bytes in, drawing or error out.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "io/DxfDrawing.h"
+#include "io/ReadError.h"
+
+// fileName is only used in messages and in each arc's source. Binary DXF, DWG, anything that
+// is not DXF and malformed or cut-short files give an error with the line it concerns.
+std::variant<DxfDrawing, ReadError> readDxf(std::string_view bytes, const std::string& fileName);

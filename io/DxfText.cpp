@@ -1,0 +1,144 @@
+#include "io/DxfText.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+namespace {
+
+constexpr std::string_view replacement = "\xEF\xBF\xBD"; // U+FFFD
+
+void appendUtf8(std::string& out, std::uint32_t c)
+{
+    if (c >= 0xD800 && c <= 0xDFFF)
+        c = 0xFFFD;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The length of the valid UTF-8 sequence at s[i], or 0.
+std::size_t utf8Length(std::string_view s, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b = byte(i);
+    const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > s.size())
+        return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+    if ((n == 2 && b < 0xC2) || (n == 3 && b == 0xE0 && byte(i + 1) < 0xA0) ||
+        (n == 4 && (b > 0xF4 || (b == 0xF0 && byte(i + 1) < 0x90))))
+        return 0; // overlong or beyond U+10FFFF
+    return n;
+}
+
+std::string validUtf8(std::string_view s)
+{
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = utf8Length(s, i);
+        out += n ? s.substr(i, n) : replacement;
+        i += n ? n : 1;
+    }
+    return out;
+}
+
+std::string fromCodePage(std::string_view s, const std::string& codePage)
+{
+    const iconv_t converter = iconv_open("UTF-8", codePage.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return validUtf8(s);
+    std::string out;
+    std::string input(s);
+    char* in = input.data();
+    std::size_t inLeft = input.size();
+    char buffer[256];
+    while (inLeft > 0) {
+        char* outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t result = iconv(converter, &in, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+        if (result == static_cast<std::size_t>(-1) && outLeft == sizeof buffer) {
+            // a byte the code page does not define
+            out += replacement;
+            ++in;
+            --inLeft;
+        }
+    }
+    iconv_close(converter);
+    return out;
+}
+
+bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// \U+XXXX, which AutoCAD writes for characters outside the file's code page
+std::string decodeEscapes(const std::string& s)
+{
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s.compare(i, 3, "\\U+") == 0 && i + 7 <= s.size() &&
+            std::all_of(s.begin() + static_cast<long>(i) + 3, s.begin() + static_cast<long>(i) + 7,
+                        isHexDigit)) {
+            appendUtf8(out, static_cast<std::uint32_t>(std::stoul(s.substr(i + 3, 4), nullptr, 16)));
+            i += 7;
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
+
+// The value of a header variable: the group after "9 / $NAME".
+std::string_view headerValue(const std::vector<DxfGroup>& groups, std::string_view name)
+{
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
+        if (groups[i].code == 0 && dxfTrimmed(groups[i].value) == "ENDSEC")
+            break;
+        if (groups[i].code == 9 && dxfTrimmed(groups[i].value) == name)
+            return dxfTrimmed(groups[i + 1].value);
+    }
+    return {};
+}
+
+} // namespace
+
+DxfText DxfText::fromHeader(const std::vector<DxfGroup>& groups)
+{
+    const std::string_view version = headerValue(groups, "$ACADVER");
+    // "AC1021" and later sort after "AC1021" as strings
+    if (version.size() == 6 && version >= "AC1021")
+        return DxfText("");
+    std::string page(headerValue(groups, "$DWGCODEPAGE"));
+    std::transform(page.begin(), page.end(), page.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (page.rfind("ANSI_", 0) == 0 && page.size() > 5)
+        return DxfText("CP" + page.substr(5));
+    return DxfText("CP1252");
+}
+
+std::string DxfText::toUtf8(std::string_view text) const
+{
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii && text.find("\\U+") == std::string_view::npos)
+        return std::string(text);
+    const std::string decoded = codePage_.empty() || ascii ? validUtf8(text)
+                                                           : fromCodePage(text, codePage_);
+    return decodeEscapes(decoded);
+}
