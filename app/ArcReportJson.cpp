@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cstdlib>
+
 namespace {
 // Keys in the order written; every double prints as the shortest text that reads back as it.
 using Json = nlohmann::ordered_json;
@@ -21,7 +24,8 @@ const char* directionName(ArcDirection direction)
 // Objects one member a line, arrays of numbers on one line: a vector reads as one.
 void write(const Json& value, const std::string& indent, std::string& out)
 {
-    const bool nested = value.is_object() || (value.is_array() && !value.empty() && value[0].is_array());
+    const bool nested =
+        value.is_object() || (value.is_array() && !value.empty() && (value[0].is_array() || value[0].is_object()));
     if (value.is_array() && !nested) {
         out += "[";
         for (std::size_t i = 0; i < value.size(); ++i)
@@ -45,9 +49,18 @@ void write(const Json& value, const std::string& indent, std::string& out)
     }
     out += indent + (object ? "}" : "]");
 }
-} // namespace
 
-std::string arcReportJson(const ArcReport& report)
+// A float as the double of its shortest text: a colour read as 0.1 prints as 0.1 again, not
+// as the 0.10000000149011612 the float holds.
+double asWritten(float value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
+Json reportDocument(const ArcReport& report)
 {
     const CircleArc& arc = report.arc;
     Json corners = Json::array();
@@ -72,7 +85,37 @@ std::string arcReportJson(const ArcReport& report)
         {"arcLength", report.arcLength},
         {"segments", report.segments},
     };
+    return document;
+}
+
+Json sourceDocument(const ArcSource& source)
+{
+    return {{"file", source.file},   {"line", source.line},   {"entity", source.entity}, {"index", source.index},
+            {"handle", source.handle}, {"layer", source.layer}, {"blockPath", source.blockPath}};
+}
+
+std::string written(const Json& document)
+{
     std::string out;
     write(document, "", out);
     return out + "\n";
+}
+} // namespace
+
+std::string arcReportJson(const ArcReport& report) { return written(reportDocument(report)); }
+
+std::string arcReportsJson(const std::vector<SourcedReport>& reports)
+{
+    Json arcs = Json::array();
+    for (const SourcedReport& sourced : reports) {
+        Json document = reportDocument(sourced.report);
+        if (!sourced.name.empty())
+            document["name"] = sourced.name;
+        if (sourced.color)
+            document["color"] = Json::array({asWritten(sourced.color->r), asWritten(sourced.color->g),
+                                             asWritten(sourced.color->b)});
+        document["source"] = sourceDocument(sourced.source);
+        arcs.push_back(std::move(document));
+    }
+    return written(Json{{"arcs", arcs}});
 }

@@ -234,7 +234,8 @@ CommandLine exitWith(int code, std::string message)
 CommandLine parseCommandLine(int argc, const char* const* argv)
 {
     CLI::App app("Shows a circular arc in 3-D with its tightest bounding rectangle in the arc's "
-                 "plane. With no options the viewer opens with its start-up arc.",
+                 "plane. With no options the viewer opens with its start-up arc. FILE...: JSON or DXF "
+                 "files of arcs, before any option; with --json their arcs' reports are printed.",
                  "arcview");
     app.set_version_flag("--version", std::string("arcview ") + ARCVIEW_VERSION);
     app.get_formatter()->column_width(28);
@@ -272,10 +273,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     } catch (const CLI::ParseError& error) {
         return exitWith(2, usageError(error.what()));
     }
-    if (!app.remaining().empty())
-        return exitWith(2, usageError(extraProblem(argc, argv, app.remaining().front())));
+    // what no option took is a file, unless it looks like an option
+    std::vector<std::string> files;
+    for (const std::string& word : app.remaining()) {
+        if (word.size() > 1 && word[0] == '-')
+            return exitWith(2, usageError(extraProblem(argc, argv, word)));
+        files.push_back(word);
+    }
     const std::string problem = checkCounts(values);
     if (!problem.empty())
         return exitWith(2, usageError(problem));
-    return applyValues(values, json, withPanel, continuous);
+    CommandLine command = applyValues(values, json, withPanel, continuous);
+    command.files = std::move(files);
+    return command;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/AppSettings.h"
 #include "app/WindowSize.h"
@@ -15,6 +16,8 @@ struct CommandLine {
         Exit,        // print message and exit with exitCode: help, version or a usage error
     };
     Action action = Action::View;
+    // the files of arcs to open, as named: the words no option took
+    std::vector<std::string> files;
     AppSettings settings = kStartSettings;
     WindowSize windowSize;
     std::string screenshotPath;
@@ -27,7 +30,9 @@ struct CommandLine {
     std::string message;
 };
 
-// No arguments give the viewer with the start settings. Any error (an unknown option, a
-// missing or extra value, a value that is not a finite number, a size of zero or less) gives
+// No arguments give the viewer with the start settings. A word that no option takes names a
+// file: before the options, or after a flag (--json FILE...); an option with values takes every
+// word that follows it. Any error (an unknown option,
+// a missing or extra value, a value that is not a finite number, a size of zero or less) gives
 // Exit with code 2 and two lines: the option and the problem, then a pointer to --help.
 CommandLine parseCommandLine(int argc, const char* const* argv);

@@ -121,7 +121,7 @@ void drawPlacementSection()
                     text::azimuthReset, kStartSettings.azimuth);
 }
 
-// + 0.0 turns a negative zero, which a slider at its middle leaves behind, into the 0 it means
+// + 0.0 turns a negative zero (a tilt of -0 leaves some behind) into the 0 it means
 void textVector(const char* format, const glm::dvec3& v) { ImGui::Text(format, v.x + 0.0, v.y + 0.0, v.z + 0.0); }
 
 const char* directionText(ArcDirection direction)

@@ -4,6 +4,7 @@
 #include "app/ArcFromSettings.h"
 #include "app/ArcReportJson.h"
 #include "app/CommandLine.h"
+#include "app/FileReports.h"
 #include "app/Picture.h"
 #include "app/Viewer.h"
 #include "geometry/ArcReport.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
         (command.exitCode == 0 ? std::cout : std::cerr) << command.message;
         return command.exitCode;
     case CommandLine::Action::PrintReport:
+        if (!command.files.empty())
+            return printFileReports(command.files);
         std::cout << arcReportJson(measureArc(arcFromSettings(command.settings)));
         return 0;
     case CommandLine::Action::Screenshot:

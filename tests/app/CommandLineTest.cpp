@@ -74,6 +74,13 @@ TEST(CommandLine, ChoosesWhatToDo)
     EXPECT_EQ(parse({"--radius", "1e-400"}).settings.radius, 0.0);
     EXPECT_EQ(parse({"--radius", "1e-310"}).action, Action::View);
 
+    // a word no option takes names a file: before the options, or after a flag
+    const CommandLine files = parse({"part.dxf", "--json", "more.json", "arcs.ndjson"});
+    EXPECT_EQ(files.action, Action::PrintReport);
+    EXPECT_EQ(files.files, (std::vector<std::string>{"part.dxf", "more.json", "arcs.ndjson"}));
+    EXPECT_TRUE(parse({"--json"}).files.empty());
+    EXPECT_EQ(parse({"part.dxf", "--screenshot", "p.png"}).files, std::vector<std::string>{"part.dxf"});
+
     const CommandLine hex = parse({"--background", "#FF8000"});
     EXPECT_EQ(hex.settings.backgroundColor[0], 1.0f);
     EXPECT_EQ(hex.settings.backgroundColor[1], 128.0f / 255.0f);
@@ -108,7 +115,7 @@ void PrintTo(const BadCase& row, std::ostream* out)
 
 const BadCase badCases[] = {
     {"unknownOption", {"--frobnicate"}, "unknown option '--frobnicate'"},
-    {"strayWord", {"picture.png"}, "unexpected argument 'picture.png'"},
+    {"strayNumber", {"--json", "-5"}, "unexpected argument '-5'"},
     {"missingValue", {"--radius"}, "--radius: 1 required R missing"},
     {"extraValue", {"--radius", "1", "2"}, "--radius: takes one value, got 2 ('1', '2')"},
     {"repeated", {"--sweep", "1", "--sweep", "2"}, "--sweep: takes one value, got 2 ('1', '2')"},

@@ -1,0 +1,15 @@
+// --json FILE...: the report of every arc the files hold, as one document.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "io/ArcFile.h"
+
+// {"arcs": [...]} of every arc of files, in order (arcReportsJson).
+std::string fileReportsJson(const std::vector<ArcFile>& files);
+
+// Reads the files, prints what their readers warn of and any error on standard error, and the
+// document on standard output. Returns the exit code: 0, or 1 when a file could not be read,
+// and then nothing is printed on standard output.
+int printFileReports(const std::vector<std::string>& paths);

@@ -1,0 +1,151 @@
+#include "io/ArcFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+
+#include "io/ArcJsonReader.h"
+#include "io/DxfReader.h"
+
+namespace {
+enum class Format { Json, Dxf, Unknown };
+
+std::string lowerExtension(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    std::string extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+Format formatOf(std::string_view bytes, const std::string& path)
+{
+    const std::string extension = lowerExtension(path);
+    if (extension == "dxf")
+        return Format::Dxf;
+    if (extension == "json" || extension == "ndjson" || extension == "jsonl")
+        return Format::Json;
+    // a byte order mark, then blanks, come before what tells the kinds apart
+    std::string_view rest = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? bytes.substr(3) : bytes;
+    const std::size_t first = rest.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return Format::Unknown;
+    rest = rest.substr(first);
+    if (rest.front() == '{')
+        return Format::Json;
+    // the binary kinds say what they are; an ASCII drawing opens with the group 0 SECTION
+    if (rest.substr(0, 18) == "AutoCAD Binary DXF" || rest.substr(0, 4) == "AC10")
+        return Format::Dxf;
+    const std::size_t end = rest.find('\n');
+    if (end == std::string_view::npos || trimmed(rest.substr(0, end)) != "0")
+        return Format::Unknown;
+    const std::string_view next = rest.substr(end + 1);
+    return trimmed(next.substr(0, next.find('\n'))) == "SECTION" ? Format::Dxf : Format::Unknown;
+}
+
+ArcFile fromJson(const ArcJsonFile& json, const std::string& path)
+{
+    ArcFile file;
+    file.arcs.reserve(json.arcs.size());
+    for (const JsonArc& arc : json.arcs)
+        file.arcs.push_back({arc.arc, arc.name, arc.color, {path, arc.line, "JSON", {}, {}, {}, arc.index}});
+    for (const ArcJsonWarning& warning : json.warnings)
+        file.warnings.push_back(path + ":" + std::to_string(warning.line) + ": " + warning.message);
+    return file;
+}
+
+ArcFile fromDxf(const DxfDrawing& drawing, const std::string& path)
+{
+    ArcFile file;
+    file.arcs.reserve(drawing.arcs.size());
+    int index = 0;
+    for (const DxfArc& arc : drawing.arcs) {
+        const DxfArcSource& s = arc.source;
+        file.arcs.push_back({CircleArc(arc.center, arc.startDirection, arc.normal, arc.radius, arc.sweepDegrees),
+                             {},
+                             std::nullopt,
+                             {path, s.line, s.entityType, s.handle, s.layer, s.blockPath, index++}});
+    }
+    file.lines.reserve(drawing.lines.size());
+    for (const DxfLine& line : drawing.lines)
+        file.lines.push_back({line.start, line.end});
+    file.skipped = drawing.skipped;
+    return file;
+}
+} // namespace
+
+std::variant<ArcFile, ReadError> readArcBytes(std::string_view bytes, const std::string& path)
+{
+    switch (formatOf(bytes, path)) {
+    case Format::Json: {
+        auto json = readArcJson(bytes, path);
+        if (auto* error = std::get_if<ReadError>(&json))
+            return *error;
+        return fromJson(std::get<ArcJsonFile>(json), path);
+    }
+    case Format::Dxf: {
+        auto dxf = readDxf(bytes, path);
+        if (auto* error = std::get_if<ReadError>(&dxf))
+            return *error;
+        return fromDxf(std::get<DxfDrawing>(dxf), path);
+    }
+    case Format::Unknown: break;
+    }
+    return ReadError{path, 1, "not a JSON or DXF file arcview can read"};
+}
+
+std::variant<ArcFile, ReadError> readArcFile(const std::string& path)
+{
+    struct stat status = {};
+    if (stat(path.c_str(), &status) != 0)
+        return ReadError{path, 0, std::strerror(errno)};
+    if (S_ISDIR(status.st_mode))
+        return ReadError{path, 0, std::strerror(EISDIR)};
+    // a FIFO or a device could keep the reader waiting for ever
+    if (!S_ISREG(status.st_mode))
+        return ReadError{path, 0, "not a regular file"};
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream)
+        return ReadError{path, 0, std::strerror(errno)};
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    if (stream.bad())
+        return ReadError{path, 0, std::strerror(errno)};
+    return readArcBytes(bytes.str(), path);
+}
+
+std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std::string>& paths)
+{
+    std::vector<ArcFile> files;
+    files.reserve(paths.size());
+    for (const std::string& path : paths) {
+        auto file = readArcFile(path);
+        if (auto* error = std::get_if<ReadError>(&file))
+            return *error;
+        files.push_back(std::move(std::get<ArcFile>(file)));
+    }
+    return files;
+}
+
+std::string readErrorLine(const ReadError& error)
+{
+    const std::string place = error.line > 0 ? error.file + ":" + std::to_string(error.line) : error.file;
+    return "arcview: " + place + ": " + error.message + "\n";
+}

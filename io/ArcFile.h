@@ -1,0 +1,62 @@
+// One file of arcs, whatever its format: the arcs with where each came from, a drawing's context
+// lines, and what was left out. What the scene, its list and --json FILE take.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "geometry/CircleArc.h"
+#include "io/ReadError.h"
+
+struct ArcSource {
+    std::string file;                   // as it was named
+    int line = 0;                       // 1-based: the entity's "0" group, or the arc's brace
+    std::string entity;                 // "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE"; "JSON" in JSON
+    std::string handle;                 // DXF group 5, empty when the file has none
+    std::string layer;                  // DXF only
+    std::vector<std::string> blockPath; // INSERTed blocks from the outside in; empty: model space
+    int index = 0;                      // from 0, in the order the file gives its arcs
+};
+
+struct FileArc {
+    CircleArc arc;
+    std::string name;               // empty when the file gives none
+    std::optional<glm::vec3> color; // red, green, blue from 0 to 1, when the file gives one
+    ArcSource source;
+};
+
+// A DXF drawing's LINE entities and straight polyline segments, shown for context.
+struct ContextLine {
+    glm::dvec3 start;
+    glm::dvec3 end;
+};
+
+struct ArcFile {
+    std::vector<FileArc> arcs;
+    std::vector<ContextLine> lines;
+    // "FILE:LINE: ..." lines a reader has to say about a file it could read
+    std::vector<std::string> warnings;
+    // what a drawing left out, by reason, with its count
+    std::map<std::string, int> skipped;
+};
+
+// DXF by a .dxf name, JSON by .json, .ndjson or .jsonl, else by the first bytes: '{' for JSON,
+// a DXF group, "AutoCAD Binary DXF" or a DWG's "AC10" for DXF (whose reader refuses the binary
+// ones by name). A file of neither kind is an error at its first line. Pure.
+std::variant<ArcFile, ReadError> readArcBytes(std::string_view bytes, const std::string& path);
+
+// readArcBytes of the file at path. Only a regular file is read: a folder, a FIFO or a device is
+// an error at line 0, as is a file that cannot be opened or read (the system's reason).
+std::variant<ArcFile, ReadError> readArcFile(const std::string& path);
+
+// Every file in order, or the first error.
+std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std::string>& paths);
+
+// "arcview: FILE:LINE: message", without the line when it is 0 (the whole file), and a newline.
+std::string readErrorLine(const ReadError& error);
