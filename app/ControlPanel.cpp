@@ -67,17 +67,20 @@ void captionedSlider(const char* captionText, const char* sliderId, double* valu
         *value = resetValue;
 }
 
+// Where the camera's reset puts the eye: the start-up distance, or the one that framed the files.
+double startDistance() { return glm::length(camera.initialState.pivot - camera.initialState.position); }
+
 void drawCameraRows()
 {
     sliderDouble(text::cameraDistance, &appSettings.cameraDistance, 3.0, 100.0);
     // a typed distance the camera cannot take shows as the one it does take
     appSettings.cameraDistance = Camera::clampDistance(appSettings.cameraDistance);
     if (ImGui::Button(text::resetDistance, ImVec2(0, 0)))
-        appSettings.cameraDistance = kStartSettings.cameraDistance;
+        appSettings.cameraDistance = startDistance();
     ImGui::SameLine(0, -1);
     if (ImGui::Button(text::resetView, ImVec2(0, 0))) {
         camera.reset();
-        appSettings.cameraDistance = kStartSettings.cameraDistance;
+        appSettings.cameraDistance = startDistance();
     }
 }
 

@@ -15,18 +15,28 @@ std::string fileReportsJson(const std::vector<ArcFile>& files)
     return arcReportsJson(reports);
 }
 
-int printFileReports(const std::vector<std::string>& paths)
+std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::string>& paths)
 {
-    const auto files = readArcFiles(paths);
+    auto files = readArcFiles(paths);
     if (const auto* error = std::get_if<ReadError>(&files)) {
         std::cerr << readErrorLine(*error);
-        return 1;
+        return std::nullopt;
     }
-    const auto& read = std::get<std::vector<ArcFile>>(files);
-    for (const ArcFile& file : read) {
-        for (const std::string& warning : file.warnings)
+    auto& read = std::get<std::vector<ArcFile>>(files);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        for (const std::string& warning : read[i].warnings)
             std::cerr << "arcview: " << warning << "\n";
+        for (const auto& [reason, count] : read[i].skipped)
+            std::cerr << "arcview: " << paths[i] << ": left out " << count << " (" << reason << ")\n";
     }
-    std::cout << fileReportsJson(read);
+    return std::move(read);
+}
+
+int printFileReports(const std::vector<std::string>& paths)
+{
+    const std::optional<std::vector<ArcFile>> files = readArcFilesSaying(paths);
+    if (!files)
+        return 1;
+    std::cout << fileReportsJson(*files);
     return 0;
 }

@@ -1,6 +1,7 @@
 // --json FILE...: the report of every arc the files hold, as one document.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 
 // {"arcs": [...]} of every arc of files, in order (arcReportsJson).
 std::string fileReportsJson(const std::vector<ArcFile>& files);
+
+// Reads the files and prints what their readers warn of, and the first error, on standard
+// error; no files give an empty list, an error none.
+std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::string>& paths);
 
 // Reads the files, prints what their readers warn of and any error on standard error, and the
 // document on standard output. Returns the exit code: 0, or 1 when a file could not be read,

@@ -59,7 +59,7 @@ std::vector<unsigned char> drawFrames(PictureTarget& target, Scene& scene, ImGui
 }
 
 // Everything that needs the context, from the target to the panel's release, in lifetime order.
-DrawnPicture drawWithContext(const CommandLine& command, GlyphSet glyphs)
+DrawnPicture drawWithContext(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile> files)
 {
     PictureTarget target;
     const WindowSize& size = command.windowSize;
@@ -74,7 +74,9 @@ DrawnPicture drawWithContext(const CommandLine& command, GlyphSet glyphs)
     io.IniFilename = nullptr;
     DrawnPicture picture;
     {
-        Scene scene(data.prefix);
+        Scene scene(data.prefix, std::move(files));
+        if (scene.content.showsFiles())
+            scene.frameAll(size.width, size.height);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_MULTISAMPLE);
         picture.rgba = drawFrames(target, scene, io, size, command.withPanel);
@@ -83,7 +85,7 @@ DrawnPicture drawWithContext(const CommandLine& command, GlyphSet glyphs)
     return picture;
 }
 
-DrawnPicture drawHeadless(const CommandLine& command, GlyphSet glyphs)
+DrawnPicture drawHeadless(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile> files)
 {
     const HeadlessContext context;
     if (!context.problem().empty())
@@ -91,18 +93,18 @@ DrawnPicture drawHeadless(const CommandLine& command, GlyphSet glyphs)
     // every later GL call goes through these entry points
     if (gladLoadGL(HeadlessContext::loader()) == 0)
         return {{}, "could not load the OpenGL entry points"};
-    return drawWithContext(command, glyphs);
+    return drawWithContext(command, glyphs, std::move(files));
 }
 } // namespace
 
-int drawPicture(const CommandLine& command, GlyphSet glyphs)
+int drawPicture(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile> files)
 {
     const std::string& path = command.screenshotPath;
     // fail before anything is drawn when the picture could not be written anyway
     if (const std::string problem = checkWritable(path); !problem.empty())
         return fail("write", path, problem);
     appSettings = command.settings;
-    const DrawnPicture picture = drawHeadless(command, glyphs);
+    const DrawnPicture picture = drawHeadless(command, glyphs, std::move(files));
     if (!picture.problem.empty())
         return fail("draw", path, picture.problem);
     // written with the context gone: a FIFO may keep this waiting for its reader

@@ -4,8 +4,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Font.h"
+#include "io/ArcFile.h"
 
-// For CommandLine::Action::Screenshot, with the panel's font holding glyphs. Returns the exit
+// For CommandLine::Action::Screenshot, with the panel's font holding glyphs, of files' arcs
+// framed (none: the settings' arc). Returns the exit
 // code: 0, or 1 when the picture cannot be drawn or written (the reason is on standard error,
 // in one line).
-int drawPicture(const CommandLine& command, GlyphSet glyphs);
+int drawPicture(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile> files);

@@ -3,16 +3,20 @@
 #include "app/DataFiles.h"
 #include "app/Globals.h"
 #include "app/SceneProjection.h"
+#include "camera/Framing.h"
 #include "geometry/ArcEnds.h"
 #include "render/StencilMark.h"
+
+#include <algorithm>
 
 namespace {
 constexpr glm::vec3 kCentreColor(0.0f, 0.0f, 0.0f);
 constexpr glm::vec3 kArcColor(0.0f, 1.0f, 0.0f);
 constexpr glm::vec3 kBoxColor(0.0f, 0.0f, 1.0f);
+constexpr glm::vec3 kContextColor(0.25f, 0.25f, 0.25f);
 } // namespace
 
-Scene::Scene(const std::string& dataPrefix)
+Scene::Scene(const std::string& dataPrefix, std::vector<ArcFile> files)
     : pointProgram{{GL_VERTEX_SHADER, dataPrefix + dataFiles::pointVertex},
                    {GL_GEOMETRY_SHADER, dataPrefix + dataFiles::pointGeometry},
                    {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::pointFragment}},
@@ -20,7 +24,8 @@ Scene::Scene(const std::string& dataPrefix)
                   {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::lineFragment}},
       markProgram{{GL_VERTEX_SHADER, dataPrefix + dataFiles::markVertex},
                   {GL_GEOMETRY_SHADER, dataPrefix + dataFiles::markGeometry},
-                  {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::markFragment}}
+                  {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::markFragment}},
+      content(std::move(files))
 {
 }
 
@@ -33,20 +38,17 @@ void Scene::drawFrame(int width, int height)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     camera.setDistance(appSettings.cameraDistance);
-    // the arc and its rectangle are tessellated and uploaded only when a setting shaped them anew
-    // the vertices go up relative to the arc's centre, where floats are finest
-    if (content.update(appSettings)) {
-        circleArcDrawable.update(content.arc(), content.origin());
-        bboxDrawable.update(content.boxLines(), content.origin());
-        arcEndMarks.update(arcEnds(content.arc()));
-    }
+    // the arcs and their rectangles are tessellated and uploaded only when they were shaped
+    // anew; the vertices go up relative to the scene's centre, where floats are finest
+    if (content.update(appSettings))
+        upload();
 
     // a minimised window has no framebuffer; keep the projection and point size finite
     if (width == 0 || height == 0) {
         width = 1;
         height = 1;
     }
-    const glm::mat4 mvp = sceneMvp(camera, width, height, content.arc(), content.origin());
+    const glm::mat4 mvp = sceneMvp(camera, width, height, content.bounds(), content.origin());
 
     // a program that did not link has been reported; using it would only raise GL errors
     if (pointProgram.isLinked()) {
@@ -59,6 +61,11 @@ void Scene::drawFrame(int width, int height)
     if (lineProgram.isLinked()) {
         lineProgram.use();
         lineProgram.setMat4("mvp", mvp);
+        // a drawing's own lines lie under its arcs
+        if (content.showsFiles()) {
+            lineProgram.setVec3("color", kContextColor);
+            contextDrawable.draw();
+        }
         lineProgram.setVec3("color", kArcColor);
         // where the arc touches its rectangle both lie at the same depth: the arc wins
         StencilMark arcOverBox;
@@ -78,4 +85,30 @@ void Scene::drawFrame(int width, int height)
         lineProgram.setVec3("color", kBoxColor);
         bboxDrawable.draw();
     }
+}
+
+void Scene::upload()
+{
+    const glm::dvec3& origin = content.origin();
+    circleArcDrawable.update(content.arcs(), origin);
+    bboxDrawable.update(content.boxLines(), origin);
+    std::vector<ArcEnds> ends;
+    ends.reserve(content.arcs().size());
+    for (const CircleArc& arc : content.arcs()) {
+        if (const std::optional<ArcEnds> end = arcEnds(arc, origin))
+            ends.push_back(*end);
+    }
+    arcEndMarks.update(ends);
+    if (content.showsFiles())
+        contextDrawable.update(content.contextLines(), origin);
+}
+
+void Scene::frameAll(int width, int height)
+{
+    const SceneBounds& bounds = content.bounds();
+    const double aspect = static_cast<double>(std::max(width, 1)) / static_cast<double>(std::max(height, 1));
+    const double fitted = framingDistance(bounds.radius, camera.getFov(), aspect);
+    const double distance = Camera::clampDistance(fitted > 0.0 ? fitted : kStartSettings.cameraDistance);
+    camera = Camera(bounds.center + glm::dvec3(0.0, 0.0, distance), bounds.center, glm::dvec3(0.0, 1.0, 0.0));
+    appSettings.cameraDistance = distance;
 }

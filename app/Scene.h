@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/SceneContent.h"
 #include "render/ArcEndMarks.h"
@@ -13,10 +14,16 @@
 // destroyed in reverse order, so the drawables go before the programs.
 struct Scene {
     // dataPrefix: put before "shaders/...", see DataFolder
-    explicit Scene(const std::string& dataPrefix);
+    // files: the open files, whose arcs the scene shows instead of the settings' arc
+    Scene(const std::string& dataPrefix, std::vector<ArcFile> files = {});
     // Clears and draws one frame from the current settings and camera, for a framebuffer of
     // width x height pixels (0 counts as 1).
     void drawFrame(int width, int height);
+    // Puts what content holds on the GPU.
+    void upload();
+    // Turns the camera to look down -Z at the centre of the scene's bounds, from where they just
+    // fit a framebuffer of width x height; that view is also where the camera's reset goes.
+    void frameAll(int width, int height);
 
     ShaderProgram pointProgram;
     ShaderProgram lineProgram;
@@ -24,6 +31,7 @@ struct Scene {
     CircleArcDrawable circleArcDrawable;
     ArcEndMarks arcEndMarks;
     LineDrawable bboxDrawable;
+    LineDrawable contextDrawable;
     // what the drawables hold, to upload again only when it changes
     SceneContent content;
 };

@@ -2,29 +2,89 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "app/ArcFromSettings.h"
 
 namespace {
+// every corner of an arc's rectangle lies within this many radii of its centre
+constexpr double kCornerReach = 1.4142135623730951;
+
 // every setting arcFromSettings reads
 std::array<double, 8> shapeOf(const AppSettings& s)
 {
     return {s.radius, s.startAngle, s.sweepAngle, s.center[0], s.center[1], s.center[2], s.tilt, s.azimuth};
 }
+
+bool isFinite(const glm::dvec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+void appendBox(const CircleArc& arc, std::vector<Line>& lines)
+{
+    const auto c = arc.getBoundingBox();
+    lines.insert(lines.end(), {Line(c[0], c[1]), Line(c[1], c[2]), Line(c[2], c[3]), Line(c[3], c[0])});
+}
+
+// The box around every finite point given, as a sphere; none gives the origin.
+SceneBounds boundsOf(const std::vector<Line>& boxes, const std::vector<Line>& lines)
+{
+    glm::dvec3 lo(std::numeric_limits<double>::infinity()), hi(-lo);
+    for (const std::vector<Line>* group : {&boxes, &lines}) {
+        for (const Line& line : *group) {
+            for (const glm::dvec3& p : {line.start, line.end}) {
+                if (isFinite(p)) {
+                    lo = glm::min(lo, p);
+                    hi = glm::max(hi, p);
+                }
+            }
+        }
+    }
+    if (!(lo.x <= hi.x))
+        return {};
+    // half the sum, not lo plus half the difference: the difference of far-apart points could
+    // overflow where their mean does not
+    return {lo * 0.5 + hi * 0.5, 0.5 * glm::length(hi - lo)};
+}
 } // namespace
+
+SceneContent::SceneContent(std::vector<ArcFile> files) : files(std::move(files))
+{
+    // built at once, so that the camera can frame the scene before its first frame
+    if (!this->files.empty())
+        buildFromFiles();
+}
 
 bool SceneContent::update(const AppSettings& settings)
 {
+    if (!files.empty()) {
+        const bool first = !built;
+        built = true;
+        return first;
+    }
     const std::array<double, 8> next = shapeOf(settings);
     // bit for bit: the same bits give the same arc, a not-a-number included
-    if (circleArc && std::memcmp(next.data(), shape.data(), sizeof shape) == 0)
+    if (built && std::memcmp(next.data(), shape.data(), sizeof shape) == 0)
         return false;
     shape = next;
-    circleArc = arcFromSettings(settings);
-    const glm::dvec3& c = circleArc->center;
-    localOrigin = std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.z) ? c : glm::dvec3(0.0);
-    const auto corners = circleArc->getBoundingBox();
-    bboxLines = {Line(corners[0], corners[1]), Line(corners[1], corners[2]),
-                 Line(corners[2], corners[3]), Line(corners[3], corners[0])};
+    built = true;
+    sceneArcs = {arcFromSettings(settings)};
+    const CircleArc& arc = sceneArcs.front();
+    localOrigin = isFinite(arc.center) ? arc.center : glm::dvec3(0.0);
+    sceneBounds = {localOrigin, arc.isFinite() ? kCornerReach * std::abs(arc.radius) : 0.0};
+    bboxLines.clear();
+    appendBox(arc, bboxLines);
     return true;
+}
+
+void SceneContent::buildFromFiles()
+{
+    for (const ArcFile& file : files) {
+        for (const FileArc& arc : file.arcs) {
+            sceneArcs.push_back(arc.arc);
+            appendBox(arc.arc, bboxLines);
+        }
+        for (const ContextLine& line : file.lines)
+            drawingLines.emplace_back(line.start, line.end);
+    }
+    sceneBounds = boundsOf(bboxLines, drawingLines);
+    localOrigin = isFinite(sceneBounds.center) ? sceneBounds.center : glm::dvec3(0.0);
 }

@@ -1,32 +1,58 @@
-// What the scene draws, kept between frames: the arc of the settings and its rectangle's sides,
-// rebuilt only when a setting that shapes them has changed.
+// What the scene draws, kept between frames: the settings' arc, or every arc of the open files
+// with their drawings' lines, and each arc's rectangle; rebuilt only when what shapes it changed.
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "app/AppSettings.h"
 #include "geometry/CircleArc.h"
 #include "geometry/Line.h"
+#include "io/ArcFile.h"
+
+// A sphere that holds everything the scene draws: what the camera frames and the clip planes
+// keep in view.
+struct SceneBounds {
+    glm::dvec3 center{0.0};
+    double radius = 0.0;
+};
 
 class SceneContent {
 public:
-    // Rebuilds arc and rectangle when the settings' radius, angles, centre, tilt or azimuth
-    // differ from those of the last build, bit for bit, and on the first call. Returns whether
-    // it did: then they must be uploaded again.
+    // The settings' arc, built at the first update.
+    SceneContent() = default;
+    // Every arc of files, in order, and their lines, built at once; the settings then shape
+    // nothing. No files is the settings' arc, as above.
+    explicit SceneContent(std::vector<ArcFile> files);
+
+    // Rebuilds the settings' arc and its rectangle when the settings' radius, angles, centre, tilt
+    // or azimuth differ from those of the last build, bit for bit, and on the first call; with
+    // files only the first call builds. Returns whether it did: then they must be uploaded again.
     bool update(const AppSettings& settings);
 
-    const CircleArc& arc() const { return *circleArc; }
-    // corners 0-1, 1-2, 2-3 and 3-0 of CircleArc::getBoundingBox
+    bool showsFiles() const { return !files.empty(); }
+    const std::vector<ArcFile>& openFiles() const { return files; }
+    // the settings' arc, once built; only without files
+    const CircleArc& arc() const { return sceneArcs.front(); }
+    const std::vector<CircleArc>& arcs() const { return sceneArcs; }
+    // corners 0-1, 1-2, 2-3 and 3-0 of each arc's CircleArc::getBoundingBox, arc after arc
     const std::vector<Line>& boxLines() const { return bboxLines; }
-    // Where the vertices are measured from on the GPU: the arc's centre, or the world's origin
-    // while the centre is not finite.
+    // the files' drawings' lines, drawn for context
+    const std::vector<Line>& contextLines() const { return drawingLines; }
+    // Where the vertices are measured from on the GPU: the settings' arc's centre, or the
+    // centre of the files' bounds; the world's origin while that is not finite.
     const glm::dvec3& origin() const { return localOrigin; }
+    const SceneBounds& bounds() const { return sceneBounds; }
 
 private:
+    void buildFromFiles();
+
+    std::vector<ArcFile> files;
     std::array<double, 8> shape{};
-    std::optional<CircleArc> circleArc;
+    bool built = false;
+    std::vector<CircleArc> sceneArcs;
     std::vector<Line> bboxLines;
+    std::vector<Line> drawingLines;
     glm::dvec3 localOrigin{0.0};
+    SceneBounds sceneBounds;
 };

@@ -66,12 +66,12 @@ void reportUnsavedLayout(const char* layoutFile)
 
 // GLFW, the window with its context current, and the GL entry points; null when any of them
 // fails (the reason is on standard error, and GLFW is terminated again).
-GLFWwindow* openWindow(const WindowSize& size)
+GLFWwindow* openWindow(const WindowSize& size, const std::string& title)
 {
     glfwSetErrorCallback(errorCallback);
     if (!glfwInit())
         return nullptr;
-    GLFWwindow* window = createMainWindow(size, PictureSamples::InTarget);
+    GLFWwindow* window = createMainWindow(size, PictureSamples::InTarget, title);
     if (window == nullptr) {
         glfwTerminate();
         return nullptr;
@@ -87,14 +87,17 @@ GLFWwindow* openWindow(const WindowSize& size)
 }
 
 // The scene from its set-up to its release, around the main loop.
-void runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix)
+void runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix, std::vector<ArcFile> files)
 {
     MultisampleTarget target;
-    Scene scene(dataPrefix);
+    Scene scene(dataPrefix, std::move(files));
     // the framebuffer, not the window: on a dense screen it has more pixels than the window
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
     glViewport(0, 0, width, height);
+    // the files' arcs may lie anywhere: the first view holds them all
+    if (scene.content.showsFiles())
+        scene.frameAll(width, height);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_MULTISAMPLE);
     runMainLoop(
@@ -107,11 +110,11 @@ void runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix)
 }
 } // namespace
 
-int runViewer(const CommandLine& command, GlyphSet glyphs)
+int runViewer(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile> files)
 {
     appSettings = command.settings;
     framePacing.setContinuous(command.continuous);
-    GLFWwindow* window = openWindow(command.windowSize);
+    GLFWwindow* window = openWindow(command.windowSize, windowTitle(command.files));
     if (window == nullptr)
         return 1;
     const DataFolder data = findAndReportDataFolder();
@@ -119,7 +122,7 @@ int runViewer(const CommandLine& command, GlyphSet glyphs)
     ImGuiIO& io = setUpUserInterface(window, data.prefix + dataFiles::panelFont,
                                      ImGuiFreeType::GetBuilderForFreeType(), glyphs);
     reportUnsavedLayout(io.IniFilename);
-    runScene(window, io, data.prefix);
+    runScene(window, io, data.prefix, std::move(files));
     shutDownUserInterface();
     glfwDestroyWindow(window);
     glfwTerminate();

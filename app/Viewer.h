@@ -3,7 +3,9 @@
 
 #include "app/CommandLine.h"
 #include "app/Font.h"
+#include "io/ArcFile.h"
 
-// For CommandLine::Action::View, with the panel's font holding glyphs. Returns the exit code: 0,
+// For CommandLine::Action::View, with the panel's font holding glyphs, showing files' arcs
+// (none: the settings' arc). Returns the exit code: 0,
 // or 1 when GLFW or the window cannot be set up (the reason is on standard error).
-int runViewer(const CommandLine& command, GlyphSet glyphs);
+int runViewer(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile> files);

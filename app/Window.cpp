@@ -2,11 +2,7 @@
 
 #include "app/Input.h"
 
-namespace {
-constexpr const char* kWindowTitle = "Dear ImGui GLFW+OpenGL3 example";
-}
-
-GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples)
+GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples, const std::string& title)
 {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 5);
@@ -15,7 +11,7 @@ GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples)
     glfwWindowHint(GLFW_SAMPLES, inWindow ? 4 : 0);
     glfwWindowHint(GLFW_DEPTH_BITS, inWindow ? 24 : 0);
     glfwWindowHint(GLFW_STENCIL_BITS, inWindow ? 8 : 0);
-    GLFWwindow* window = glfwCreateWindow(size.width, size.height, kWindowTitle, nullptr, nullptr);
+    GLFWwindow* window = glfwCreateWindow(size.width, size.height, title.c_str(), nullptr, nullptr);
     if (window == nullptr)
         return nullptr;
     glfwMakeContextCurrent(window);

@@ -1,6 +1,10 @@
 // The main window with its OpenGL 4.5 core context and the program's input callbacks.
 #pragma once
 
+#include <string>
+
+#include "app/WindowTitle.h"
+
 #include "render/Gl.h"
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -13,5 +17,6 @@
 enum class PictureSamples { InWindow, InTarget };
 
 // Creates the window, makes its context current and installs the input callbacks; null when
-// no such context can be had (GLFW has reported why).
-GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples);
+// no such context can be had (GLFW has reported why). The title is windowTitle's.
+GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples,
+                             const std::string& title = windowTitle({}));

@@ -1,5 +1,6 @@
 // arcview: one circular arc and its bounding rectangle, edited live, seen through an orbit camera.
 #include <iostream>
+#include <optional>
 
 #include "app/ArcFromSettings.h"
 #include "app/ArcReportJson.h"
@@ -32,9 +33,14 @@ int main(int argc, char** argv)
         std::cout << arcReportJson(measureArc(arcFromSettings(command.settings)));
         return 0;
     case CommandLine::Action::Screenshot:
-        return drawPicture(command, kGlyphs);
     case CommandLine::Action::View:
         break;
     }
-    return runViewer(command, kGlyphs);
+    // nothing half-read is shown: every file is read before any window or picture
+    std::optional<std::vector<ArcFile>> files = readArcFilesSaying(command.files);
+    if (!files)
+        return 1;
+    if (command.action == CommandLine::Action::Screenshot)
+        return drawPicture(command, kGlyphs, std::move(*files));
+    return runViewer(command, kGlyphs, std::move(*files));
 }

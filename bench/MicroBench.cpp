@@ -91,7 +91,7 @@ void sceneFrameCpuUnchanged(benchmark::State& state)
         benchmark::DoNotOptimize(settings);
         camera.setDistance(settings.cameraDistance);
         benchmark::DoNotOptimize(content.update(settings));
-        benchmark::DoNotOptimize(sceneMvp(camera, 1280, 720, content.arc(), content.origin()));
+        benchmark::DoNotOptimize(sceneMvp(camera, 1280, 720, content.bounds(), content.origin()));
     }
 }
 BENCHMARK(sceneFrameCpuUnchanged);

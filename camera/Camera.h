@@ -59,7 +59,7 @@ public:
     static double clamp(double value, double lo, double hi);
 
     static constexpr double kMinDistance = 1e-3;
-    static constexpr double kMaxDistance = 1e4;
+    static constexpr double kMaxDistance = 1e8;
     static constexpr double kPanDistance = 10.0;
 
     glm::dvec3 position;

@@ -10,12 +10,17 @@ constexpr double kFarPlane = 100.0;
 // once it goes to the GPU as floats
 constexpr double kFarthestFarPlane = 1e30;
 constexpr double kFarMargin = 1.05;
+constexpr double kDepthRange = 1e-6;
 } // namespace
 
 ClipPlanes clipPlanesFor(double pivotDistance, double reach)
 {
-    const double nearPlane = std::min(kNearPlane, 0.5 * pivotDistance);
+    const double nearest = std::min(kNearPlane, 0.5 * pivotDistance);
     if (!(reach * kFarMargin > kFarPlane))
-        return {nearPlane, kFarPlane};
-    return {nearPlane, std::min(reach * kFarMargin, kFarthestFarPlane)};
+        return {nearest, kFarPlane};
+    const double farPlane = std::min(reach * kFarMargin, kFarthestFarPlane);
+    // a depth buffer spreads its steps over far / near: past a million the far scene would
+    // have no depth to tell its lines apart, so the near plane moves out, though never past
+    // the pivot's half way
+    return {std::min(std::max(nearest, farPlane * kDepthRange), 0.5 * pivotDistance), farPlane};
 }

@@ -11,7 +11,9 @@ bool isFiniteVector(const glm::vec3& v)
 }
 } // namespace
 
-std::optional<ArcEnds> arcEnds(const CircleArc& arc)
+std::optional<ArcEnds> arcEnds(const CircleArc& arc) { return arcEnds(arc, arc.center); }
+
+std::optional<ArcEnds> arcEnds(const CircleArc& arc, const glm::dvec3& origin)
 {
     if (!arc.isFinite() || arc.sweepAngle == 0 || arc.radius == 0)
         return std::nullopt;
@@ -26,5 +28,7 @@ std::optional<ArcEnds> arcEnds(const CircleArc& arc)
     if (!isFiniteVector(endTangent))
         return std::nullopt;
     // offsets worked out apart from the centre keep their bits however far the arc lies
-    return ArcEnds{glm::vec3(arc.getOffset(0.0)), glm::vec3(arc.getOffset(arc.sweepAngle)), endTangent};
+    const glm::dvec3 centre = arc.center - origin;
+    return ArcEnds{glm::vec3(centre + arc.getOffset(0.0)), glm::vec3(centre + arc.getOffset(arc.sweepAngle)),
+                   endTangent};
 }

@@ -6,20 +6,28 @@
 #include "render/VertexObjects.h"
 
 namespace {
-std::vector<float> packMarkVertices(const std::optional<ArcEnds>& ends)
+std::vector<float> packMarkVertices(const std::vector<ArcEnds>& ends)
 {
-    if (!ends)
-        return {};
-    const glm::vec3& s = ends->start;
-    const glm::vec3& e = ends->end;
-    const glm::vec3& t = ends->endTangent;
-    return {s.x, s.y, s.z, 0.0f, 0.0f, 0.0f, e.x, e.y, e.z, t.x, t.y, t.z};
+    std::vector<float> vertices;
+    vertices.reserve(ends.size() * 12);
+    for (const ArcEnds& end : ends) {
+        const glm::vec3& s = end.start;
+        const glm::vec3& e = end.end;
+        const glm::vec3& t = end.endTangent;
+        vertices.insert(vertices.end(), {s.x, s.y, s.z, 0.0f, 0.0f, 0.0f, e.x, e.y, e.z, t.x, t.y, t.z});
+    }
+    return vertices;
 }
 } // namespace
 
 ArcEndMarks::~ArcEndMarks() { deleteBuffers(); }
 
 void ArcEndMarks::update(const std::optional<ArcEnds>& ends)
+{
+    update(ends ? std::vector<ArcEnds>{*ends} : std::vector<ArcEnds>{});
+}
+
+void ArcEndMarks::update(const std::vector<ArcEnds>& ends)
 {
     const std::vector<float> vertices = packMarkVertices(ends);
     vertexCount = static_cast<GLuint>(vertices.size() / 6);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "geometry/ArcEnds.h"
 #include "render/Drawable.h"
@@ -20,6 +21,8 @@ public:
     // Replaces the whole buffer with the marks of ends, positions relative to the origin the
     // program's mvp takes; no ends: nothing is drawn. Leaves the vertex array bound.
     void update(const std::optional<ArcEnds>& ends);
+    // The marks of every arc's ends, in one buffer.
+    void update(const std::vector<ArcEnds>& ends);
     void draw() override;
     void deleteBuffers() override;
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "app/ArcFromSettings.h"
 #include "app/SceneContent.h"
+#include "support/GlmExpect.h"
 
 namespace {
 
@@ -53,6 +55,47 @@ TEST(SceneContent, TheSameBitsNeverRebuildNotANumberIncluded)
     EXPECT_TRUE(content.update(settings));
     settings.sweepAngle = 0.0f;
     EXPECT_TRUE(content.update(settings)) << "0 and -0 differ in their bits";
+}
+
+// Files' arcs at survey coordinates: every arc and rectangle, the drawing's lines, bounds that
+// hold them all and an origin at their centre; built once, whatever the settings do.
+TEST(SceneContent, FilesGiveEveryArcTheirBoundsAndAnOriginAmongThem)
+{
+    ArcFile drawing;
+    const glm::dvec3 survey(500000, 4000000, 0);
+    drawing.arcs.push_back({CircleArc(survey, {1, 0, 0}, {0, 0, 1}, 50, 360), "", std::nullopt, {}});
+    drawing.arcs.push_back({CircleArc(survey + glm::dvec3(200, 0, 0), {0, 1, 0}, {0, 0, 1}, 10, 90), "", std::nullopt, {}});
+    drawing.lines.push_back({survey + glm::dvec3(-100, -60, 0), survey + glm::dvec3(0, -60, 0)});
+    ArcFile more;
+    more.arcs.push_back({CircleArc(survey + glm::dvec3(0, 0, 30), {1, 0, 0}, {0, 1, 0}, 5, 180), "", std::nullopt, {}});
+    SceneContent content({drawing, more});
+    EXPECT_TRUE(content.showsFiles());
+    AppSettings settings;
+    EXPECT_TRUE(content.update(settings)) << "the first frame uploads";
+    settings.radius = 7;
+    EXPECT_FALSE(content.update(settings)) << "the settings shape no file's arc";
+
+    ASSERT_EQ(content.arcs().size(), 3u);
+    EXPECT_EQ(content.arcs()[1].center, survey + glm::dvec3(200, 0, 0));
+    EXPECT_EQ(content.boxLines().size(), 12u);
+    ASSERT_EQ(content.contextLines().size(), 1u);
+    // x from the line's -100 to the quarter arc's start at 200, y from the line's -60 to the
+    // circle's 50, z from the circle's 0 to the upright half turn's 30
+    const glm::dvec3 lo = survey + glm::dvec3(-100, -60, 0), hi = survey + glm::dvec3(200, 50, 30);
+    expectNear(content.bounds().center, (lo + hi) / 2.0, 1e-9);
+    EXPECT_NEAR(content.bounds().radius, glm::length(hi - lo) / 2.0, 1e-9);
+    EXPECT_EQ(content.origin(), content.bounds().center);
+}
+
+TEST(SceneContent, TheSettingsArcIsBoundedByItsRectanglesReach)
+{
+    SceneContent content;
+    AppSettings settings;
+    settings.center[0] = 4;
+    content.update(settings);
+    EXPECT_EQ(content.bounds().center, glm::dvec3(4, 0, 0));
+    EXPECT_DOUBLE_EQ(content.bounds().radius, 3 * std::sqrt(2.0));
+    EXPECT_FALSE(content.showsFiles());
 }
 
 } // namespace

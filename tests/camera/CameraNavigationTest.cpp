@@ -135,7 +135,7 @@ TEST(Navigation, WheelPastTheFieldOfViewsLimitsMovesTheCamera)
     EXPECT_DOUBLE_EQ(Camera::dollyDistance(11, 1), 10);
     EXPECT_DOUBLE_EQ(Camera::dollyDistance(10, -2), 12.1);
     EXPECT_EQ(Camera::dollyDistance(10, 0), 10);
-    EXPECT_EQ(Camera::dollyDistance(9e3, -5), Camera::kMaxDistance);
+    EXPECT_EQ(Camera::dollyDistance(9e7, -5), Camera::kMaxDistance);
     EXPECT_EQ(Camera::dollyDistance(1e-3, 5), Camera::kMinDistance);
 }
 

@@ -21,7 +21,7 @@ protected:
         const CircleArc arc(center, {0.6, 0.8, 0}, {0, 0, 1}, 50.0, 290.0);
         const Camera camera(center + glm::dvec3(0, 0, 120), center, {0, 1, 0});
         program.use();
-        program.setMat4("mvp", sceneMvp(camera, kWidth, kHeight, arc, origin));
+        program.setMat4("mvp", sceneMvp(camera, kWidth, kHeight, {center, 75.0}, origin));
         program.setVec3("color", glm::vec3(0, 1, 0));
         LineDrawable lines;
         lines.update(tessellateArc(arc), origin);
