@@ -197,8 +197,9 @@ class Viewer:
     """One run of arcview. Use as a context manager; stop() returns (exit code, stdout, stderr)
     and fails if the program raised any GL error."""
 
-    def __init__(self, workdir=None, env=None, user=None, binary=None, args=()):
+    def __init__(self, workdir=None, env=None, user=None, binary=None, args=(), title=TITLE):
         self.binary = binary or BINARY
+        self.title = title
         self.args = list(args)
         self.workdir = workdir or make_workdir()
         self.env = dict(os.environ, MESA_DEBUG="1", **(env or {}))
@@ -246,7 +247,7 @@ class Viewer:
             if self.process.poll() is not None:
                 return None
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                    str(self.process.pid), "--name", TITLE],
+                                    str(self.process.pid), "--name", self.title],
                                    capture_output=True, text=True).stdout.split()
             if found:
                 self.window = found[0]

@@ -1,0 +1,95 @@
+"""Files of arcs opened from the command line: every arc drawn, the first view framing them all
+wherever they lie, the window named after the file; a file that cannot be read stops the
+program before any window or picture, in one line."""
+
+import json
+import os
+import unittest
+
+from harness import BACKGROUND, Viewer, is_green, make_workdir, near, read_png, run
+
+SURVEY = (500000.0, 4000000.0, 0.0)
+
+
+def write(workdir, name, text):
+    path = os.path.join(workdir, name)
+    with open(path, "w") as file:
+        file.write(text)
+    return path
+
+
+def site_json(workdir):
+    """A full circle at a survey point and a quarter arc 200 units east of it."""
+    x, y, z = SURVEY
+    arcs = [{"center": [x, y, z], "radius": 50},
+            {"center": [x + 200, y, z], "radius": 20, "sweep": 90, "name": "east"}]
+    return write(workdir, "site.json", json.dumps({"arcs": arcs}))
+
+
+# The smallest ASCII drawing: one ENTITIES section with an ARC at the survey point, radius 50,
+# from 0 to 180 degrees, and a LINE under it.
+SITE_DXF = "\n".join([
+    "0", "SECTION", "2", "ENTITIES",
+    "0", "ARC", "8", "survey", "10", "500000.0", "20", "4000000.0", "30", "0.0", "40", "50.0",
+    "50", "0.0", "51", "180.0",
+    "0", "LINE", "8", "survey", "10", "499940.0", "20", "3999990.0", "30", "0.0",
+    "11", "500060.0", "21", "3999990.0", "31", "0.0",
+    "0", "ENDSEC", "0", "EOF", ""])
+
+
+def green_columns(image):
+    return sorted({x for y in range(image.height) for x in range(0, image.width, 2)
+                   if is_green(image.pixel(x, y))})
+
+
+class OpenFiles(unittest.TestCase):
+    def test_a_file_opens_framed_under_its_name(self):
+        workdir = make_workdir()
+        path = site_json(workdir)
+        with Viewer(workdir=workdir, args=[path], title="arcview - site.json") as viewer:
+            image = viewer.screenshot()
+            code, _, err = viewer.stop()
+        self.assertEqual((code, err), (0, ""))
+        columns = green_columns(image)
+        # both arcs are in view, the circle at the left and the quarter arc at the right, with
+        # the background all round them
+        self.assertTrue(columns and columns[0] > 100 and columns[-1] < 1180, columns[:3])
+        self.assertGreater(columns[-1] - columns[0], 500)
+        for corner in ((5, 5), (1274, 5), (1274, 714)):
+            self.assertTrue(near(image.pixel(*corner), BACKGROUND), corner)
+
+    def test_a_drawing_makes_a_picture_with_no_display(self):
+        workdir = make_workdir()
+        path = write(workdir, "site.dxf", SITE_DXF)
+        code, _, err = run([path, "--screenshot", "site.png"], workdir=workdir, env={"DISPLAY": None})
+        self.assertEqual((code, err), (0, ""))
+        image = read_png(os.path.join(workdir, "site.png"))
+        columns = green_columns(image)
+        # the half circle is framed: centred across the picture, most of its height
+        self.assertTrue(columns, "no arc drawn")
+        self.assertAlmostEqual((columns[0] + columns[-1]) / 2, 640, delta=20)
+        self.assertGreater(columns[-1] - columns[0], 300)
+
+    def test_a_file_that_cannot_be_read_stops_before_any_window(self):
+        workdir = make_workdir()
+        broken = write(workdir, "broken.json", '{"arcs": [\n  {"radius": 2},\n  {"radius": }\n]}\n')
+        cases = [
+            (["missing.dxf"], "arcview: missing.dxf: No such file or directory\n"),
+            ([workdir], f"arcview: {workdir}: Is a directory\n"),
+            ([broken, "--screenshot", "x.png"], None),
+        ]
+        for args, expected in cases:
+            with self.subTest(args=args):
+                code, out, err = run(args, workdir=workdir, timeout=30)
+                self.assertEqual(code, 1)
+                self.assertEqual(out, "")
+                self.assertEqual(len(err.splitlines()), 1, err)
+                if expected is None:
+                    self.assertTrue(err.startswith(f"arcview: {broken}:3: "), err)
+                else:
+                    self.assertEqual(err, expected)
+        self.assertFalse(os.path.exists(os.path.join(workdir, "x.png")))
+
+
+if __name__ == "__main__":
+    unittest.main()
