@@ -258,6 +258,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             ->expected(1, kGreedy)->type_name("FILE");
     app.add_flag("--with-panel", withPanel, "with --screenshot: include the control panel")->needs(screenshot);
     jsonFlag->excludes(screenshot);
+    int select = -1;
+    app.add_option("--select", select, "with files: select arc N of them (from 0)")
+        ->check(CLI::NonNegativeNumber)->type_name("N");
     app.add_flag("--continuous", continuous,
                  "draw every frame, also when nothing changes (for measuring, or a live frame rate)");
 
@@ -283,7 +286,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     const std::string problem = checkCounts(values);
     if (!problem.empty())
         return exitWith(2, usageError(problem));
+    if (select >= 0 && files.empty())
+        return exitWith(2, usageError("--select: needs a file of arcs"));
     CommandLine command = applyValues(values, json, withPanel, continuous);
     command.files = std::move(files);
+    command.selectedArc = select;
     return command;
 }

@@ -18,6 +18,8 @@ struct CommandLine {
     Action action = Action::View;
     // the files of arcs to open, as named: the words no option took
     std::vector<std::string> files;
+    // the arc of the files selected at start (from 0, in the files' order), or -1
+    int selectedArc = -1;
     AppSettings settings = kStartSettings;
     WindowSize windowSize;
     std::string screenshotPath;

@@ -137,11 +137,36 @@ const char* directionText(ArcDirection direction)
     return text::noDirection;
 }
 
+// Where the selected arc came from, as far as its file says.
+void drawSource(const FileArc& arc)
+{
+    const ArcSource& source = arc.source;
+    if (!arc.name.empty())
+        ImGui::Text(text::nameLine, arc.name.c_str());
+    ImGui::Text(text::sourceLine, source.file.c_str(), source.line, source.entity.c_str());
+    if (!source.handle.empty())
+        ImGui::Text(text::handleLine, source.handle.c_str());
+    if (!source.layer.empty())
+        ImGui::Text(text::layerLine, source.layer.c_str());
+    std::string blocks;
+    for (const std::string& block : source.blockPath)
+        blocks += (blocks.empty() ? "" : " / ") + block;
+    if (!blocks.empty())
+        ImGui::Text(text::blockLine, blocks.c_str());
+}
+
 void drawMeasurementSection()
 {
     if (!section(text::measurements))
         return;
-    const ArcReport report = measureArc(arcFromSettings(appSettings));
+    // among files the section reads the selected arc; without them, the settings' arc
+    if (selection.amongFiles && !selection.selected) {
+        ImGui::Text("%s", text::noSelection);
+        return;
+    }
+    const ArcReport report = measureArc(selection.amongFiles ? selection.selected->arc : arcFromSettings(appSettings));
+    if (selection.amongFiles)
+        drawSource(*selection.selected);
     ImGui::Text(text::rectangleLine, report.width, report.height, report.area);
     for (int i = 0; i < 4; ++i) {
         const glm::dvec3& c = report.corners[static_cast<std::size_t>(i)];
@@ -151,8 +176,12 @@ void drawMeasurementSection()
     textVector(text::endPointLine, report.endPoint);
     ImGui::Text(text::directionLine, directionText(report.direction));
     ImGui::Text(text::lengthsLine, report.chordLength, report.arcLength, report.segments);
-    if (ImGui::Button(text::copyJson, ImVec2(0, 0)))
-        ImGui::SetClipboardText(arcReportJson(report).c_str());
+    if (ImGui::Button(text::copyJson, ImVec2(0, 0))) {
+        // a selected arc is copied with its source, as --json FILE prints it
+        const FileArc* arc = selection.amongFiles ? &*selection.selected : nullptr;
+        ImGui::SetClipboardText(
+            (arc ? arcReportsJson({{report, arc->name, arc->color, arc->source}}) : arcReportJson(report)).c_str());
+    }
     ImGui::SameLine(0, -1);
     if (ImGui::Button(text::saveImage, ImVec2(0, 0)))
         sceneExport.requested = true;
@@ -225,6 +254,7 @@ void drawControlPanel(ImGuiIO& io)
     drawCameraRows();
     drawShapeRows();
     uiWantCaptureMouse = io.WantCaptureMouse;
+    uiWantsText = io.WantTextInput;
     uiWantsEscape = io.WantTextInput ||
                     ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
     ImGui::Text(text::frameRate, static_cast<double>(1000.0f / io.Framerate),

@@ -15,6 +15,17 @@ std::string fileReportsJson(const std::vector<ArcFile>& files)
     return arcReportsJson(reports);
 }
 
+std::string selectionProblem(int arc, const std::vector<ArcFile>& files)
+{
+    std::size_t count = 0;
+    for (const ArcFile& file : files)
+        count += file.arcs.size();
+    if (arc < 0 || static_cast<std::size_t>(arc) < count)
+        return {};
+    return "arcview: --select: arc " + std::to_string(arc) + " is past the last of the files' " +
+           std::to_string(count) + " arcs\nTry 'arcview --help' for more information.\n";
+}
+
 std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::string>& paths)
 {
     auto files = readArcFiles(paths);

@@ -1,4 +1,5 @@
-// --json FILE...: the report of every arc the files hold, as one document.
+// Opening files from the command line: reading them all or saying why not, the arc --select
+// names, and --json FILE...'s report of every arc they hold.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,10 @@
 
 // {"arcs": [...]} of every arc of files, in order (arcReportsJson).
 std::string fileReportsJson(const std::vector<ArcFile>& files);
+
+// Empty when arc (from 0; -1 for none) is one of the files' arcs; else the usage error, in the
+// command line's two lines.
+std::string selectionProblem(int arc, const std::vector<ArcFile>& files);
 
 // Reads the files and prints what their readers warn of, and the first error, on standard
 // error; no files give an empty list, an error none.

@@ -9,6 +9,7 @@
 #include "app/InputState.h"
 #include "app/PanelLook.h"
 #include "app/SceneExport.h"
+#include "app/Selection.h"
 #include "camera/Camera.h"
 
 extern Camera camera;
@@ -19,6 +20,8 @@ extern bool uiWantCaptureMouse;
 // Whether the panel takes Escape (a field is being typed into, or a popup is open) at the last
 // panel; read by processInput.
 extern bool uiWantsEscape;
+// Whether a field is being typed into at the last panel: letters are then the field's, not keys.
+extern bool uiWantsText;
 // Set at start and whenever the window's size changes; the next panel then brings its title bar
 // back into the window.
 extern bool windowSizeChanged;
@@ -30,3 +33,6 @@ extern PanelLook panelLook;
 extern FramePacing framePacing;
 // An export asked for by F12 or the panel's button, and what the last one did.
 extern SceneExport sceneExport;
+// The selected arc and the clicks that pick one: set by input, the panel and the command line,
+// read by the scene and the panel.
+extern Selection selection;

@@ -1,11 +1,15 @@
 #include "app/Input.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "app/Allocator.h"
 #include "app/Globals.h"
 
 namespace {
+// cursor units a click may move between press and release and still be a click, not an orbit
+constexpr double kClickSlop = 3.0;
+
 void noteEvent() { framePacing.noteEvent(glfwGetTime()); }
 } // namespace
 
@@ -77,7 +81,34 @@ void contentScaleCallback(GLFWwindow*, float, float yScale)
     }
 }
 
-void mouseButtonCallback(GLFWwindow*, int, int, int) { noteEvent(); }
+void mouseButtonCallback(GLFWwindow* window, int button, int action, int)
+{
+    noteEvent();
+    if (button != GLFW_MOUSE_BUTTON_LEFT)
+        return;
+    double x = 0.0, y = 0.0;
+    glfwGetCursorPos(window, &x, &y);
+    if (action == GLFW_PRESS) {
+        inputState.leftPressedInScene = !uiWantCaptureMouse;
+        inputState.pressX = x;
+        inputState.pressY = y;
+        return;
+    }
+    const bool click = inputState.leftPressedInScene && std::abs(x - inputState.pressX) <= kClickSlop &&
+                       std::abs(y - inputState.pressY) <= kClickSlop;
+    inputState.leftPressedInScene = false;
+    if (!click)
+        return;
+    // cursor coordinates to framebuffer pixels: on a dense screen there are more of the latter
+    int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
+    glfwGetWindowSize(window, &windowWidth, &windowHeight);
+    glfwGetFramebufferSize(window, &width, &height);
+    if (windowWidth == 0 || windowHeight == 0)
+        return;
+    selection.pickRequested = true;
+    selection.pickX = x * width / windowWidth;
+    selection.pickY = y * height / windowHeight;
+}
 void keyCallback(GLFWwindow*, int, int, int, int) { noteEvent(); }
 void charCallback(GLFWwindow*, unsigned int) { noteEvent(); }
 void cursorEnterCallback(GLFWwindow*, int) { noteEvent(); }
@@ -98,6 +129,12 @@ void processInput(GLFWwindow* window)
     if (exportKey && !inputState.exportKeyDown)
         sceneExport.requested = true;
     inputState.exportKeyDown = exportKey;
+
+    // "F" frames the selection, or everything; not while a field takes the letter
+    const bool frameKey = glfwGetKey(window, GLFW_KEY_F) == GLFW_PRESS;
+    if (frameKey && !inputState.frameKeyDown && !uiWantsText)
+        selection.frameRequested = true;
+    inputState.frameKeyDown = frameKey;
 
     const int middle = glfwGetMouseButton(window, GLFW_MOUSE_BUTTON_MIDDLE);
     if (middle == GLFW_PRESS)

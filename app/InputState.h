@@ -11,4 +11,10 @@ struct InputState {
     // Escape and F12 act once per press, however many frames they are held
     bool escapeDown = false;
     bool exportKeyDown = false;
+    bool frameKeyDown = false;
+    // where the left button went down in the scene, in cursor coordinates: a release near it is
+    // a click, one farther away ended an orbit
+    bool leftPressedInScene = false;
+    double pressX = 0.0;
+    double pressY = 0.0;
 };

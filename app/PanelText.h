@@ -41,6 +41,12 @@
     TEXT(clockwise, "绕法线顺时针")                                          \
     TEXT(noDirection, "无（扫过角度为 0）")                                  \
     TEXT(copyJson, "复制 JSON")                                              \
+    TEXT(noSelection, "点击一条圆弧以查看它的测量结果")                      \
+    TEXT(nameLine, "名称：%s")                                               \
+    TEXT(sourceLine, "来源：%s 第 %d 行，%s")                                \
+    TEXT(handleLine, "句柄：%s")                                             \
+    TEXT(layerLine, "图层：%s")                                              \
+    TEXT(blockLine, "块：%s")                                                \
     TEXT(saveImage, "保存图片")                                              \
     TEXT(exportHint, "F12：保存场景图片")                                     \
     TEXT(savedLine, "已保存 %s")                                             \

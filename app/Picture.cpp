@@ -104,6 +104,7 @@ int drawPicture(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile
     if (const std::string problem = checkWritable(path); !problem.empty())
         return fail("write", path, problem);
     appSettings = command.settings;
+    selection.arc = command.selectedArc;
     const DrawnPicture picture = drawHeadless(command, glyphs, std::move(files));
     if (!picture.problem.empty())
         return fail("draw", path, picture.problem);

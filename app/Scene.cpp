@@ -2,7 +2,9 @@
 
 #include "app/DataFiles.h"
 #include "app/Globals.h"
+#include "app/ArcPicking.h"
 #include "app/SceneProjection.h"
+#include "geometry/ArcTessellation.h"
 #include "camera/Framing.h"
 #include "geometry/ArcEnds.h"
 #include "render/StencilMark.h"
@@ -14,6 +16,9 @@ constexpr glm::vec3 kCentreColor(0.0f, 0.0f, 0.0f);
 constexpr glm::vec3 kArcColor(0.0f, 1.0f, 0.0f);
 constexpr glm::vec3 kBoxColor(0.0f, 0.0f, 1.0f);
 constexpr glm::vec3 kContextColor(0.25f, 0.25f, 0.25f);
+constexpr glm::vec3 kSelectedColor(1.0f, 0.8f, 0.0f);
+// how near the cursor a click must pass an arc to pick it, in framebuffer pixels
+constexpr double kPickPixels = 5.0;
 } // namespace
 
 Scene::Scene(const std::string& dataPrefix, std::vector<ArcFile> files)
@@ -48,6 +53,7 @@ void Scene::drawFrame(int width, int height)
         width = 1;
         height = 1;
     }
+    answerRequests(width, height);
     const glm::mat4 mvp = sceneMvp(camera, width, height, content.bounds(), content.origin());
 
     // a program that did not link has been reported; using it would only raise GL errors
@@ -85,6 +91,57 @@ void Scene::drawFrame(int width, int height)
         lineProgram.setVec3("color", kBoxColor);
         bboxDrawable.draw();
     }
+    drawSelection(mvp);
+}
+
+void Scene::drawSelection(const glm::mat4& mvp)
+{
+    if (selection.arc != shownSelection) {
+        shownSelection = selection.arc;
+        const bool any = shownSelection >= 0 && shownSelection < static_cast<int>(content.arcs().size());
+        selection.selected.reset();
+        if (any && content.showsFiles())
+            selection.selected = content.fileArc(static_cast<std::size_t>(shownSelection));
+        const std::vector<CircleArc> selected =
+            any ? std::vector<CircleArc>{content.arcs()[static_cast<std::size_t>(shownSelection)]} : std::vector<CircleArc>{};
+        selectedArcDrawable.update(selected.empty() ? std::vector<Line>{} : tessellateArc(selected.front()),
+                                   content.origin());
+        selectedBoxDrawable.update(
+            any ? std::vector<Line>(content.boxLines().begin() + 4 * shownSelection,
+                                    content.boxLines().begin() + 4 * shownSelection + 4)
+                : std::vector<Line>{},
+            content.origin());
+    }
+    if (shownSelection < 0 || !lineProgram.isLinked())
+        return;
+    // drawn again over itself: the same segments at the same depths pass an equal test
+    glDepthFunc(GL_LEQUAL);
+    lineProgram.use();
+    lineProgram.setMat4("mvp", mvp);
+    lineProgram.setVec3("color", kSelectedColor);
+    StencilMark arcOverBox;
+    selectedArcDrawable.draw();
+    arcOverBox.holdMarked();
+    selectedBoxDrawable.draw();
+    glDepthFunc(GL_LESS);
+}
+
+void Scene::answerRequests(int width, int height)
+{
+    selection.amongFiles = content.showsFiles();
+    // a click picks in a scene of files; the one arc of the settings is not picked
+    if (selection.pickRequested) {
+        selection.pickRequested = false;
+        if (content.showsFiles())
+            selection.arc = pickArc(content.arcs(), sceneViewProjection(camera, width, height, content.bounds()),
+                                    width, height, selection.pickX, selection.pickY, kPickPixels);
+    }
+    if (selection.frameRequested) {
+        selection.frameRequested = false;
+        const bool any = selection.arc >= 0 && selection.arc < static_cast<int>(content.arcs().size());
+        frame(any ? boundsOf(content.arcs()[static_cast<std::size_t>(selection.arc)]) : content.bounds(), width,
+              height);
+    }
 }
 
 void Scene::upload()
@@ -103,12 +160,25 @@ void Scene::upload()
         contextDrawable.update(content.contextLines(), origin);
 }
 
+namespace {
+double fittedDistance(const SceneBounds& bounds, double fovDegrees, int width, int height)
+{
+    const double aspect = static_cast<double>(std::max(width, 1)) / static_cast<double>(std::max(height, 1));
+    const double fitted = framingDistance(bounds.radius, fovDegrees, aspect);
+    return Camera::clampDistance(fitted > 0.0 ? fitted : kStartSettings.cameraDistance);
+}
+} // namespace
+
 void Scene::frameAll(int width, int height)
 {
     const SceneBounds& bounds = content.bounds();
-    const double aspect = static_cast<double>(std::max(width, 1)) / static_cast<double>(std::max(height, 1));
-    const double fitted = framingDistance(bounds.radius, camera.getFov(), aspect);
-    const double distance = Camera::clampDistance(fitted > 0.0 ? fitted : kStartSettings.cameraDistance);
+    const double distance = fittedDistance(bounds, camera.getFov(), width, height);
     camera = Camera(bounds.center + glm::dvec3(0.0, 0.0, distance), bounds.center, glm::dvec3(0.0, 1.0, 0.0));
     appSettings.cameraDistance = distance;
+}
+
+void Scene::frame(const SceneBounds& bounds, int width, int height)
+{
+    camera.moveTo(bounds.center);
+    appSettings.cameraDistance = fittedDistance(bounds, camera.getFov(), width, height);
 }

@@ -24,6 +24,13 @@ struct Scene {
     // Turns the camera to look down -Z at the centre of the scene's bounds, from where they just
     // fit a framebuffer of width x height; that view is also where the camera's reset goes.
     void frameAll(int width, int height);
+    // Moves the camera's pivot to the centre of bounds, keeping its orientation, at the distance
+    // at which they just fit.
+    void frame(const SceneBounds& bounds, int width, int height);
+    // A click's pick and "F"'s framing, asked for since the last frame.
+    void answerRequests(int width, int height);
+    // The selected arc and its rectangle over the rest, in yellow.
+    void drawSelection(const glm::mat4& mvp);
 
     ShaderProgram pointProgram;
     ShaderProgram lineProgram;
@@ -32,6 +39,10 @@ struct Scene {
     ArcEndMarks arcEndMarks;
     LineDrawable bboxDrawable;
     LineDrawable contextDrawable;
+    LineDrawable selectedArcDrawable;
+    LineDrawable selectedBoxDrawable;
+    // the selection the two hold
+    int shownSelection = -1;
     // what the drawables hold, to upload again only when it changes
     SceneContent content;
 };

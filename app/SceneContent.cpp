@@ -7,9 +7,6 @@
 #include "app/ArcFromSettings.h"
 
 namespace {
-// every corner of an arc's rectangle lies within this many radii of its centre
-constexpr double kCornerReach = 1.4142135623730951;
-
 // every setting arcFromSettings reads
 std::array<double, 8> shapeOf(const AppSettings& s)
 {
@@ -25,7 +22,7 @@ void appendBox(const CircleArc& arc, std::vector<Line>& lines)
 }
 
 // The box around every finite point given, as a sphere; none gives the origin.
-SceneBounds boundsOf(const std::vector<Line>& boxes, const std::vector<Line>& lines)
+SceneBounds boundsOfLines(const std::vector<Line>& boxes, const std::vector<Line>& lines)
 {
     glm::dvec3 lo(std::numeric_limits<double>::infinity()), hi(-lo);
     for (const std::vector<Line>* group : {&boxes, &lines}) {
@@ -45,6 +42,15 @@ SceneBounds boundsOf(const std::vector<Line>& boxes, const std::vector<Line>& li
     return {lo * 0.5 + hi * 0.5, 0.5 * glm::length(hi - lo)};
 }
 } // namespace
+
+SceneBounds boundsOf(const CircleArc& arc)
+{
+    if (!arc.isFinite())
+        return {isFinite(arc.center) ? arc.center : glm::dvec3(0.0), 0.0};
+    std::vector<Line> box;
+    appendBox(arc, box);
+    return boundsOfLines(box, {});
+}
 
 SceneContent::SceneContent(std::vector<ArcFile> files) : files(std::move(files))
 {
@@ -69,22 +75,30 @@ bool SceneContent::update(const AppSettings& settings)
     sceneArcs = {arcFromSettings(settings)};
     const CircleArc& arc = sceneArcs.front();
     localOrigin = isFinite(arc.center) ? arc.center : glm::dvec3(0.0);
-    sceneBounds = {localOrigin, arc.isFinite() ? kCornerReach * std::abs(arc.radius) : 0.0};
+    sceneBounds = boundsOf(arc);
     bboxLines.clear();
     appendBox(arc, bboxLines);
     return true;
 }
 
+const FileArc& SceneContent::fileArc(std::size_t i) const
+{
+    const auto& [file, arc] = arcPlaces[i];
+    return files[file].arcs[arc];
+}
+
 void SceneContent::buildFromFiles()
 {
-    for (const ArcFile& file : files) {
-        for (const FileArc& arc : file.arcs) {
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        for (std::size_t a = 0; a < files[f].arcs.size(); ++a) {
+            const FileArc& arc = files[f].arcs[a];
+            arcPlaces.emplace_back(f, a);
             sceneArcs.push_back(arc.arc);
             appendBox(arc.arc, bboxLines);
         }
-        for (const ContextLine& line : file.lines)
+        for (const ContextLine& line : files[f].lines)
             drawingLines.emplace_back(line.start, line.end);
     }
-    sceneBounds = boundsOf(bboxLines, drawingLines);
+    sceneBounds = boundsOfLines(bboxLines, drawingLines);
     localOrigin = isFinite(sceneBounds.center) ? sceneBounds.center : glm::dvec3(0.0);
 }

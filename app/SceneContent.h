@@ -17,6 +17,10 @@ struct SceneBounds {
     double radius = 0.0;
 };
 
+// The sphere about the arc's rectangle; one of no size at the centre for an arc that is not
+// finite.
+SceneBounds boundsOf(const CircleArc& arc);
+
 class SceneContent {
 public:
     // The settings' arc, built at the first update.
@@ -35,6 +39,8 @@ public:
     // the settings' arc, once built; only without files
     const CircleArc& arc() const { return sceneArcs.front(); }
     const std::vector<CircleArc>& arcs() const { return sceneArcs; }
+    // arc i of arcs() as its file gave it: name, colour and source; only with files
+    const FileArc& fileArc(std::size_t i) const;
     // corners 0-1, 1-2, 2-3 and 3-0 of each arc's CircleArc::getBoundingBox, arc after arc
     const std::vector<Line>& boxLines() const { return bboxLines; }
     // the files' drawings' lines, drawn for context
@@ -51,6 +57,8 @@ private:
     std::array<double, 8> shape{};
     bool built = false;
     std::vector<CircleArc> sceneArcs;
+    // for each arc of the files: its file and its place in it
+    std::vector<std::pair<std::size_t, std::size_t>> arcPlaces;
     std::vector<Line> bboxLines;
     std::vector<Line> drawingLines;
     glm::dvec3 localOrigin{0.0};

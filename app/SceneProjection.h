@@ -14,3 +14,7 @@
 // the world's origin is drawn as smoothly as one at it.
 glm::mat4 sceneMvp(const Camera& camera, int width, int height, const SceneBounds& bounds,
                    const glm::dvec3& origin);
+
+// projection * view of the same frame, in double, for world coordinates: what picking projects
+// the arcs with.
+glm::dmat4 sceneViewProjection(const Camera& camera, int width, int height, const SceneBounds& bounds);

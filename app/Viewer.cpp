@@ -113,6 +113,7 @@ void runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix, st
 int runViewer(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile> files)
 {
     appSettings = command.settings;
+    selection.arc = command.selectedArc;
     framePacing.setContinuous(command.continuous);
     GLFWwindow* window = openWindow(command.windowSize, windowTitle(command.files));
     if (window == nullptr)

@@ -40,6 +40,10 @@ int main(int argc, char** argv)
     std::optional<std::vector<ArcFile>> files = readArcFilesSaying(command.files);
     if (!files)
         return 1;
+    if (const std::string problem = selectionProblem(command.selectedArc, *files); !problem.empty()) {
+        std::cerr << problem;
+        return 2;
+    }
     if (command.action == CommandLine::Action::Screenshot)
         return drawPicture(command, kGlyphs, std::move(*files));
     return runViewer(command, kGlyphs, std::move(*files));

@@ -69,6 +69,15 @@ double Camera::clampDistance(double distance)
     return clamp(distance, kMinDistance, kMaxDistance);
 }
 
+void Camera::moveTo(const glm::dvec3& newPivot)
+{
+    const glm::dvec3 offset = newPivot - pivot;
+    position += offset;
+    pivot = newPivot;
+    rightPoint += offset;
+    upPoint += offset;
+}
+
 void Camera::reset()
 {
     *this = Camera(initialState.position, initialState.pivot, initialState.up);

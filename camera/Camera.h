@@ -40,6 +40,9 @@ public:
     // The distance setDistance puts the eye at for a requested one (not-a-number stays so).
     static double clampDistance(double distance);
     void reset();
+    // Moves eye and pivot together so that the pivot is at pivot, keeping the orientation and
+    // the distance.
+    void moveTo(const glm::dvec3& pivot);
 
     // dx, dy: previous minus current cursor position, in cursor units. width and height are
     // the framebuffer size in pixels and must both be non-zero. A pan moves panSpeed world units

@@ -6,9 +6,10 @@ import json
 import os
 import unittest
 
-from harness import BACKGROUND, Viewer, is_green, make_workdir, near, read_png, run
+from harness import OPEN_PANEL, BACKGROUND, Viewer, is_green, make_workdir, near, read_png, run
 
 SURVEY = (500000.0, 4000000.0, 0.0)
+PANEL_LINE = 22  # pixels from one line of the panel's text to the next
 
 
 def write(workdir, name, text):
@@ -42,6 +43,25 @@ def green_columns(image):
                    if is_green(image.pixel(x, y))})
 
 
+def is_yellow(c):
+    return c[0] > 180 and c[1] > 140 and c[2] < 90
+
+
+def yellow_pixels(image):
+    return [(x, y) for y in range(0, image.height, 2) for x in range(0, image.width, 2)
+            if is_yellow(image.pixel(x, y))]
+
+
+def yellows(image):
+    return len(yellow_pixels(image))
+
+
+def spread(image):
+    """How wide the yellow is, in pixels."""
+    xs = [x for x, _ in yellow_pixels(image)]
+    return max(xs) - min(xs) if xs else 0
+
+
 class OpenFiles(unittest.TestCase):
     def test_a_file_opens_framed_under_its_name(self):
         workdir = make_workdir()
@@ -57,6 +77,39 @@ class OpenFiles(unittest.TestCase):
         self.assertGreater(columns[-1] - columns[0], 500)
         for corner in ((5, 5), (1274, 5), (1274, 714)):
             self.assertTrue(near(image.pixel(*corner), BACKGROUND), corner)
+
+    def test_a_click_selects_the_nearest_arc_and_f_frames_it(self):
+        workdir = make_workdir()
+        path = site_json(workdir)
+        with Viewer(workdir=workdir, args=[path], title="arcview - site.json") as viewer:
+            start = viewer.screenshot()
+            # a pixel of the quarter arc, the green at the right of the picture
+            x, y = max(((x, y) for y in range(start.height) for x in range(800, start.width, 2)
+                        if is_green(start.pixel(x, y))), key=lambda p: p[0])
+            viewer.click((x, y))
+            selected = viewer.screenshot_when(lambda im: yellows(im) > 20)
+            viewer.open_sections()
+            # the selected arc's name and source come first, two lines above its report
+            x, y = OPEN_PANEL["copyJson"]
+            viewer.click((x, y + 2 * PANEL_LINE))
+            copied = json.loads(viewer.clipboard())
+            viewer.key("f")
+            framed = viewer.screenshot_when(lambda im: spread(im) > 400)
+            # a click on empty space clears the selection
+            viewer.click((1100, 650))
+            cleared = viewer.screenshot_when(lambda im: yellows(im) == 0)
+            code, _, _ = viewer.stop()
+        self.assertEqual(code, 0)
+        self.assertEqual(yellows(start), 0)
+        # only the quarter arc and its rectangle turned yellow: the circle at the left is green
+        self.assertGreater(min(x for x, _ in yellow_pixels(selected)), 640)
+        [arc] = copied["arcs"]
+        self.assertEqual(arc["name"], "east")
+        self.assertEqual(arc["source"]["file"], path)
+        self.assertEqual(arc["source"]["index"], 1)
+        self.assertEqual(arc["arc"]["center"], [SURVEY[0] + 200, SURVEY[1], SURVEY[2]])
+        self.assertGreater(spread(framed), 400)
+        self.assertEqual(yellows(cleared), 0)
 
     def test_a_drawing_makes_a_picture_with_no_display(self):
         workdir = make_workdir()

@@ -1,0 +1,22 @@
+// Which arc of the scene is selected, and a click that asks to pick one.
+#pragma once
+
+#include <optional>
+
+#include "io/ArcFile.h"
+
+struct Selection {
+    // index into the scene's arcs; -1 for none
+    int arc = -1;
+    // whether the scene shows files, whose arcs are selected, rather than the settings' arc
+    bool amongFiles = false;
+    // the selected arc as its file gave it, for the panel; set by the scene with arc
+    std::optional<FileArc> selected;
+    // a click that did not drag, in framebuffer pixels from the top-left corner: the next scene
+    // frame picks the arc under it (or none)
+    bool pickRequested = false;
+    double pickX = 0.0;
+    double pickY = 0.0;
+    // asked by "F" or the panel: the next scene frame frames the selection, or everything
+    bool frameRequested = false;
+};
