@@ -27,10 +27,11 @@ def middle(arc):
     return [c[i] + r * (d[i] * math.cos(half) + across[i] * math.sin(half)) for i in range(3)]
 
 
-def report_json(folder, *names):
-    code, out, err = run(["--json", *names], workdir=folder, env=NO_DISPLAY)
+def report_json(folder, *names, args=None):
+    args = args or ["--json", *names]
+    code, out, err = run(args, workdir=folder, env=NO_DISPLAY)
     if (code, err) != (0, ""):
-        raise AssertionError(f"arcview --json {' '.join(names)}: exit {code}: {err}")
+        raise AssertionError(f"arcview {' '.join(args)}: exit {code}: {err}")
     return json.loads(out)["arcs"], out
 
 
@@ -93,6 +94,9 @@ class Drawing(unittest.TestCase):
         self.assertEqual([arc["arc"]["radius"] for arc in arcs[:2]], [2, 7])
         for arc, want in zip(arcs[2:], self.expected):
             self.assert_same_place(arc, want, want["handle"])
+        # a file may also come before the option
+        _, out = report_json(self.folder, args=["two.json", "--json", "part.dxf", "two.json"])
+        self.assertEqual(json.loads(out)["arcs"], arcs)
 
 
 class Refusal(unittest.TestCase):
