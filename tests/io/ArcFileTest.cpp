@@ -1,0 +1,251 @@
+// Files of arcs as the command line and the scene open them: which reader a file goes to, by its
+// name or its first bytes, and the exact error of every file that cannot be read.
+#include "io/ArcFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+// The same quarter of radius 3 about (1, 2, 0), counter-clockwise from +x in the xy plane, as
+// each format writes it; the arc sits on line 2 of both.
+const std::string kJsonArc =
+    "\n{\"center\": [1, 2, 0], \"normal\": [0, 0, 1], \"startDirection\": [1, 0, 0], \"radius\": 3, "
+    "\"sweepDegrees\": 90}\n";
+const std::string kDxfArc = "0\nSECTION\n2\nENTITIES\n0\nARC\n5\n2A\n8\nRim\n10\n1\n20\n2\n30\n0\n40\n3\n50\n0\n"
+                            "51\n90\n0\nENDSEC\n0\nEOF\n";
+const CircleArc kQuarter({1, 2, 0}, {1, 0, 0}, {0, 0, 1}, 3, 90);
+
+const std::string kBinaryDxf = "AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0"s;
+const std::string kDwg = "AC1032\0\0\0\0\0\x01\x03"s;
+
+void expectQuarter(const std::variant<ArcFile, ReadError>& result, const std::string& path,
+                   const std::string& entity, int line)
+{
+    if (const auto* error = std::get_if<ReadError>(&result)) {
+        ADD_FAILURE() << error->file << ":" << error->line << ": " << error->message;
+        return;
+    }
+    const ArcFile& file = std::get<ArcFile>(result);
+    ASSERT_EQ(file.arcs.size(), 1u);
+    EXPECT_TRUE(file.warnings.empty()) << file.warnings.front();
+    const FileArc& arc = file.arcs[0];
+    EXPECT_EQ(arc.arc.center, kQuarter.center);
+    EXPECT_EQ(arc.arc.startDir, kQuarter.startDir);
+    EXPECT_EQ(arc.arc.normal, kQuarter.normal);
+    EXPECT_EQ(arc.arc.radius, kQuarter.radius);
+    EXPECT_EQ(arc.arc.sweepAngle, kQuarter.sweepAngle);
+    EXPECT_EQ(arc.source.file, path);
+    EXPECT_EQ(arc.source.entity, entity);
+    EXPECT_EQ(arc.source.line, line);
+    EXPECT_EQ(arc.source.index, 0);
+    if (entity == "ARC") {
+        EXPECT_EQ(arc.source.handle, "2A");
+        EXPECT_EQ(arc.source.layer, "Rim");
+    }
+}
+
+void expectError(const std::variant<ArcFile, ReadError>& result, const std::string& path, int line,
+                 const std::string& message)
+{
+    const auto* error = std::get_if<ReadError>(&result);
+    ASSERT_NE(error, nullptr) << "read without error";
+    EXPECT_EQ(error->file, path);
+    EXPECT_EQ(error->line, line);
+    EXPECT_EQ(error->message, message);
+}
+
+// A row gives either the entity the quarter is read as, or the error (line and message).
+struct BytesCase {
+    const char* name;
+    const char* path;
+    std::string bytes;
+    const char* entity; // nullptr: an error
+    int line;
+    const char* message;
+};
+
+const char* const kUnknown = "not a JSON or DXF file arcview can read";
+const char* const kEmptyJson = "the file is empty: expected {\"arcs\": [...]} or one arc per line";
+const char* const kBinaryRefused = "binary DXF is not supported; save the drawing as ASCII DXF";
+const char* const kDwgRefused = "DWG is not supported; save the drawing as ASCII DXF";
+
+const BytesCase bytesCases[] = {
+    {"JsonByName", "arcs.json", kJsonArc, "JSON", 2, nullptr},
+    {"NdjsonByName", "arcs.ndjson", kJsonArc, "JSON", 2, nullptr},
+    {"JsonlByUpperCaseName", "ARCS.JSONL", kJsonArc, "JSON", 2, nullptr},
+    {"JsonWithoutExtension", "arcs", kJsonArc, "JSON", 2, nullptr},
+    {"JsonAfterByteOrderMarkAndBlanks", "arcs.txt", "\xEF\xBB\xBF \t\r\n" + kJsonArc, "JSON", 3, nullptr},
+    {"JsonInAFolderWithADot", "v1.2/arcs", kJsonArc, "JSON", 2, nullptr},
+    {"DxfByName", "part.dxf", kDxfArc, "ARC", 5, nullptr},
+    {"DxfByUpperCaseName", "PART.DXF", kDxfArc, "ARC", 5, nullptr},
+    {"DxfWithoutDxfName", "part.txt", kDxfArc, "ARC", 5, nullptr},
+    {"DxfWithPaddedGroupsAndCrLf", "part",
+     "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nARC\r\n  5\r\n2A\r\n  8\r\nRim\r\n 10\r\n1\r\n 20\r\n2\r\n 30\r\n0\r\n"
+     " 40\r\n3\r\n 50\r\n0\r\n 51\r\n90\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n",
+     "ARC", 5, nullptr},
+    {"DxfAfterByteOrderMark", "part", "\xEF\xBB\xBF" + kDxfArc, "ARC", 5, nullptr},
+    // the name decides: the other reader says what it finds wrong
+    {"DxfNameOnJson", "arcs.dxf", "{\"sweep\": 90}\n", nullptr, 1,
+     "not a DXF file: it should start with a group code, not \"{\"sweep\": 90}\""},
+    {"JsonNameOnEmpty", "arcs.json", "", nullptr, 1, kEmptyJson},
+    {"BinaryDxf", "part.bin", kBinaryDxf, nullptr, 1, kBinaryRefused},
+    {"BinaryDxfByName", "part.dxf", kBinaryDxf, nullptr, 1, kBinaryRefused},
+    {"Dwg", "part.dwg", kDwg, nullptr, 1, kDwgRefused},
+    {"DwgWithoutExtension", "part", kDwg, nullptr, 1, kDwgRefused},
+    {"PlainText", "notes.txt", "arcs of the left wing\n0\nSECTION\n", nullptr, 1, kUnknown},
+    {"GroupZeroThenNoSection", "part", "0\nENTITIES\n", nullptr, 1, kUnknown},
+    {"GroupZeroAlone", "part", "0\n", nullptr, 1, kUnknown},
+    {"ArrayOfArcs", "arcs", "[{}]", nullptr, 1, kUnknown},
+    {"Empty", "empty", "", nullptr, 1, kUnknown},
+    {"OnlyByteOrderMarkAndBlanks", "blank.txt", "\xEF\xBB\xBF\n \n", nullptr, 1, kUnknown},
+};
+
+void PrintTo(const BytesCase& row, std::ostream* out) { *out << row.name; }
+
+class ArcFileBytes : public ::testing::TestWithParam<BytesCase> {};
+
+TEST_P(ArcFileBytes, GoToTheRightReaderOrGiveItsError)
+{
+    const BytesCase& row = GetParam();
+    const auto result = readArcBytes(row.bytes, row.path);
+    if (row.entity != nullptr)
+        expectQuarter(result, row.path, row.entity, row.line);
+    else
+        expectError(result, row.path, row.line, row.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Detection, ArcFileBytes, ::testing::ValuesIn(bytesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A scratch folder of real files, removed with the test.
+class ArcFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = ::testing::TempDir() + "arcfile-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);
+        for (const auto& entry : std::filesystem::directory_iterator(folder_, ignored))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::string write(const std::string& name, const std::string& bytes) const
+    {
+        const std::string path = at(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    std::string at(const std::string& name) const { return folder_ + "/" + name; }
+
+private:
+    std::string folder_;
+};
+
+TEST_F(ArcFileOnDisk, ReadsARegularFileOrALinkToOneByItsOwnName)
+{
+    const std::string dxf = write("part", kDxfArc);
+    expectQuarter(readArcFile(dxf), dxf, "ARC", 5);
+    const std::string link = at("arcs.json");
+    ASSERT_EQ(symlink(write("arcs.txt", kJsonArc).c_str(), link.c_str()), 0);
+    expectQuarter(readArcFile(link), link, "JSON", 2);
+}
+
+TEST_F(ArcFileOnDisk, ErrorsOfTheFileSystemConcernTheWholeFile)
+{
+    const std::string folder = at("drawings.dxf");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    const std::string file = write("arcs.json", kJsonArc);
+    const struct {
+        const char* name;
+        std::string path;
+        const char* message;
+    } rows[] = {
+        {"folder", folder, "Is a directory"},
+        {"missing", at("missing.json"), "No such file or directory"},
+        {"under a file", file + "/arcs.json", "Not a directory"},
+        {"device", "/dev/null", "not a regular file"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        expectError(readArcFile(row.path), row.path, 0, row.message);
+    }
+}
+
+TEST_F(ArcFileOnDisk, FifoIsRefusedWithoutWaitingForAWriter)
+{
+    const std::string fifo = at("arcs.json");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto reading = std::async(std::launch::async, [&] { return readArcFile(fifo); });
+    if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "readArcFile waits on a FIFO";
+        // a writer lets the blocked reader go, so the test ends
+        const int writer = open(fifo.c_str(), O_WRONLY);
+        if (writer >= 0)
+            close(writer);
+    }
+    expectError(reading.get(), fifo, 0, "not a regular file");
+}
+
+TEST_F(ArcFileOnDisk, UnreadableFileGivesTheSystemsReason)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    const std::string file = write("arcs.json", kJsonArc);
+    ASSERT_EQ(chmod(file.c_str(), 0), 0);
+    expectError(readArcFile(file), file, 0, "Permission denied");
+}
+
+TEST_F(ArcFileOnDisk, ManyFilesInOrderOrTheFirstError)
+{
+    const std::string dxf = write("part.dxf", kDxfArc);
+    const std::string json = write("arcs.json", kJsonArc);
+    const auto both = readArcFiles({json, dxf, json});
+    ASSERT_TRUE(std::holds_alternative<std::vector<ArcFile>>(both));
+    const auto& files = std::get<std::vector<ArcFile>>(both);
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[0].arcs.at(0).source.file, json);
+    EXPECT_EQ(files[1].arcs.at(0).source.file, dxf);
+    EXPECT_EQ(files[2].arcs.at(0).source.file, json);
+
+    const std::string bad = write("bad.txt", "arcs\n");
+    const auto failed = readArcFiles({json, at("gone.json"), bad});
+    const auto* error = std::get_if<ReadError>(&failed);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->file, at("gone.json"));
+    EXPECT_EQ(error->message, "No such file or directory");
+
+    const auto none = readArcFiles({});
+    ASSERT_TRUE(std::holds_alternative<std::vector<ArcFile>>(none));
+    EXPECT_TRUE(std::get<std::vector<ArcFile>>(none).empty());
+}
+
+TEST(ArcFileError, LineNamesThePlaceAndLeavesOutLineZero)
+{
+    EXPECT_EQ(readErrorLine({"arcs.json", 3, "arc 1: \"radius\" given twice"}),
+              "arcview: arcs.json:3: arc 1: \"radius\" given twice\n");
+    EXPECT_EQ(readErrorLine({"drawings/part.dxf", 0, "Is a directory"}),
+              "arcview: drawings/part.dxf: Is a directory\n");
+}
+
+} // namespace
