@@ -155,6 +155,28 @@ void drawSource(const FileArc& arc)
         ImGui::Text(text::blockLine, blocks.c_str());
 }
 
+// The open files: how many arcs each gave, what went wrong with its last reading, and a reload.
+void drawFilesSection()
+{
+    if (openFiles.files.empty() || !section(text::filesSection))
+        return;
+    for (const OpenFile& file : openFiles.files) {
+        ImGui::Text(text::fileLine, file.path.c_str(), file.arcs);
+        if (file.gone)
+            ImGui::TextWrapped("%s", text::fileGone);
+        else if (!file.problem.empty())
+            ImGui::TextWrapped("%s", file.problem.c_str());
+    }
+    if (!openFiles.lastError.empty())
+        ImGui::TextWrapped("%s", openFiles.lastError.c_str());
+    if (ImGui::Button(text::reloadFiles, ImVec2(0, 0)))
+        openFiles.reloadRequested = true;
+    // as F does: the selection, or every file's arcs
+    ImGui::SameLine(0, -1);
+    if (ImGui::Button(text::frameView, ImVec2(0, 0)))
+        selection.frameRequested = true;
+}
+
 void drawMeasurementSection()
 {
     if (!section(text::measurements))
@@ -261,6 +283,7 @@ void drawControlPanel(ImGuiIO& io)
                 static_cast<double>(io.Framerate));
     drawPlacementSection();
     drawMeasurementSection();
+    drawFilesSection();
     drawExportLine();
     ImGui::End();
 }

@@ -8,6 +8,7 @@ bool uiWantsEscape = false;
 bool uiWantsText = false;
 SceneExport sceneExport;
 Selection selection;
+OpenFiles openFiles;
 bool windowSizeChanged = true;
 PanelLook panelLook;
 FramePacing framePacing;

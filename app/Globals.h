@@ -7,6 +7,7 @@
 #include "app/AppSettings.h"
 #include "app/FramePacing.h"
 #include "app/InputState.h"
+#include "app/OpenFiles.h"
 #include "app/PanelLook.h"
 #include "app/SceneExport.h"
 #include "app/Selection.h"
@@ -36,3 +37,6 @@ extern SceneExport sceneExport;
 // The selected arc and the clicks that pick one: set by input, the panel and the command line,
 // read by the scene and the panel.
 extern Selection selection;
+// The files shown and how their last reading went: written by the scene, read by the panel,
+// which asks for reloads through it.
+extern OpenFiles openFiles;

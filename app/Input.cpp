@@ -116,6 +116,13 @@ void windowFocusCallback(GLFWwindow*, int) { noteEvent(); }
 void windowRefreshCallback(GLFWwindow*) { noteEvent(); }
 void windowIconifyCallback(GLFWwindow*, int) { noteEvent(); }
 
+void dropCallback(GLFWwindow*, int count, const char** paths)
+{
+    noteEvent();
+    for (int i = 0; i < count; ++i)
+        openFiles.dropped.emplace_back(paths[i]);
+}
+
 void processInput(GLFWwindow* window)
 {
     // a press the panel takes, to cancel an edit or close a popup, never closes the window,

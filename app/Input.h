@@ -19,6 +19,8 @@ void cursorEnterCallback(GLFWwindow* window, int entered);
 void windowFocusCallback(GLFWwindow* window, int focused);
 void windowRefreshCallback(GLFWwindow* window);
 void windowIconifyCallback(GLFWwindow* window, int iconified);
+// Files dropped on the window: the next scene frame opens them.
+void dropCallback(GLFWwindow* window, int count, const char** paths);
 // Once per frame: Escape closes the window, F12 asks for an export of the scene; the left and
 // middle buttons are sampled.
 void processInput(GLFWwindow* window);

@@ -12,12 +12,12 @@
 // Runs frames until the window should close: events, input, the panel, sceneFrame() to clear
 // and draw the 3-D content, then the interface on top, interfaceDrawn() (the whole picture is
 // drawn; the viewer resolves its target into the back buffer there) and the swap. While nothing
-// can change the picture it waits for events instead (FramePacing).
-template <class SceneFrame, class InterfaceDrawn>
-void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame, InterfaceDrawn&& interfaceDrawn)
+// can change the picture it waits for events instead (FramePacing), and asks idle() after each
+// wait whether something else did (a file changed on disk); idleWakeSeconds bounds the wait.
+template <class SceneFrame, class InterfaceDrawn, class Idle = bool (*)()>
+void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame, InterfaceDrawn&& interfaceDrawn,
+                 Idle&& idle = [] { return false; }, double idleWakeSeconds = 1.0)
 {
-    // a wait that no event ends comes back after this long, and only waits again
-    constexpr double kIdleWakeSeconds = 1.0;
     framePacing.noteEvent(glfwGetTime()); // the first picture
     while (!glfwWindowShouldClose(window)) {
         // nothing to show while iconified: sleep until an event arrives
@@ -31,7 +31,9 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame, Inter
         const bool panelBusy = ImGui::IsAnyItemActive() || io.WantTextInput;
         if (!framePacing.wantsFrame(glfwGetTime(), panelBusy)) {
             releaseMemoryWhenIdle();
-            glfwWaitEventsTimeout(kIdleWakeSeconds);
+            glfwWaitEventsTimeout(idleWakeSeconds);
+            if (idle())
+                framePacing.noteEvent(glfwGetTime());
             continue;
         }
         glfwPollEvents();

@@ -31,6 +31,11 @@
     TEXT(azimuthSlider, "##方位角：")                                        \
     TEXT(azimuthReset, "重置##azimuth")                                      \
     TEXT(measurements, "测量结果")                                           \
+    TEXT(filesSection, "文件")                                               \
+    TEXT(fileLine, "%s：%d 条圆弧")                                          \
+    TEXT(fileGone, "文件已不存在，显示的是最后读到的圆弧")                   \
+    TEXT(reloadFiles, "重新加载")                                            \
+    TEXT(frameView, "适合视图")                                              \
     TEXT(rectangleLine, "矩形：宽 %.6g，高 %.6g，面积 %.6g")                 \
     TEXT(cornerLine, "角点 %d：(%.10g, %.10g, %.10g)")                       \
     TEXT(startPointLine, "起点：(%.10g, %.10g, %.10g)")                      \

@@ -10,6 +10,7 @@
 #include "render/StencilMark.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 constexpr glm::vec3 kCentreColor(0.0f, 0.0f, 0.0f);
@@ -32,6 +33,11 @@ Scene::Scene(const std::string& dataPrefix, std::vector<ArcFile> files)
                   {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::markFragment}},
       content(std::move(files))
 {
+    openFiles = {};
+    for (const ArcFile& file : content.openFiles()) {
+        watches.emplace_back(file.path);
+        openFiles.files.push_back({file.path, static_cast<int>(file.arcs.size()), {}, false});
+    }
 }
 
 void Scene::drawFrame(int width, int height)
@@ -42,18 +48,20 @@ void Scene::drawFrame(int width, int height)
     // buffer, and the arc's stencil mark needs them cleared anyway
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
+    // a minimised window has no framebuffer; keep the projection and point size finite
+    if (width == 0 || height == 0) {
+        width = 1;
+        height = 1;
+    }
+    reloadChangedFiles();
+    openDroppedFiles(width, height);
+    answerRequests(width, height);
     camera.setDistance(appSettings.cameraDistance);
     // the arcs and their rectangles are tessellated and uploaded only when they were shaped
     // anew; the vertices go up relative to the scene's centre, where floats are finest
     if (content.update(appSettings))
         upload();
 
-    // a minimised window has no framebuffer; keep the projection and point size finite
-    if (width == 0 || height == 0) {
-        width = 1;
-        height = 1;
-    }
-    answerRequests(width, height);
     const glm::mat4 mvp = sceneMvp(camera, width, height, content.bounds(), content.origin());
 
     // a program that did not link has been reported; using it would only raise GL errors
@@ -181,4 +189,73 @@ void Scene::frame(const SceneBounds& bounds, int width, int height)
 {
     camera.moveTo(bounds.center);
     appSettings.cameraDistance = fittedDistance(bounds, camera.getFov(), width, height);
+}
+
+bool Scene::reloadChangedFiles()
+{
+    const bool all = openFiles.reloadRequested;
+    openFiles.reloadRequested = false;
+    bool changed = false;
+    for (std::size_t i = 0; i < watches.size(); ++i) {
+        FileWatch& watch = watches[i];
+        OpenFile& status = openFiles.files[i];
+        const bool settled = watch.settledChange();
+        // a file that is gone keeps its last arcs on screen, and says so once
+        if (!watch.exists()) {
+            changed = changed || !status.gone;
+            status.gone = true;
+            continue;
+        }
+        if (!settled && !all && !status.gone)
+            continue;
+        status.gone = false;
+        auto read = readArcFile(watch.path());
+        if (const auto* error = std::get_if<ReadError>(&read)) {
+            const std::string line = readErrorLine(*error);
+            if (line != status.problem)
+                std::fputs(line.c_str(), stderr);
+            changed = changed || line != status.problem;
+            status.problem = line;
+            continue;
+        }
+        ArcFile& file = std::get<ArcFile>(read);
+        status.problem.clear();
+        status.arcs = static_cast<int>(file.arcs.size());
+        content.replaceFile(i, std::move(file));
+        changed = true;
+    }
+    if (changed) {
+        // the selection stays where the arc still is; the highlight is built anew either way
+        if (selection.arc >= static_cast<int>(content.arcs().size()))
+            selection.arc = -1;
+        shownSelection = -2;
+    }
+    return changed;
+}
+
+void Scene::openDroppedFiles(int width, int height)
+{
+    if (openFiles.dropped.empty())
+        return;
+    const bool first = !content.showsFiles();
+    const std::vector<std::string> dropped = std::move(openFiles.dropped);
+    openFiles.dropped.clear();
+    for (const std::string& path : dropped) {
+        auto read = readArcFile(path);
+        if (const auto* error = std::get_if<ReadError>(&read)) {
+            openFiles.lastError = readErrorLine(*error);
+            std::fputs(openFiles.lastError.c_str(), stderr);
+            continue;
+        }
+        ArcFile& file = std::get<ArcFile>(read);
+        watches.emplace_back(path);
+        openFiles.files.push_back({path, static_cast<int>(file.arcs.size()), {}, false});
+        content.addFile(std::move(file));
+    }
+    // from the settings' arc to the files' scene: the view moves to them
+    if (first && content.showsFiles()) {
+        selection.arc = -1;
+        shownSelection = -2;
+        frameAll(width, height);
+    }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FileWatch.h"
 #include "app/SceneContent.h"
 #include "render/ArcEndMarks.h"
 #include "render/CircleArcDrawable.h"
@@ -31,6 +32,12 @@ struct Scene {
     void answerRequests(int width, int height);
     // The selected arc and its rectangle over the rest, in yellow.
     void drawSelection(const glm::mat4& mvp);
+    // Reads again each file that changed on disk and has held still since the last look (all of
+    // them when the panel asked), keeping the last good reading of one that fails or is gone and
+    // saying why once. Returns whether the scene changed or has something new to say.
+    bool reloadChangedFiles();
+    // Adds the files dropped on the window since the last frame; the first ones frame the view.
+    void openDroppedFiles(int width, int height);
 
     ShaderProgram pointProgram;
     ShaderProgram lineProgram;
@@ -43,6 +50,8 @@ struct Scene {
     LineDrawable selectedBoxDrawable;
     // the selection the two hold
     int shownSelection = -1;
+    // the open files, one each
+    std::vector<FileWatch> watches;
     // what the drawables hold, to upload again only when it changes
     SceneContent content;
 };

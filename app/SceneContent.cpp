@@ -81,6 +81,28 @@ bool SceneContent::update(const AppSettings& settings)
     return true;
 }
 
+void SceneContent::addFile(ArcFile file)
+{
+    files.push_back(std::move(file));
+    rebuild();
+}
+
+void SceneContent::replaceFile(std::size_t i, ArcFile file)
+{
+    files[i] = std::move(file);
+    rebuild();
+}
+
+void SceneContent::rebuild()
+{
+    sceneArcs.clear();
+    arcPlaces.clear();
+    bboxLines.clear();
+    drawingLines.clear();
+    buildFromFiles();
+    built = false;
+}
+
 const FileArc& SceneContent::fileArc(std::size_t i) const
 {
     const auto& [file, arc] = arcPlaces[i];

@@ -28,6 +28,11 @@ public:
     // Every arc of files, in order, and their lines, built at once; the settings then shape
     // nothing. No files is the settings' arc, as above.
     explicit SceneContent(std::vector<ArcFile> files);
+    // The files' arcs again with file i replaced by its new reading; the next update uploads.
+    void replaceFile(std::size_t i, ArcFile file);
+    // The files' arcs again with file added at the end (the first turns the settings' arc into
+    // the files' scene); the next update uploads.
+    void addFile(ArcFile file);
 
     // Rebuilds the settings' arc and its rectangle when the settings' radius, angles, centre, tilt
     // or azimuth differ from those of the last build, bit for bit, and on the first call; with
@@ -52,6 +57,8 @@ public:
 
 private:
     void buildFromFiles();
+    // buildFromFiles afresh, for the next update to upload
+    void rebuild();
 
     std::vector<ArcFile> files;
     std::array<double, 8> shape{};

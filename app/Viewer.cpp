@@ -17,6 +17,17 @@
 #include "render/MultisampleTarget.h"
 
 namespace {
+std::vector<std::string> openPaths()
+{
+    std::vector<std::string> paths;
+    for (const OpenFile& file : openFiles.files)
+        paths.push_back(file.path);
+    return paths;
+}
+
+// how often a waiting viewer looks at its files: a change settles over two looks, so it shows
+// within about half a second
+constexpr double kFileLookSeconds = 0.25;
 // The scene alone is read from the back buffer in the middle of a frame: resolved there first
 // (the frame's own resolve overwrites it later), and the target bound again for the panel.
 template <class ReadBackBuffer>
@@ -103,10 +114,16 @@ void runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix, st
     runMainLoop(
         window, io,
         [&] {
+            const std::size_t filesBefore = openFiles.files.size();
             const FramebufferPixels size = drawScene(target, scene);
             exportIfRequested(target, size.width, size.height);
+            // a dropped file joined the scene: the title names the files now
+            if (openFiles.files.size() != filesBefore)
+                glfwSetWindowTitle(window, windowTitle(openPaths()).c_str());
         },
-        [&] { target.resolve(); });
+        [&] { target.resolve(); },
+        // files are looked at while the loop waits too, so a change shows without any input
+        [&] { return scene.reloadChangedFiles(); }, scene.content.showsFiles() ? kFileLookSeconds : 1.0);
 }
 } // namespace
 

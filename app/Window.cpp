@@ -28,6 +28,7 @@ GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples, con
     glfwSetWindowFocusCallback(window, windowFocusCallback);
     glfwSetWindowRefreshCallback(window, windowRefreshCallback);
     glfwSetWindowIconifyCallback(window, windowIconifyCallback);
+    glfwSetDropCallback(window, dropCallback);
     glfwSwapInterval(1);
     return window;
 }

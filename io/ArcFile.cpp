@@ -89,9 +89,8 @@ ArcFile fromDxf(const DxfDrawing& drawing, const std::string& path)
     file.skipped = drawing.skipped;
     return file;
 }
-} // namespace
 
-std::variant<ArcFile, ReadError> readArcBytes(std::string_view bytes, const std::string& path)
+std::variant<ArcFile, ReadError> readByFormat(std::string_view bytes, const std::string& path)
 {
     switch (formatOf(bytes, path)) {
     case Format::Json: {
@@ -109,6 +108,15 @@ std::variant<ArcFile, ReadError> readArcBytes(std::string_view bytes, const std:
     case Format::Unknown: break;
     }
     return ReadError{path, 1, "not a JSON or DXF file arcview can read"};
+}
+} // namespace
+
+std::variant<ArcFile, ReadError> readArcBytes(std::string_view bytes, const std::string& path)
+{
+    auto read = readByFormat(bytes, path);
+    if (auto* file = std::get_if<ArcFile>(&read))
+        file->path = path;
+    return read;
 }
 
 std::variant<ArcFile, ReadError> readArcFile(const std::string& path)

@@ -38,6 +38,7 @@ struct ContextLine {
 };
 
 struct ArcFile {
+    std::string path; // as it was named
     std::vector<FileArc> arcs;
     std::vector<ContextLine> lines;
     // "FILE:LINE: ..." lines a reader has to say about a file it could read

@@ -87,6 +87,39 @@ TEST(SceneContent, FilesGiveEveryArcTheirBoundsAndAnOriginAmongThem)
     EXPECT_EQ(content.origin(), content.bounds().center);
 }
 
+TEST(SceneContent, AFileReplacedOrAddedRebuildsTheScene)
+{
+    const auto fileOf = [](std::vector<CircleArc> arcs) {
+        ArcFile file;
+        for (const CircleArc& arc : arcs)
+            file.arcs.push_back({arc, "", std::nullopt, {}});
+        return file;
+    };
+    const CircleArc a({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90), b({10, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2, 180);
+    SceneContent content({fileOf({a, b})});
+    AppSettings settings;
+    content.update(settings);
+    content.replaceFile(0, fileOf({b}));
+    EXPECT_TRUE(content.update(settings)) << "a new reading is uploaded";
+    ASSERT_EQ(content.arcs().size(), 1u);
+    EXPECT_EQ(content.arcs()[0].center, b.center);
+    EXPECT_EQ(content.boxLines().size(), 4u);
+    content.addFile(fileOf({a}));
+    EXPECT_TRUE(content.update(settings));
+    ASSERT_EQ(content.arcs().size(), 2u);
+    EXPECT_EQ(content.fileArc(1).arc.center, a.center);
+    EXPECT_EQ(content.openFiles().size(), 2u);
+
+    // the settings' arc gives way to the first file dropped on it
+    SceneContent settingsArc;
+    settingsArc.update(settings);
+    settingsArc.addFile(fileOf({b}));
+    EXPECT_TRUE(settingsArc.showsFiles());
+    EXPECT_TRUE(settingsArc.update(settings));
+    ASSERT_EQ(settingsArc.arcs().size(), 1u);
+    EXPECT_EQ(settingsArc.arcs()[0].center, b.center);
+}
+
 TEST(SceneContent, TheSettingsArcIsBoundedByItsRectanglesReach)
 {
     SceneContent content;

@@ -2,8 +2,11 @@
 wherever they lie, the window named after the file; a file that cannot be read stops the
 program before any window or picture, in one line."""
 
+import itertools
 import json
 import os
+import threading
+import time
 import unittest
 
 from harness import OPEN_PANEL, BACKGROUND, Viewer, is_green, make_workdir, near, read_png, run
@@ -19,12 +22,16 @@ def write(workdir, name, text):
     return path
 
 
-def site_json(workdir):
+def site_text():
     """A full circle at a survey point and a quarter arc 200 units east of it."""
     x, y, z = SURVEY
     arcs = [{"center": [x, y, z], "radius": 50},
             {"center": [x + 200, y, z], "radius": 20, "sweep": 90, "name": "east"}]
-    return write(workdir, "site.json", json.dumps({"arcs": arcs}))
+    return json.dumps({"arcs": arcs})
+
+
+def site_json(workdir):
+    return write(workdir, "site.json", site_text())
 
 
 # The smallest ASCII drawing: one ENTITIES section with an ARC at the survey point, radius 50,
@@ -110,6 +117,88 @@ class OpenFiles(unittest.TestCase):
         self.assertEqual(arc["arc"]["center"], [SURVEY[0] + 200, SURVEY[1], SURVEY[2]])
         self.assertGreater(spread(framed), 400)
         self.assertEqual(yellows(cleared), 0)
+
+    def test_a_file_that_changes_is_reloaded_and_a_bad_version_keeps_the_last_good_one(self):
+        workdir = make_workdir()
+        path = site_json(workdir)
+        circle_only = json.dumps({"arcs": [{"center": list(SURVEY), "radius": 50}]})
+        with Viewer(workdir=workdir, args=[path], title="arcview - site.json") as viewer:
+            both = green_columns(viewer.screenshot())
+            right = both[-1]
+
+            def replace(text):
+                # written beside it and renamed over it, as editors and programs save
+                with open(path + ".new", "w") as file:
+                    file.write(text)
+                os.replace(path + ".new", path)
+
+            # no input: the viewer notices by itself
+            replace(circle_only)
+            alone = viewer.screenshot_when(lambda im: green_columns(im)[-1] < right - 100)
+            # a broken version, then none at all: the last good arcs stay
+            replace('{"arcs": [\n  {"radius": }\n]}\n')
+            viewer.settle(1.5)
+            broken = viewer.screenshot()
+            os.remove(path)
+            viewer.settle(1.5)
+            gone = viewer.screenshot()
+            # the next good version is picked up, written in place this time
+            with open(path, "w") as file:
+                file.write(site_text())
+            back = viewer.screenshot_when(lambda im: green_columns(im)[-1] >= right - 4)
+            code, _, err = viewer.stop()
+        self.assertEqual(code, 0)
+        self.assertLess(green_columns(alone)[-1], right - 100)
+        self.assertEqual(green_columns(broken), green_columns(alone))
+        self.assertEqual(green_columns(gone), green_columns(alone))
+        self.assertAlmostEqual(green_columns(back)[-1], right, delta=4)
+        # the broken version is said once, with its line, and nothing else is said
+        lines = err.splitlines()
+        self.assertEqual(len(lines), 1, err)
+        self.assertTrue(lines[0].startswith(f"arcview: {path}:2: "), err)
+
+    def test_a_file_rewritten_many_times_a_second_shows_only_whole_versions(self):
+        workdir = make_workdir()
+        path = site_json(workdir)
+        versions = [site_text(), json.dumps({"arcs": [{"center": list(SURVEY), "radius": 50}]}),
+                    '{"arcs": [\n  {"radius": }\n]}\n']
+        with Viewer(workdir=workdir, args=[path], title="arcview - site.json") as viewer:
+            whole = {tuple(green_columns(viewer.screenshot()))}
+            done = threading.Event()
+
+            def writer():
+                for n in itertools.count():
+                    if done.is_set():
+                        break
+                    text = versions[n % 3]
+                    if n % 2:
+                        with open(path, "w") as file:  # in place: a reader may catch it half written
+                            file.write(text)
+                    else:
+                        with open(path + ".new", "w") as file:
+                            file.write(text)
+                        os.replace(path + ".new", path)
+                    time.sleep(0.03)
+
+            thread = threading.Thread(target=writer)
+            thread.start()
+            seen = []
+            for _ in range(8):
+                seen.append(tuple(green_columns(viewer.screenshot())))
+                time.sleep(0.4)
+            done.set()
+            thread.join()
+            with open(path + ".new", "w") as file:
+                file.write(versions[1])
+            os.replace(path + ".new", path)
+            last = viewer.screenshot_when(lambda im: green_columns(im)[-1] < max(next(iter(whole))) - 100)
+            self.assertTrue(viewer.alive())
+            whole.add(tuple(green_columns(last)))
+            code, _, _ = viewer.stop()
+        self.assertEqual(code, 0)
+        # every picture is one version or the other, never a mix
+        for picture in seen:
+            self.assertIn(picture, whole)
 
     def test_a_drawing_makes_a_picture_with_no_display(self):
         workdir = make_workdir()

@@ -1,0 +1,24 @@
+// The files the scene shows, as the panel's "文件" section lists them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct OpenFile {
+    std::string path;
+    int arcs = 0;
+    // why the last reading failed ("FILE:LINE: ..."); empty when it did not
+    std::string problem;
+    // the file was not there at the last look: its last good arcs are still shown
+    bool gone = false;
+};
+
+struct OpenFiles {
+    std::vector<OpenFile> files;
+    // asked by the panel: read every file again at the next scene frame
+    bool reloadRequested = false;
+    // dropped on the window since the last scene frame, which adds them to the scene
+    std::vector<std::string> dropped;
+    // why the last dropped file could not be opened ("FILE:LINE: ..."), for the panel
+    std::string lastError;
+};
