@@ -5,10 +5,14 @@
 #include "app/Globals.h"
 #include "app/PanelPlacement.h"
 #include "app/PanelText.h"
+#include "app/SceneContent.h"
 #include "geometry/ArcReport.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <imgui_internal.h>
 
@@ -155,6 +159,70 @@ void drawSource(const FileArc& arc)
         ImGui::Text(text::blockLine, blocks.c_str());
 }
 
+// What the list calls an arc: its name, or where it came from.
+std::string arcLabel(const FileArc& arc)
+{
+    if (!arc.name.empty())
+        return arc.name;
+    const std::size_t slash = arc.source.file.find_last_of('/');
+    const std::string file = slash == std::string::npos ? arc.source.file : arc.source.file.substr(slash + 1);
+    return file + ":" + std::to_string(arc.source.line) + " " + arc.source.entity;
+}
+
+// The scene's arcs that pass the filter, worked out again only when the filter or the scene
+// changes: a drawing of 100,000 arcs must not be formatted every frame.
+struct ArcListCache {
+    std::string filter;
+    int revision = -1;
+    const SceneContent* scene = nullptr;
+    std::vector<int> shown;
+    std::vector<std::string> rows;
+};
+
+void refreshArcList(ArcListCache& cache, const SceneContent& scene, const ImGuiTextFilter& filter)
+{
+    if (cache.scene == &scene && cache.revision == scene.revision() && cache.filter == filter.InputBuf)
+        return;
+    cache = {filter.InputBuf, scene.revision(), &scene, {}, {}};
+    for (std::size_t i = 0; i < scene.arcs().size(); ++i) {
+        const FileArc& arc = scene.fileArc(i);
+        char row[512];
+        std::snprintf(row, sizeof row, text::arcRow, arcLabel(arc).c_str(), arc.arc.radius, arc.arc.sweepAngle);
+        if (filter.PassFilter(row)) {
+            cache.shown.push_back(static_cast<int>(i));
+            cache.rows.emplace_back(row);
+        }
+    }
+}
+
+// Every arc of the files, filtered; a click selects one. Only the rows in view are drawn.
+void drawArcList()
+{
+    static ImGuiTextFilter filter;
+    static ArcListCache cache;
+    if (selection.scene == nullptr || !selection.scene->showsFiles())
+        return;
+    filter.Draw(text::arcFilter);
+    refreshArcList(cache, *selection.scene, filter);
+    const float rowHeight = ImGui::GetTextLineHeightWithSpacing();
+    if (!ImGui::BeginChild(text::arcList, ImVec2(0.0f, rowHeight * 8.0f), true)) {
+        ImGui::EndChild();
+        return;
+    }
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(cache.shown.size()), rowHeight);
+    while (clipper.Step()) {
+        for (int row = clipper.DisplayStart; row < clipper.DisplayEnd; ++row) {
+            const int arc = cache.shown[static_cast<std::size_t>(row)];
+            ImGui::PushID(arc);
+            if (ImGui::Selectable(cache.rows[static_cast<std::size_t>(row)].c_str(), arc == selection.arc))
+                selection.arc = arc;
+            ImGui::PopID();
+        }
+    }
+    ImGui::EndChild();
+}
+
 // The open files: how many arcs each gave, what went wrong with its last reading, and a reload.
 void drawFilesSection()
 {
@@ -175,6 +243,7 @@ void drawFilesSection()
     ImGui::SameLine(0, -1);
     if (ImGui::Button(text::frameView, ImVec2(0, 0)))
         selection.frameRequested = true;
+    drawArcList();
 }
 
 void drawMeasurementSection()
@@ -277,6 +346,7 @@ void drawControlPanel(ImGuiIO& io)
     drawShapeRows();
     uiWantCaptureMouse = io.WantCaptureMouse;
     uiWantsText = io.WantTextInput;
+    uiWantsKeyboard = io.WantCaptureKeyboard;
     uiWantsEscape = io.WantTextInput ||
                     ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
     ImGui::Text(text::frameRate, static_cast<double>(1000.0f / io.Framerate),

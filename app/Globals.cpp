@@ -6,6 +6,7 @@ InputState inputState;
 bool uiWantCaptureMouse = false;
 bool uiWantsEscape = false;
 bool uiWantsText = false;
+bool uiWantsKeyboard = false;
 SceneExport sceneExport;
 Selection selection;
 OpenFiles openFiles;

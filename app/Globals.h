@@ -23,6 +23,8 @@ extern bool uiWantCaptureMouse;
 extern bool uiWantsEscape;
 // Whether a field is being typed into at the last panel: letters are then the field's, not keys.
 extern bool uiWantsText;
+// Whether the panel takes the keyboard at the last panel (a widget of it has the focus).
+extern bool uiWantsKeyboard;
 // Set at start and whenever the window's size changes; the next panel then brings its title bar
 // back into the window.
 extern bool windowSizeChanged;

@@ -137,6 +137,15 @@ void processInput(GLFWwindow* window)
         sceneExport.requested = true;
     inputState.exportKeyDown = exportKey;
 
+    // Tab and Shift+Tab step through the arcs, unless the panel has the keyboard
+    const bool tabKey = glfwGetKey(window, GLFW_KEY_TAB) == GLFW_PRESS;
+    if (tabKey && !inputState.tabKeyDown && !uiWantsKeyboard) {
+        const bool shift = glfwGetKey(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
+                           glfwGetKey(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
+        selection.step = shift ? -1 : 1;
+    }
+    inputState.tabKeyDown = tabKey;
+
     // "F" frames the selection, or everything; not while a field takes the letter
     const bool frameKey = glfwGetKey(window, GLFW_KEY_F) == GLFW_PRESS;
     if (frameKey && !inputState.frameKeyDown && !uiWantsText)

@@ -36,6 +36,9 @@
     TEXT(fileGone, "文件已不存在，显示的是最后读到的圆弧")                   \
     TEXT(reloadFiles, "重新加载")                                            \
     TEXT(frameView, "适合视图")                                              \
+    TEXT(arcFilter, "筛选##arcs")                                            \
+    TEXT(arcList, "##arcList")                                               \
+    TEXT(arcRow, "%s  半径 %.6g  扫过 %.6g°")                                \
     TEXT(rectangleLine, "矩形：宽 %.6g，高 %.6g，面积 %.6g")                 \
     TEXT(cornerLine, "角点 %d：(%.10g, %.10g, %.10g)")                       \
     TEXT(startPointLine, "起点：(%.10g, %.10g, %.10g)")                      \

@@ -137,6 +137,14 @@ void Scene::drawSelection(const glm::mat4& mvp)
 void Scene::answerRequests(int width, int height)
 {
     selection.amongFiles = content.showsFiles();
+    selection.scene = &content;
+    const int count = static_cast<int>(content.arcs().size());
+    if (selection.step != 0 && content.showsFiles() && count > 0) {
+        // from nothing selected, Tab starts at the first arc and Shift+Tab at the last
+        const int from = selection.arc < 0 ? (selection.step > 0 ? -1 : 0) : selection.arc;
+        selection.arc = ((from + selection.step) % count + count) % count;
+    }
+    selection.step = 0;
     // a click picks in a scene of files; the one arc of the settings is not picked
     if (selection.pickRequested) {
         selection.pickRequested = false;

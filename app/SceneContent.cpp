@@ -76,6 +76,7 @@ bool SceneContent::update(const AppSettings& settings)
     const CircleArc& arc = sceneArcs.front();
     localOrigin = isFinite(arc.center) ? arc.center : glm::dvec3(0.0);
     sceneBounds = boundsOf(arc);
+    ++builds;
     bboxLines.clear();
     appendBox(arc, bboxLines);
     return true;
@@ -123,4 +124,5 @@ void SceneContent::buildFromFiles()
     }
     sceneBounds = boundsOfLines(bboxLines, drawingLines);
     localOrigin = isFinite(sceneBounds.center) ? sceneBounds.center : glm::dvec3(0.0);
+    ++builds;
 }

@@ -54,6 +54,8 @@ public:
     // centre of the files' bounds; the world's origin while that is not finite.
     const glm::dvec3& origin() const { return localOrigin; }
     const SceneBounds& bounds() const { return sceneBounds; }
+    // counts every build, so that what is worked out from the arcs knows when to work it again
+    int revision() const { return builds; }
 
 private:
     void buildFromFiles();
@@ -70,4 +72,5 @@ private:
     std::vector<Line> drawingLines;
     glm::dvec3 localOrigin{0.0};
     SceneBounds sceneBounds;
+    int builds = 0;
 };

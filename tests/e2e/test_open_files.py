@@ -200,6 +200,28 @@ class OpenFiles(unittest.TestCase):
         for picture in seen:
             self.assertIn(picture, whole)
 
+    def test_tab_and_the_list_step_through_the_arcs(self):
+        workdir = make_workdir()
+        path = site_json(workdir)
+        with Viewer(workdir=workdir, args=[path], title="arcview - site.json") as viewer:
+            viewer.click((1100, 650))  # the scene has the keyboard, not the panel
+            viewer.key("Tab")
+            first = viewer.screenshot_when(lambda im: yellows(im) > 20)
+            viewer.key("Tab")
+            second = viewer.screenshot_when(lambda im: yellow_pixels(im) and
+                                            min(x for x, _ in yellow_pixels(im)) > 640)
+            # Shift+Tab from the first arc goes round to the last: held as a chord
+            viewer.key("shift+Tab")
+            viewer.key("shift+Tab")
+            back = viewer.screenshot_when(lambda im: yellow_pixels(im) and
+                                          max(x for x, _ in yellow_pixels(im)) > 640)
+            code, _, _ = viewer.stop()
+        self.assertEqual(code, 0)
+        # the circle at the left is arc 0, the quarter arc at the right arc 1
+        self.assertLess(max(x for x, _ in yellow_pixels(first)), 640)
+        self.assertGreater(min(x for x, _ in yellow_pixels(second)), 640)
+        self.assertGreater(min(x for x, _ in yellow_pixels(back)), 640)
+
     def test_a_drawing_makes_a_picture_with_no_display(self):
         workdir = make_workdir()
         path = write(workdir, "site.dxf", SITE_DXF)
