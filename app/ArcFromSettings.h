@@ -10,3 +10,8 @@
 // asked: its centre, radius (a negative one too, whatever the plane) and sweep are the
 // settings' own values, bit for bit.
 CircleArc arcFromSettings(const AppSettings& settings);
+
+// The other way: the settings whose arc is arc, everything but the shape taken from base. The
+// tilt is in [0, 180] and the azimuth in (-180, 180]; an arc facing +Z or -Z has azimuth 0. For
+// a finite arc, arcFromSettings of the result is arc again up to rounding.
+AppSettings settingsOfArc(const CircleArc& arc, const AppSettings& base);

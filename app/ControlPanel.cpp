@@ -187,7 +187,9 @@ void refreshArcList(ArcListCache& cache, const SceneContent& scene, const ImGuiT
     for (std::size_t i = 0; i < scene.arcs().size(); ++i) {
         const FileArc& arc = scene.fileArc(i);
         char row[512];
-        std::snprintf(row, sizeof row, text::arcRow, arcLabel(arc).c_str(), arc.arc.radius, arc.arc.sweepAngle);
+        // an edited arc is marked, so that what a reload would undo can be seen
+        const std::string label = (scene.isEdited(i) ? "* " : "") + arcLabel(arc);
+        std::snprintf(row, sizeof row, text::arcRow, label.c_str(), arc.arc.radius, arc.arc.sweepAngle);
         if (filter.PassFilter(row)) {
             cache.shown.push_back(static_cast<int>(i));
             cache.rows.emplace_back(row);
@@ -234,6 +236,9 @@ void drawFilesSection()
             ImGui::TextWrapped("%s", text::fileGone);
         else if (!file.problem.empty())
             ImGui::TextWrapped("%s", file.problem.c_str());
+        // said before it happens: a reload, by the button or a change on disk, drops the edits
+        if (file.edited)
+            ImGui::TextWrapped("%s", text::editedWarning);
     }
     if (!openFiles.lastError.empty())
         ImGui::TextWrapped("%s", openFiles.lastError.c_str());
@@ -243,6 +248,13 @@ void drawFilesSection()
     ImGui::SameLine(0, -1);
     if (ImGui::Button(text::frameView, ImVec2(0, 0)))
         selection.frameRequested = true;
+    ImGui::SameLine(0, -1);
+    if (ImGui::Button(text::exportJson, ImVec2(0, 0)))
+        openFiles.exportRequested = true;
+    if (!openFiles.exported.empty() && openFiles.exportProblem.empty())
+        ImGui::Text(text::exportedLine, openFiles.exported.c_str());
+    else if (!openFiles.exported.empty())
+        ImGui::Text(text::notExportedLine, openFiles.exported.c_str(), openFiles.exportProblem.c_str());
     drawArcList();
 }
 

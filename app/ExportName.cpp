@@ -5,14 +5,13 @@
 
 namespace {
 constexpr char kPrefix[] = "arcview-";
-constexpr char kSuffix[] = ".png";
 
-// NNNN of arcview-NNNN.png, or 0 for any other name.
-unsigned long exportNumber(const std::string& name)
+// NNNN of arcview-NNNN followed by kind, or 0 for any other name.
+unsigned long exportNumber(const std::string& name, const std::string& kind)
 {
-    const std::size_t prefix = sizeof kPrefix - 1, suffix = sizeof kSuffix - 1;
+    const std::size_t prefix = sizeof kPrefix - 1, suffix = kind.size();
     if (name.size() <= prefix + suffix || name.compare(0, prefix, kPrefix) != 0 ||
-        name.compare(name.size() - suffix, suffix, kSuffix) != 0)
+        name.compare(name.size() - suffix, suffix, kind) != 0)
         return 0;
     const std::string digits = name.substr(prefix, name.size() - prefix - suffix);
     // more digits than this would not fit the count; such a name is no export of ours
@@ -22,12 +21,14 @@ unsigned long exportNumber(const std::string& name)
 }
 } // namespace
 
-std::string nextExportName(const std::vector<std::string>& names)
+std::string nextExportName(const std::vector<std::string>& names) { return nextExportName(names, ".png"); }
+
+std::string nextExportName(const std::vector<std::string>& names, const std::string& suffix)
 {
     unsigned long highest = 0;
     for (const std::string& name : names)
-        highest = std::max(highest, exportNumber(name));
+        highest = std::max(highest, exportNumber(name, suffix));
     char next[32];
-    std::snprintf(next, sizeof next, "%s%04lu%s", kPrefix, highest + 1, kSuffix);
-    return next;
+    std::snprintf(next, sizeof next, "%s%04lu", kPrefix, highest + 1);
+    return next + suffix;
 }

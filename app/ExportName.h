@@ -8,3 +8,5 @@
 // a number past every earlier export, so none is ever overwritten and the order of the files
 // is the order they were made in. At least four digits; other names are ignored.
 std::string nextExportName(const std::vector<std::string>& names);
+// The same for exports of another kind: arcview-NNNN.json for suffix ".json", counted apart.
+std::string nextExportName(const std::vector<std::string>& names, const std::string& suffix);

@@ -11,6 +11,8 @@ struct OpenFile {
     std::string problem;
     // the file was not there at the last look: its last good arcs are still shown
     bool gone = false;
+    // some of its arcs were edited in the panel: a reload would replace them
+    bool edited = false;
 };
 
 struct OpenFiles {
@@ -21,4 +23,9 @@ struct OpenFiles {
     std::vector<std::string> dropped;
     // why the last dropped file could not be opened ("FILE:LINE: ..."), for the panel
     std::string lastError;
+    // asked by the panel: write the scene, edits included, as the next arcview-NNNN.json
+    bool exportRequested = false;
+    // what the last such export did: the file's name, and why it failed (empty when it did not)
+    std::string exported;
+    std::string exportProblem;
 };

@@ -36,6 +36,10 @@
     TEXT(fileGone, "文件已不存在，显示的是最后读到的圆弧")                   \
     TEXT(reloadFiles, "重新加载")                                            \
     TEXT(frameView, "适合视图")                                              \
+    TEXT(exportJson, "导出 JSON")                                            \
+    TEXT(exportedLine, "已导出 %s")                                          \
+    TEXT(notExportedLine, "无法导出 %s：%s")                                 \
+    TEXT(editedWarning, "此文件有修改：重新加载会用文件里的圆弧替换它们")    \
     TEXT(arcFilter, "筛选##arcs")                                            \
     TEXT(arcList, "##arcList")                                               \
     TEXT(arcRow, "%s  半径 %.6g  扫过 %.6g°")                                \

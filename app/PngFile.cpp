@@ -165,6 +165,15 @@ int writeByRename(const std::string& place, const std::vector<unsigned char>& by
 std::string writePng(const std::string& path, int width, int height,
                      const std::vector<unsigned char>& rgba, Overwrite overwrite)
 {
+    // encoded before anything is opened, so a reader at a FIFO is not kept waiting
+    const std::vector<unsigned char> png = encodePng(width, height, rgba);
+    if (png.empty())
+        return "the picture could not be encoded";
+    return writeFileBytes(path, png, overwrite);
+}
+
+std::string writeFileBytes(const std::string& path, const std::vector<unsigned char>& bytes, Overwrite overwrite)
+{
     int error = 0;
     // a new name is only ever made, never followed
     const std::string place = overwrite == Overwrite::Allowed ? followLinks(path, error) : path;
@@ -173,11 +182,7 @@ std::string writePng(const std::string& path, int width, int height,
     const Kind kind = overwrite == Overwrite::Allowed ? kindOf(place) : Kind::Missing;
     if (kind == Kind::Directory)
         return std::strerror(EISDIR);
-    // encoded before anything is opened, so a reader at a FIFO is not kept waiting
-    const std::vector<unsigned char> png = encodePng(width, height, rgba);
-    if (png.empty())
-        return "the picture could not be encoded";
-    error = kind == Kind::Other ? writeInPlace(place, png) : writeByRename(place, png, overwrite);
+    error = kind == Kind::Other ? writeInPlace(place, bytes) : writeByRename(place, bytes, overwrite);
     return error == 0 ? std::string() : std::strerror(error);
 }
 

@@ -1,4 +1,4 @@
-// Writing pictures as PNG files so that a reader never sees half a file.
+// Writing pictures as PNG files, and other files, so that a reader never sees half a file.
 #pragma once
 
 #include <string>
@@ -16,6 +16,9 @@ enum class Overwrite { Allowed, Never };
 // not be written (strerror's text).
 std::string writePng(const std::string& path, int width, int height,
                      const std::vector<unsigned char>& rgba, Overwrite overwrite);
+
+// The same for any bytes (a scene's JSON): written where path leads, as writePng writes there.
+std::string writeFileBytes(const std::string& path, const std::vector<unsigned char>& bytes, Overwrite overwrite);
 
 // Whether writePng(path, ..., Overwrite::Allowed) could write there, by the same rules: an empty
 // string, or why not. Creates, opens and replaces nothing at path (a FIFO is not opened).

@@ -2,7 +2,11 @@
 
 #include "app/DataFiles.h"
 #include "app/Globals.h"
+#include "app/ArcFromSettings.h"
 #include "app/ArcPicking.h"
+#include "app/ExportName.h"
+#include "app/FileReports.h"
+#include "app/PngFile.h"
 #include "app/SceneProjection.h"
 #include "geometry/ArcTessellation.h"
 #include "camera/Framing.h"
@@ -11,6 +15,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 namespace {
 constexpr glm::vec3 kCentreColor(0.0f, 0.0f, 0.0f);
@@ -56,6 +62,8 @@ void Scene::drawFrame(int width, int height)
     reloadChangedFiles();
     openDroppedFiles(width, height);
     answerRequests(width, height);
+    editSelectedArc();
+    exportIfAsked();
     camera.setDistance(appSettings.cameraDistance);
     // the arcs and their rectangles are tessellated and uploaded only when they were shaped
     // anew; the vertices go up relative to the scene's centre, where floats are finest
@@ -233,10 +241,12 @@ bool Scene::reloadChangedFiles()
         changed = true;
     }
     if (changed) {
-        // the selection stays where the arc still is; the highlight is built anew either way
+        // the selection stays where the arc still is; the highlight and the settings are taken
+        // from the new reading
         if (selection.arc >= static_cast<int>(content.arcs().size()))
             selection.arc = -1;
         shownSelection = -2;
+        settingsSelection = -2;
     }
     return changed;
 }
@@ -266,4 +276,44 @@ void Scene::openDroppedFiles(int width, int height)
         shownSelection = -2;
         frameAll(width, height);
     }
+}
+
+void Scene::editSelectedArc()
+{
+    const int count = static_cast<int>(content.arcs().size());
+    if (!content.showsFiles() || selection.arc < 0 || selection.arc >= count) {
+        settingsSelection = selection.arc;
+        return;
+    }
+    const auto arc = static_cast<std::size_t>(selection.arc);
+    if (selection.arc != settingsSelection) {
+        settingsSelection = selection.arc;
+        appSettings = settingsOfArc(content.arcs()[arc], appSettings);
+        settingsShape = arcShapeOf(appSettings);
+        return;
+    }
+    const std::array<double, 8> shape = arcShapeOf(appSettings);
+    // bit for bit, as the scene's own rebuild compares them
+    if (std::memcmp(shape.data(), settingsShape.data(), sizeof shape) == 0)
+        return;
+    settingsShape = shape;
+    content.editArc(arc, arcFromSettings(appSettings));
+    shownSelection = -2;
+    for (std::size_t i = 0; i < openFiles.files.size(); ++i)
+        openFiles.files[i].edited = content.hasEdits(i);
+}
+
+void Scene::exportIfAsked()
+{
+    if (!openFiles.exportRequested)
+        return;
+    openFiles.exportRequested = false;
+    const std::string text = fileReportsJson(content.openFiles());
+    const std::vector<unsigned char> bytes(text.begin(), text.end());
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(".", error))
+        names.push_back(entry.path().filename().string());
+    openFiles.exported = nextExportName(names, ".json");
+    openFiles.exportProblem = writeFileBytes(openFiles.exported, bytes, Overwrite::Never);
 }

@@ -1,6 +1,7 @@
 // The 3-D content of the main window: the arc, its centre and its bounding rectangle.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct Scene {
     bool reloadChangedFiles();
     // Adds the files dropped on the window since the last frame; the first ones frame the view.
     void openDroppedFiles(int width, int height);
+    // The panel's shape and placement settings edit the selected arc of the files: they take
+    // its values when it is selected, and a change of them replaces it in memory.
+    void editSelectedArc();
+    // Writes the scene as the next arcview-NNNN.json when the panel asked.
+    void exportIfAsked();
 
     ShaderProgram pointProgram;
     ShaderProgram lineProgram;
@@ -52,6 +58,9 @@ struct Scene {
     int shownSelection = -1;
     // the open files, one each
     std::vector<FileWatch> watches;
+    // the selection the settings were last taken from, and the shape they then had
+    int settingsSelection = -1;
+    std::array<double, 8> settingsShape{};
     // what the drawables hold, to upload again only when it changes
     SceneContent content;
 };

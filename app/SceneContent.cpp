@@ -1,5 +1,6 @@
 #include "app/SceneContent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -7,12 +8,6 @@
 #include "app/ArcFromSettings.h"
 
 namespace {
-// every setting arcFromSettings reads
-std::array<double, 8> shapeOf(const AppSettings& s)
-{
-    return {s.radius, s.startAngle, s.sweepAngle, s.center[0], s.center[1], s.center[2], s.tilt, s.azimuth};
-}
-
 bool isFinite(const glm::dvec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 void appendBox(const CircleArc& arc, std::vector<Line>& lines)
@@ -43,6 +38,11 @@ SceneBounds boundsOfLines(const std::vector<Line>& boxes, const std::vector<Line
 }
 } // namespace
 
+std::array<double, 8> arcShapeOf(const AppSettings& s)
+{
+    return {s.radius, s.startAngle, s.sweepAngle, s.center[0], s.center[1], s.center[2], s.tilt, s.azimuth};
+}
+
 SceneBounds boundsOf(const CircleArc& arc)
 {
     if (!arc.isFinite())
@@ -66,7 +66,7 @@ bool SceneContent::update(const AppSettings& settings)
         built = true;
         return first;
     }
-    const std::array<double, 8> next = shapeOf(settings);
+    const std::array<double, 8> next = arcShapeOf(settings);
     // bit for bit: the same bits give the same arc, a not-a-number included
     if (built && std::memcmp(next.data(), shape.data(), sizeof shape) == 0)
         return false;
@@ -84,20 +84,52 @@ bool SceneContent::update(const AppSettings& settings)
 
 void SceneContent::addFile(ArcFile file)
 {
+    // the new file's arcs come last: every earlier arc keeps its place and its edit mark
+    const std::vector<bool> edited = arcEdited;
     files.push_back(std::move(file));
     rebuild();
+    std::copy(edited.begin(), edited.end(), arcEdited.begin());
 }
 
 void SceneContent::replaceFile(std::size_t i, ArcFile file)
 {
     files[i] = std::move(file);
+    // a new reading replaces the edits of that file
+    std::vector<bool> kept;
+    for (std::size_t k = 0; k < arcPlaces.size(); ++k) {
+        if (arcPlaces[k].first != i)
+            kept.push_back(arcEdited[k]);
+    }
     rebuild();
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < arcPlaces.size(); ++k)
+        arcEdited[k] = arcPlaces[k].first != i && next < kept.size() ? kept[next++] : false;
+}
+
+void SceneContent::editArc(std::size_t i, const CircleArc& arc)
+{
+    const auto& [file, index] = arcPlaces[i];
+    files[file].arcs[index].arc = arc;
+    const std::vector<bool> edited = arcEdited;
+    rebuild();
+    arcEdited = edited;
+    arcEdited[i] = true;
+}
+
+bool SceneContent::hasEdits(std::size_t file) const
+{
+    for (std::size_t k = 0; k < arcPlaces.size(); ++k) {
+        if (arcPlaces[k].first == file && arcEdited[k])
+            return true;
+    }
+    return false;
 }
 
 void SceneContent::rebuild()
 {
     sceneArcs.clear();
     arcPlaces.clear();
+    arcEdited.clear();
     bboxLines.clear();
     drawingLines.clear();
     buildFromFiles();
@@ -116,6 +148,7 @@ void SceneContent::buildFromFiles()
         for (std::size_t a = 0; a < files[f].arcs.size(); ++a) {
             const FileArc& arc = files[f].arcs[a];
             arcPlaces.emplace_back(f, a);
+            arcEdited.push_back(false);
             sceneArcs.push_back(arc.arc);
             appendBox(arc.arc, bboxLines);
         }

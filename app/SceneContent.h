@@ -17,6 +17,9 @@ struct SceneBounds {
     double radius = 0.0;
 };
 
+// Every setting arcFromSettings reads, in one array, to tell whether any of them changed.
+std::array<double, 8> arcShapeOf(const AppSettings& settings);
+
 // The sphere about the arc's rectangle; one of no size at the centre for an arc that is not
 // finite.
 SceneBounds boundsOf(const CircleArc& arc);
@@ -33,6 +36,13 @@ public:
     // The files' arcs again with file added at the end (the first turns the settings' arc into
     // the files' scene); the next update uploads.
     void addFile(ArcFile file);
+    // Arc i of arcs() replaced, in memory only, and marked as edited; the next update uploads.
+    void editArc(std::size_t i, const CircleArc& arc);
+    // whether arc i was edited since its file was last read
+    bool isEdited(std::size_t i) const { return arcEdited[i]; }
+    // whether any arc of file i was
+    bool hasEdits(std::size_t file) const;
+
 
     // Rebuilds the settings' arc and its rectangle when the settings' radius, angles, centre, tilt
     // or azimuth differ from those of the last build, bit for bit, and on the first call; with
@@ -68,6 +78,7 @@ private:
     std::vector<CircleArc> sceneArcs;
     // for each arc of the files: its file and its place in it
     std::vector<std::pair<std::size_t, std::size_t>> arcPlaces;
+    std::vector<bool> arcEdited;
     std::vector<Line> bboxLines;
     std::vector<Line> drawingLines;
     glm::dvec3 localOrigin{0.0};

@@ -100,4 +100,26 @@ TEST(ArcFromSettings, EchoesWhatWasAskedAndANegativeRadiusStaysContinuous)
     }
 }
 
+// An arc from a file, in any plane, edited through the panel: its settings make the same arc.
+TEST(ArcFromSettings, SettingsOfAnyArcMakeTheSameArcAgain)
+{
+    const struct { glm::dvec3 normal, startDir; } rows[] = {
+        {{0, 0, 1}, {1, 0, 0}},          {{0, 0, 1}, {0, -1, 0}},   {{0, 0, -1}, {1, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}},          {{1, 2, 3}, {3, 0, -1}},   {{-0.3, 0.1, -0.9}, {0.1, 0.9, 0.0}},
+    };
+    for (const auto& row : rows) {
+        const glm::dvec3 normal = glm::normalize(row.normal);
+        // the start direction made perpendicular to the normal
+        const glm::dvec3 start = glm::normalize(row.startDir - glm::dot(row.startDir, normal) * normal);
+        const CircleArc arc({500000, 4000000, 12}, start, normal, -2.5, 123.0);
+        const CircleArc again = arcFromSettings(settingsOfArc(arc, AppSettings{}));
+        SCOPED_TRACE(testing::Message() << row.normal.x << " " << row.normal.y << " " << row.normal.z);
+        EXPECT_EQ(again.center, arc.center);
+        EXPECT_EQ(again.radius, arc.radius);
+        EXPECT_EQ(again.sweepAngle, arc.sweepAngle);
+        expectNear(again.normal, arc.normal, 1e-14);
+        expectNear(again.startDir, arc.startDir, 1e-14);
+    }
+}
+
 } // namespace

@@ -9,10 +9,12 @@ import threading
 import time
 import unittest
 
-from harness import OPEN_PANEL, BACKGROUND, Viewer, is_green, make_workdir, near, read_png, run
+from harness import OPEN_PANEL, PANEL, BACKGROUND, Viewer, is_green, make_workdir, near, read_png, run
 
 SURVEY = (500000.0, 4000000.0, 0.0)
 PANEL_LINE = 22  # pixels from one line of the panel's text to the next
+FILES_HEADER = (60, 314)  # the "文件" section's header, under the two closed sections
+EXPORT_BUTTON = (205, 410)  # "导出 JSON", once an edit's warning stands above it
 
 
 def write(workdir, name, text):
@@ -221,6 +223,44 @@ class OpenFiles(unittest.TestCase):
         self.assertLess(max(x for x, _ in yellow_pixels(first)), 640)
         self.assertGreater(min(x for x, _ in yellow_pixels(second)), 640)
         self.assertGreater(min(x for x, _ in yellow_pixels(back)), 640)
+
+    def test_the_panel_edits_the_selected_arc_and_exports_the_scene(self):
+        workdir = make_workdir()
+        path = site_json(workdir)
+        with Viewer(workdir=workdir, args=[path], title="arcview - site.json") as viewer:
+            viewer.click(FILES_HEADER)
+            viewer.click((1100, 650))
+            viewer.key("Tab")  # the circle of radius 50
+            small = viewer.screenshot_when(lambda im: yellows(im) > 20)
+            viewer.type_into(PANEL["radius"], "80")
+            large = viewer.screenshot_when(lambda im: max(x for x, _ in yellow_pixels(im) or [(0, 0)]) >
+                                           max(x for x, _ in yellow_pixels(small)) + 20)
+            # the edit's warning has pushed the buttons down by its two lines
+            viewer.click(EXPORT_BUTTON)
+            exported = os.path.join(workdir, "arcview-0001.json")
+            for _ in range(50):
+                if os.path.exists(exported):
+                    break
+                time.sleep(0.1)
+            # a new reading of the file replaces the edit
+            with open(path + ".new", "w") as file:
+                file.write(site_text())
+            os.replace(path + ".new", path)
+            reloaded = viewer.screenshot_when(lambda im: abs(spread(im) - spread(small)) <= 2)
+            code, _, _ = viewer.stop()
+        self.assertEqual(code, 0)
+        # the panel hides the circles' left: measure their heights
+        height = lambda image: (max(y for _, y in yellow_pixels(image)) - min(y for _, y in yellow_pixels(image)))
+        self.assertAlmostEqual(height(large) / height(small), 80 / 50, delta=0.05)
+        with open(exported) as file:
+            scene = json.load(file)
+        self.assertEqual([arc["arc"]["radius"] for arc in scene["arcs"]], [80, 20])
+        self.assertEqual(scene["arcs"][1]["name"], "east")
+        # the export opens as a file of arcs again
+        code, out, _ = run(["--json", exported], workdir=workdir, env={"DISPLAY": None})
+        self.assertEqual(code, 0)
+        self.assertEqual([arc["arc"]["radius"] for arc in json.loads(out)["arcs"]], [80, 20])
+        self.assertAlmostEqual(spread(reloaded), spread(small), delta=2)
 
     def test_a_drawing_makes_a_picture_with_no_display(self):
         workdir = make_workdir()
