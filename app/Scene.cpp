@@ -14,6 +14,7 @@
 #include "render/StencilMark.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -92,6 +93,13 @@ void Scene::drawFrame(int width, int height)
         // where the arc touches its rectangle both lie at the same depth: the arc wins
         StencilMark arcOverBox;
         circleArcDrawable.drawLines();
+        // an arc of a colour of its own goes over its green self: same segments, same depths
+        glDepthFunc(GL_LEQUAL);
+        for (auto& [colour, lines] : colouredArcs) {
+            lineProgram.setVec3("color", colour);
+            lines->draw();
+        }
+        glDepthFunc(GL_LESS);
         // the marks sit on the arc, and win over the rectangle as the arc does
         if (markProgram.isLinked()) {
             markProgram.use();
@@ -182,6 +190,27 @@ void Scene::upload()
     arcEndMarks.update(ends);
     if (content.showsFiles())
         contextDrawable.update(content.contextLines(), origin);
+    uploadColouredArcs();
+}
+
+void Scene::uploadColouredArcs()
+{
+    std::map<std::array<float, 3>, std::vector<Line>> byColour;
+    if (content.showsFiles()) {
+        for (std::size_t i = 0; i < content.arcs().size(); ++i) {
+            const std::optional<glm::vec3>& colour = content.fileArc(i).color;
+            if (!colour)
+                continue;
+            std::vector<Line>& lines = byColour[{colour->r, colour->g, colour->b}];
+            const std::vector<Line> segments = tessellateArc(content.arcs()[i]);
+            lines.insert(lines.end(), segments.begin(), segments.end());
+        }
+    }
+    colouredArcs.clear();
+    for (const auto& [colour, lines] : byColour) {
+        colouredArcs.emplace_back(glm::vec3(colour[0], colour[1], colour[2]), std::make_unique<LineDrawable>());
+        colouredArcs.back().second->update(lines, content.origin());
+    }
 }
 
 namespace {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ struct Scene {
     void drawFrame(int width, int height);
     // Puts what content holds on the GPU.
     void upload();
+    // The arcs of the files that give them a colour, one buffer a colour.
+    void uploadColouredArcs();
     // Turns the camera to look down -Z at the centre of the scene's bounds, from where they just
     // fit a framebuffer of width x height; that view is also where the camera's reset goes.
     void frameAll(int width, int height);
@@ -52,6 +56,8 @@ struct Scene {
     ArcEndMarks arcEndMarks;
     LineDrawable bboxDrawable;
     LineDrawable contextDrawable;
+    // the arcs whose file gives them a colour, one drawable a colour, drawn over the green
+    std::vector<std::pair<glm::vec3, std::unique_ptr<LineDrawable>>> colouredArcs;
     LineDrawable selectedArcDrawable;
     LineDrawable selectedBoxDrawable;
     // the selection the two hold

@@ -52,6 +52,10 @@ def green_columns(image):
                    if is_green(image.pixel(x, y))})
 
 
+def is_red(c):
+    return c[0] > 180 and c[1] < 90 and c[2] < 90
+
+
 def is_yellow(c):
     return c[0] > 180 and c[1] > 140 and c[2] < 90
 
@@ -261,6 +265,21 @@ class OpenFiles(unittest.TestCase):
         self.assertEqual(code, 0)
         self.assertEqual([arc["arc"]["radius"] for arc in json.loads(out)["arcs"]], [80, 20])
         self.assertAlmostEqual(spread(reloaded), spread(small), delta=2)
+
+    def test_an_arc_of_a_colour_of_its_own_is_drawn_in_it(self):
+        workdir = make_workdir()
+        x, y, z = SURVEY
+        path = write(workdir, "red.json", json.dumps({"arcs": [
+            {"center": [x, y, z], "radius": 50},
+            {"center": [x + 200, y, z], "radius": 50, "color": "#ff0000"}]}))
+        code, _, err = run([path, "--screenshot", "red.png"], workdir=workdir, env={"DISPLAY": None})
+        self.assertEqual((code, err), (0, ""))
+        image = read_png(os.path.join(workdir, "red.png"))
+        reds = [px for px in range(0, image.width, 2) for py in range(0, image.height, 2)
+                if is_red(image.pixel(px, py))]
+        # the red circle is the right one; the left one stays green
+        self.assertTrue(reds and min(reds) > 640, reds[:3])
+        self.assertTrue(green_columns(image) and green_columns(image)[0] < 640)
 
     def test_a_drawing_makes_a_picture_with_no_display(self):
         workdir = make_workdir()
