@@ -239,6 +239,8 @@ void drawFilesSection()
         // said before it happens: a reload, by the button or a change on disk, drops the edits
         if (file.edited)
             ImGui::TextWrapped("%s", text::editedWarning);
+        for (const std::string& skipped : file.skipped)
+            ImGui::TextWrapped(text::skippedLine, skipped.c_str());
     }
     if (!openFiles.lastError.empty())
         ImGui::TextWrapped("%s", openFiles.lastError.c_str());
@@ -255,6 +257,7 @@ void drawFilesSection()
         ImGui::Text(text::exportedLine, openFiles.exported.c_str());
     else if (!openFiles.exported.empty())
         ImGui::Text(text::notExportedLine, openFiles.exported.c_str(), openFiles.exportProblem.c_str());
+    ImGui::Checkbox(text::showContext, &openFiles.showContext);
     drawArcList();
 }
 

@@ -13,12 +13,16 @@ struct OpenFile {
     bool gone = false;
     // some of its arcs were edited in the panel: a reload would replace them
     bool edited = false;
+    // what its reader left out, by reason: "3 (non-uniform scale)"
+    std::vector<std::string> skipped;
 };
 
 struct OpenFiles {
     std::vector<OpenFile> files;
     // asked by the panel: read every file again at the next scene frame
     bool reloadRequested = false;
+    // whether a drawing's own lines are drawn under its arcs
+    bool showContext = true;
     // dropped on the window since the last scene frame, which adds them to the scene
     std::vector<std::string> dropped;
     // why the last dropped file could not be opened ("FILE:LINE: ..."), for the panel

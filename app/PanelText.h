@@ -35,6 +35,8 @@
     TEXT(fileLine, "%s：%d 条圆弧")                                          \
     TEXT(fileGone, "文件已不存在，显示的是最后读到的圆弧")                   \
     TEXT(reloadFiles, "重新加载")                                            \
+    TEXT(skippedLine, "略去 %s")                                             \
+    TEXT(showContext, "显示图纸中的线条")                                    \
     TEXT(frameView, "适合视图")                                              \
     TEXT(exportJson, "导出 JSON")                                            \
     TEXT(exportedLine, "已导出 %s")                                          \

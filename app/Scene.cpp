@@ -27,6 +27,15 @@ constexpr glm::vec3 kContextColor(0.25f, 0.25f, 0.25f);
 constexpr glm::vec3 kSelectedColor(1.0f, 0.8f, 0.0f);
 // how near the cursor a click must pass an arc to pick it, in framebuffer pixels
 constexpr double kPickPixels = 5.0;
+
+// A file as the panel lists it, just read.
+OpenFile statusOf(const ArcFile& file)
+{
+    OpenFile status{file.path, static_cast<int>(file.arcs.size()), {}, false, false, {}};
+    for (const auto& [reason, count] : file.skipped)
+        status.skipped.push_back(std::to_string(count) + " (" + reason + ")");
+    return status;
+}
 } // namespace
 
 Scene::Scene(const std::string& dataPrefix, std::vector<ArcFile> files)
@@ -43,7 +52,7 @@ Scene::Scene(const std::string& dataPrefix, std::vector<ArcFile> files)
     openFiles = {};
     for (const ArcFile& file : content.openFiles()) {
         watches.emplace_back(file.path);
-        openFiles.files.push_back({file.path, static_cast<int>(file.arcs.size()), {}, false});
+        openFiles.files.push_back(statusOf(file));
     }
 }
 
@@ -85,7 +94,7 @@ void Scene::drawFrame(int width, int height)
         lineProgram.use();
         lineProgram.setMat4("mvp", mvp);
         // a drawing's own lines lie under its arcs
-        if (content.showsFiles()) {
+        if (content.showsFiles() && openFiles.showContext) {
             lineProgram.setVec3("color", kContextColor);
             contextDrawable.draw();
         }
@@ -264,8 +273,7 @@ bool Scene::reloadChangedFiles()
             continue;
         }
         ArcFile& file = std::get<ArcFile>(read);
-        status.problem.clear();
-        status.arcs = static_cast<int>(file.arcs.size());
+        status = statusOf(file);
         content.replaceFile(i, std::move(file));
         changed = true;
     }
@@ -296,7 +304,7 @@ void Scene::openDroppedFiles(int width, int height)
         }
         ArcFile& file = std::get<ArcFile>(read);
         watches.emplace_back(path);
-        openFiles.files.push_back({path, static_cast<int>(file.arcs.size()), {}, false});
+        openFiles.files.push_back(statusOf(file));
         content.addFile(std::move(file));
     }
     // from the settings' arc to the files' scene: the view moves to them
