@@ -1,23 +1,23 @@
 #include "app/Scene.h"
 
-#include "app/DataFiles.h"
-#include "app/Globals.h"
 #include "app/ArcFromSettings.h"
 #include "app/ArcPicking.h"
+#include "app/DataFiles.h"
 #include "app/ExportName.h"
 #include "app/FileReports.h"
+#include "app/Globals.h"
 #include "app/PngFile.h"
+#include "app/SceneExport.h"
 #include "app/SceneProjection.h"
-#include "geometry/ArcTessellation.h"
 #include "camera/Framing.h"
 #include "geometry/ArcEnds.h"
+#include "geometry/ArcTessellation.h"
 #include "render/StencilMark.h"
 
 #include <algorithm>
-#include <map>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <map>
 
 namespace {
 constexpr glm::vec3 kCentreColor(0.0f, 0.0f, 0.0f);
@@ -347,10 +347,6 @@ void Scene::exportIfAsked()
     openFiles.exportRequested = false;
     const std::string text = fileReportsJson(content.openFiles());
     const std::vector<unsigned char> bytes(text.begin(), text.end());
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(".", error))
-        names.push_back(entry.path().filename().string());
-    openFiles.exported = nextExportName(names, ".json");
+    openFiles.exported = nextExportName(workingDirectoryNames(), ".json");
     openFiles.exportProblem = writeFileBytes(openFiles.exported, bytes, Overwrite::Never);
 }

@@ -9,7 +9,6 @@
 #include "app/PngFile.h"
 #include "render/FramebufferCapture.h"
 
-namespace {
 std::vector<std::string> workingDirectoryNames()
 {
     std::vector<std::string> names;
@@ -18,7 +17,6 @@ std::vector<std::string> workingDirectoryNames()
         names.push_back(entry.path().filename().string());
     return names;
 }
-} // namespace
 
 SceneExportResult exportScene(int width, int height)
 {

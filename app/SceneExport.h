@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What the last export did, for the panel to say.
 struct SceneExportResult {
@@ -16,6 +17,9 @@ struct SceneExport {
     bool requested = false;
     SceneExportResult last;
 };
+
+// The names in the working directory, where exports go: what nextExportName counts from.
+std::vector<std::string> workingDirectoryNames();
 
 // Writes the back buffer (framebuffer size width x height, scene drawn) as the next free
 // arcview-NNNN.png in the working directory, never replacing a file. Needs the context current.
