@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppSettings.h"
+#include "scene/AppSettings.h"
 #include "app/WindowSize.h"
 
 struct CommandLine {

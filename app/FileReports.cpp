@@ -2,18 +2,8 @@
 
 #include <iostream>
 
-#include "app/ArcReportJson.h"
+#include "io/ArcReportJson.h"
 #include "geometry/ArcReport.h"
-
-std::string fileReportsJson(const std::vector<ArcFile>& files)
-{
-    std::vector<SourcedReport> reports;
-    for (const ArcFile& file : files) {
-        for (const FileArc& arc : file.arcs)
-            reports.push_back({measureArc(arc.arc), arc.name, arc.color, arc.source});
-    }
-    return arcReportsJson(reports);
-}
 
 std::string selectionProblem(int arc, const std::vector<ArcFile>& files)
 {

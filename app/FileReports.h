@@ -8,9 +8,6 @@
 
 #include "io/ArcFile.h"
 
-// {"arcs": [...]} of every arc of files, in order (arcReportsJson).
-std::string fileReportsJson(const std::vector<ArcFile>& files);
-
 // Empty when arc (from 0; -1 for none) is one of the files' arcs; else the usage error, in the
 // command line's two lines.
 std::string selectionProblem(int arc, const std::vector<ArcFile>& files);

@@ -4,13 +4,16 @@
 #include <cstdio>
 
 #include "app/Allocator.h"
-#include "app/Globals.h"
+#include "app/ProgramState.h"
 
 namespace {
 // cursor units a click may move between press and release and still be a click, not an orbit
 constexpr double kClickSlop = 3.0;
 
-void noteEvent() { framePacing.noteEvent(glfwGetTime()); }
+// the window's user pointer, set with the callbacks (createMainWindow)
+ProgramState& stateOf(GLFWwindow* window) { return *static_cast<ProgramState*>(glfwGetWindowUserPointer(window)); }
+
+void noteEvent(GLFWwindow* window) { stateOf(window).framePacing.noteEvent(glfwGetTime()); }
 } // namespace
 
 void errorCallback(int error, const char* description)
@@ -18,17 +21,19 @@ void errorCallback(int error, const char* description)
     std::fprintf(stderr, "GLFW Error %d: %s\n", error, description);
 }
 
-void framebufferSizeCallback(GLFWwindow*, int width, int height)
+void framebufferSizeCallback(GLFWwindow* window, int width, int height)
 {
     glViewport(0, 0, width, height);
     noteFramebufferResized();
-    windowSizeChanged = true;
-    noteEvent();
+    stateOf(window).panel.windowSizeChanged = true;
+    noteEvent(window);
 }
 
 void cursorPositionCallback(GLFWwindow* window, double x, double y)
 {
-    noteEvent();
+    noteEvent(window);
+    ProgramState& state = stateOf(window);
+    InputState& inputState = state.input;
     const float cursorX = static_cast<float>(x);
     const float cursorY = static_cast<float>(y);
     // the first event has no previous position: measure from itself
@@ -43,7 +48,7 @@ void cursorPositionCallback(GLFWwindow* window, double x, double y)
     inputState.lastY = cursorY;
     // over the panel the cursor is still followed, so that the next drag in the scene is
     // measured from where it starts; only the camera is left alone
-    if (uiWantCaptureMouse)
+    if (state.panel.wantsMouse)
         return;
 
     CameraNavMode mode = CameraNavMode::None;
@@ -57,39 +62,43 @@ void cursorPositionCallback(GLFWwindow* window, double x, double y)
     // a minimised window has no framebuffer, and the orbit divides by its size
     if (width == 0 || height == 0)
         return;
-    camera.handleMouseMove(width, height, dx, dy, mode);
+    state.camera.handleMouseMove(width, height, dx, dy, mode);
 }
 
-void scrollCallback(GLFWwindow*, double, double yOffset)
+void scrollCallback(GLFWwindow* window, double, double yOffset)
 {
-    noteEvent();
+    noteEvent(window);
+    ProgramState& state = stateOf(window);
     // over the panel the wheel is the panel's: it scrolls it, and must not zoom as well
-    if (uiWantCaptureMouse)
+    if (state.panel.wantsMouse)
         return;
     // once the field of view goes no further, the wheel moves the camera instead
-    const double leftover = camera.handleScroll(yOffset);
+    const double leftover = state.camera.handleScroll(yOffset);
     if (leftover != 0.0)
-        appSettings.cameraDistance = Camera::dollyDistance(appSettings.cameraDistance, leftover);
+        state.settings.cameraDistance = Camera::dollyDistance(state.settings.cameraDistance, leftover);
 }
 
-void contentScaleCallback(GLFWwindow*, float, float yScale)
+void contentScaleCallback(GLFWwindow* window, float, float yScale)
 {
-    noteEvent();
-    if (yScale > 0.0f && yScale != panelLook.scale) {
-        panelLook.scale = yScale;
-        panelLook.scaleChanged = true;
+    noteEvent(window);
+    PanelLook& look = stateOf(window).panel.look;
+    if (yScale > 0.0f && yScale != look.scale) {
+        look.scale = yScale;
+        look.scaleChanged = true;
     }
 }
 
 void mouseButtonCallback(GLFWwindow* window, int button, int action, int)
 {
-    noteEvent();
+    noteEvent(window);
+    ProgramState& state = stateOf(window);
+    InputState& inputState = state.input;
     if (button != GLFW_MOUSE_BUTTON_LEFT)
         return;
     double x = 0.0, y = 0.0;
     glfwGetCursorPos(window, &x, &y);
     if (action == GLFW_PRESS) {
-        inputState.leftPressedInScene = !uiWantCaptureMouse;
+        inputState.leftPressedInScene = !state.panel.wantsMouse;
         inputState.pressX = x;
         inputState.pressY = y;
         return;
@@ -105,51 +114,53 @@ void mouseButtonCallback(GLFWwindow* window, int button, int action, int)
     glfwGetFramebufferSize(window, &width, &height);
     if (windowWidth == 0 || windowHeight == 0)
         return;
-    selection.pickRequested = true;
-    selection.pickX = x * width / windowWidth;
-    selection.pickY = y * height / windowHeight;
+    state.requests.pick = true;
+    state.requests.pickX = x * width / windowWidth;
+    state.requests.pickY = y * height / windowHeight;
 }
-void keyCallback(GLFWwindow*, int, int, int, int) { noteEvent(); }
-void charCallback(GLFWwindow*, unsigned int) { noteEvent(); }
-void cursorEnterCallback(GLFWwindow*, int) { noteEvent(); }
-void windowFocusCallback(GLFWwindow*, int) { noteEvent(); }
-void windowRefreshCallback(GLFWwindow*) { noteEvent(); }
-void windowIconifyCallback(GLFWwindow*, int) { noteEvent(); }
+void keyCallback(GLFWwindow* window, int, int, int, int) { noteEvent(window); }
+void charCallback(GLFWwindow* window, unsigned int) { noteEvent(window); }
+void cursorEnterCallback(GLFWwindow* window, int) { noteEvent(window); }
+void windowFocusCallback(GLFWwindow* window, int) { noteEvent(window); }
+void windowRefreshCallback(GLFWwindow* window) { noteEvent(window); }
+void windowIconifyCallback(GLFWwindow* window, int) { noteEvent(window); }
 
-void dropCallback(GLFWwindow*, int count, const char** paths)
+void dropCallback(GLFWwindow* window, int count, const char** paths)
 {
-    noteEvent();
+    noteEvent(window);
     for (int i = 0; i < count; ++i)
-        openFiles.dropped.emplace_back(paths[i]);
+        stateOf(window).requests.dropped.emplace_back(paths[i]);
 }
 
-void processInput(GLFWwindow* window)
+void processInput(GLFWwindow* window, ProgramState& state)
 {
+    InputState& inputState = state.input;
+    const PanelState& panel = state.panel;
     // a press the panel takes, to cancel an edit or close a popup, never closes the window,
     // however long the key is then held
     const bool escape = glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
-    if (escape && !inputState.escapeDown && !uiWantsEscape)
+    if (escape && !inputState.escapeDown && !panel.wantsEscape)
         glfwSetWindowShouldClose(window, true);
     inputState.escapeDown = escape;
 
     const bool exportKey = glfwGetKey(window, GLFW_KEY_F12) == GLFW_PRESS;
     if (exportKey && !inputState.exportKeyDown)
-        sceneExport.requested = true;
+        state.requests.exportPicture = true;
     inputState.exportKeyDown = exportKey;
 
     // Tab and Shift+Tab step through the arcs, unless the panel has the keyboard
     const bool tabKey = glfwGetKey(window, GLFW_KEY_TAB) == GLFW_PRESS;
-    if (tabKey && !inputState.tabKeyDown && !uiWantsKeyboard) {
+    if (tabKey && !inputState.tabKeyDown && !panel.wantsKeyboard) {
         const bool shift = glfwGetKey(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
                            glfwGetKey(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
-        selection.step = shift ? -1 : 1;
+        state.requests.step = shift ? -1 : 1;
     }
     inputState.tabKeyDown = tabKey;
 
     // "F" frames the selection, or everything; not while a field takes the letter
     const bool frameKey = glfwGetKey(window, GLFW_KEY_F) == GLFW_PRESS;
-    if (frameKey && !inputState.frameKeyDown && !uiWantsText)
-        selection.frameRequested = true;
+    if (frameKey && !inputState.frameKeyDown && !panel.wantsText)
+        state.requests.frame = true;
     inputState.frameKeyDown = frameKey;
 
     const int middle = glfwGetMouseButton(window, GLFW_MOUSE_BUTTON_MIDDLE);

@@ -5,6 +5,10 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+struct ProgramState;
+
+// Every callback but errorCallback finds the program's state through the window's user pointer.
+
 void errorCallback(int error, const char* description);
 void framebufferSizeCallback(GLFWwindow* window, int width, int height);
 void cursorPositionCallback(GLFWwindow* window, double x, double y);
@@ -21,6 +25,6 @@ void windowRefreshCallback(GLFWwindow* window);
 void windowIconifyCallback(GLFWwindow* window, int iconified);
 // Files dropped on the window: the next scene frame opens them.
 void dropCallback(GLFWwindow* window, int count, const char** paths);
-// Once per frame: Escape closes the window, F12 asks for an export of the scene; the left and
-// middle buttons are sampled.
-void processInput(GLFWwindow* window);
+// Once per frame: Escape closes the window, F12 asks for an export of the scene, Tab steps
+// through the arcs and F frames them; the left and middle buttons are sampled.
+void processInput(GLFWwindow* window, ProgramState& state);

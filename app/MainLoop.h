@@ -4,20 +4,21 @@
 #include <imgui.h>
 
 #include "app/Allocator.h"
-#include "app/ControlPanel.h"
-#include "app/Globals.h"
 #include "app/Input.h"
-#include "app/UserInterface.h"
+#include "app/ProgramState.h"
+#include "ui/ControlPanel.h"
+#include "ui/UserInterface.h"
 
-// Runs frames until the window should close: events, input, the panel, sceneFrame() to clear
+// Runs frames of state until the window should close: events, input, the panel, sceneFrame() to clear
 // and draw the 3-D content, then the interface on top, interfaceDrawn() (the whole picture is
 // drawn; the viewer resolves its target into the back buffer there) and the swap. While nothing
 // can change the picture it waits for events instead (FramePacing), and asks idle() after each
 // wait whether something else did (a file changed on disk); idleWakeSeconds bounds the wait.
 template <class SceneFrame, class InterfaceDrawn, class Idle = bool (*)()>
-void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame, InterfaceDrawn&& interfaceDrawn,
-                 Idle&& idle = [] { return false; }, double idleWakeSeconds = 1.0)
+void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFrame&& sceneFrame,
+                 InterfaceDrawn&& interfaceDrawn, Idle&& idle = [] { return false; }, double idleWakeSeconds = 1.0)
 {
+    FramePacing& framePacing = state.framePacing;
     framePacing.noteEvent(glfwGetTime()); // the first picture
     while (!glfwWindowShouldClose(window)) {
         // nothing to show while iconified: sleep until an event arrives
@@ -37,9 +38,9 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, SceneFrame&& sceneFrame, Inter
             continue;
         }
         glfwPollEvents();
-        processInput(window);
-        beginUserInterfaceFrame();
-        drawControlPanel(io);
+        processInput(window, state);
+        beginUserInterfaceFrame(state.panel.look);
+        drawControlPanel(io, state.panel, panelModel(state));
         sceneFrame();
         renderUserInterface(io);
         interfaceDrawn();

@@ -6,15 +6,15 @@
 
 #include <imgui_freetype.h>
 
-#include "app/ControlPanel.h"
 #include "app/DataFiles.h"
 #include "app/DataFolderReport.h"
-#include "app/Globals.h"
 #include "app/HeadlessContext.h"
-#include "app/PngFile.h"
-#include "app/Scene.h"
-#include "app/UserInterface.h"
+#include "app/ProgramState.h"
+#include "app/SceneFrame.h"
+#include "io/PngFile.h"
 #include "render/PictureTarget.h"
+#include "ui/ControlPanel.h"
+#include "ui/UserInterface.h"
 
 namespace {
 // The panel lays itself out over its first frames, and fits its height to what it shows over
@@ -35,16 +35,16 @@ struct DrawnPicture {
 
 // The frames the viewer would draw, as it draws them, into target; the last one is kept, read
 // before the panel goes over it unless the panel is wanted.
-std::vector<unsigned char> drawFrames(PictureTarget& target, Scene& scene, ImGuiIO& io,
-                                      const WindowSize& size, bool withPanel)
+std::vector<unsigned char> drawFrames(ProgramState& state, PictureTarget& target, SceneRenderer& renderer,
+                                      ImGuiIO& io, const WindowSize& size, bool withPanel)
 {
     std::vector<unsigned char> rgba;
     for (int frame = 1; frame <= kPictureFrame; ++frame) {
         const bool last = frame == kPictureFrame;
         beginWindowlessInterfaceFrame(size.width, size.height);
-        drawControlPanel(io);
+        drawControlPanel(io, state.panel, panelModel(state));
         target.bind();
-        scene.drawFrame(size.width, size.height);
+        drawSceneFrame(state, renderer, size.width, size.height);
         if (last && !withPanel) {
             target.resolve();
             rgba = target.read();
@@ -59,7 +59,7 @@ std::vector<unsigned char> drawFrames(PictureTarget& target, Scene& scene, ImGui
 }
 
 // Everything that needs the context, from the target to the panel's release, in lifetime order.
-DrawnPicture drawWithContext(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile> files)
+DrawnPicture drawWithContext(const CommandLine& command, GlyphSet glyphs, ProgramState& state)
 {
     PictureTarget target;
     const WindowSize& size = command.windowSize;
@@ -68,24 +68,24 @@ DrawnPicture drawWithContext(const CommandLine& command, GlyphSet glyphs, std::v
         return {{}, problem};
     const DataFolder data = findAndReportDataFolder();
     // FreeType checks every table it reads; the default builder would crash on a truncated font
-    ImGuiIO& io = setUpUserInterface(nullptr, data.prefix + dataFiles::panelFont,
+    ImGuiIO& io = setUpUserInterface(nullptr, state.panel.look, data.prefix + dataFiles::panelFont,
                                      ImGuiFreeType::GetBuilderForFreeType(), glyphs);
     // a picture shows the first-use layout, and leaves the saved one alone
     io.IniFilename = nullptr;
     DrawnPicture picture;
     {
-        Scene scene(data.prefix, std::move(files));
-        if (scene.content.showsFiles())
-            scene.frameAll(size.width, size.height);
+        SceneRenderer renderer(sceneShaders(data.prefix));
+        if (state.content.showsFiles())
+            frameAll(state, size.width, size.height);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_MULTISAMPLE);
-        picture.rgba = drawFrames(target, scene, io, size, command.withPanel);
+        picture.rgba = drawFrames(state, target, renderer, io, size, command.withPanel);
     }
     shutDownUserInterface();
     return picture;
 }
 
-DrawnPicture drawHeadless(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile> files)
+DrawnPicture drawHeadless(const CommandLine& command, GlyphSet glyphs, ProgramState& state)
 {
     const HeadlessContext context;
     if (!context.problem().empty())
@@ -93,7 +93,7 @@ DrawnPicture drawHeadless(const CommandLine& command, GlyphSet glyphs, std::vect
     // every later GL call goes through these entry points
     if (gladLoadGL(HeadlessContext::loader()) == 0)
         return {{}, "could not load the OpenGL entry points"};
-    return drawWithContext(command, glyphs, std::move(files));
+    return drawWithContext(command, glyphs, state);
 }
 } // namespace
 
@@ -103,9 +103,8 @@ int drawPicture(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile
     // fail before anything is drawn when the picture could not be written anyway
     if (const std::string problem = checkWritable(path); !problem.empty())
         return fail("write", path, problem);
-    appSettings = command.settings;
-    selection.arc = command.selectedArc;
-    const DrawnPicture picture = drawHeadless(command, glyphs, std::move(files));
+    ProgramState state(command, std::move(files));
+    const DrawnPicture picture = drawHeadless(command, glyphs, state);
     if (!picture.problem.empty())
         return fail("draw", path, picture.problem);
     // written with the context gone: a FIFO may keep this waiting for its reader

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
-#include "app/Font.h"
+#include "ui/Font.h"
 #include "io/ArcFile.h"
 
 // For CommandLine::Action::Screenshot, with the panel's font holding glyphs, of files' arcs

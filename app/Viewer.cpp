@@ -8,20 +8,22 @@
 
 #include "app/DataFiles.h"
 #include "app/DataFolderReport.h"
-#include "app/Globals.h"
 #include "app/Input.h"
 #include "app/MainLoop.h"
-#include "app/Scene.h"
-#include "app/UserInterface.h"
+#include "app/ProgramState.h"
+#include "app/SceneExport.h"
+#include "app/SceneFrame.h"
 #include "app/Window.h"
 #include "render/MultisampleTarget.h"
+#include "scene/SceneFiles.h"
+#include "ui/UserInterface.h"
 
 namespace {
-std::vector<std::string> openPaths()
+std::vector<std::string> openPaths(const OpenFiles& files)
 {
     std::vector<std::string> paths;
-    for (const OpenFile& file : openFiles.files)
-        paths.push_back(file.path);
+    for (const OpenFile& file : files.files)
+        paths.push_back(file.path());
     return paths;
 }
 
@@ -38,13 +40,13 @@ void readSceneOnly(MultisampleTarget& target, int width, int height, ReadBackBuf
     target.bind(width, height);
 }
 
-void exportIfRequested(MultisampleTarget& target, int width, int height)
+void exportIfRequested(ProgramState& state, MultisampleTarget& target, int width, int height)
 {
-    if (!sceneExport.requested)
+    if (!state.requests.exportPicture)
         return;
-    sceneExport.requested = false;
+    state.requests.exportPicture = false;
     if (width > 0 && height > 0)
-        readSceneOnly(target, width, height, [&] { sceneExport.last = exportScene(width, height); });
+        readSceneOnly(target, width, height, [&] { state.pictureExport = exportScene(width, height); });
 }
 
 struct FramebufferPixels {
@@ -55,13 +57,13 @@ struct FramebufferPixels {
 // Clears and draws the 3-D scene into the target, at the framebuffer's size, and returns that
 // size. The viewport follows it (the size callback sets it); reading it back costs nothing,
 // where asking GLFW is a round trip to the X server of about 0.1 ms, 2 % of a frame.
-FramebufferPixels drawScene(MultisampleTarget& target, Scene& scene)
+FramebufferPixels drawScene(ProgramState& state, MultisampleTarget& target, SceneRenderer& renderer)
 {
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     const FramebufferPixels size{viewport[2], viewport[3]};
     target.bind(size.width, size.height);
-    scene.drawFrame(size.width, size.height);
+    drawSceneFrame(state, renderer, size.width, size.height);
     return size;
 }
 
@@ -77,12 +79,12 @@ void reportUnsavedLayout(const char* layoutFile)
 
 // GLFW, the window with its context current, and the GL entry points; null when any of them
 // fails (the reason is on standard error, and GLFW is terminated again).
-GLFWwindow* openWindow(const WindowSize& size, const std::string& title)
+GLFWwindow* openWindow(const WindowSize& size, ProgramState& state, const std::string& title)
 {
     glfwSetErrorCallback(errorCallback);
     if (!glfwInit())
         return nullptr;
-    GLFWwindow* window = createMainWindow(size, PictureSamples::InTarget, title);
+    GLFWwindow* window = createMainWindow(size, PictureSamples::InTarget, state, title);
     if (window == nullptr) {
         glfwTerminate();
         return nullptr;
@@ -98,49 +100,49 @@ GLFWwindow* openWindow(const WindowSize& size, const std::string& title)
 }
 
 // The scene from its set-up to its release, around the main loop.
-void runScene(GLFWwindow* window, ImGuiIO& io, const std::string& dataPrefix, std::vector<ArcFile> files)
+void runScene(GLFWwindow* window, ImGuiIO& io, ProgramState& state, const std::string& dataPrefix)
 {
     MultisampleTarget target;
-    Scene scene(dataPrefix, std::move(files));
+    SceneRenderer renderer(sceneShaders(dataPrefix));
     // the framebuffer, not the window: on a dense screen it has more pixels than the window
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
     glViewport(0, 0, width, height);
     // the files' arcs may lie anywhere: the first view holds them all
-    if (scene.content.showsFiles())
-        scene.frameAll(width, height);
+    if (state.content.showsFiles())
+        frameAll(state, width, height);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_MULTISAMPLE);
     runMainLoop(
-        window, io,
+        window, io, state,
         [&] {
-            const std::size_t filesBefore = openFiles.files.size();
-            const FramebufferPixels size = drawScene(target, scene);
-            exportIfRequested(target, size.width, size.height);
+            const std::size_t filesBefore = state.files.files.size();
+            const FramebufferPixels size = drawScene(state, target, renderer);
+            exportIfRequested(state, target, size.width, size.height);
             // a dropped file joined the scene: the title names the files now
-            if (openFiles.files.size() != filesBefore)
-                glfwSetWindowTitle(window, windowTitle(openPaths()).c_str());
+            if (state.files.files.size() != filesBefore)
+                glfwSetWindowTitle(window, windowTitle(openPaths(state.files)).c_str());
         },
         [&] { target.resolve(); },
         // files are looked at while the loop waits too, so a change shows without any input
-        [&] { return scene.reloadChangedFiles(); }, scene.content.showsFiles() ? kFileLookSeconds : 1.0);
+        [&] { return reloadChangedFiles(state.files, state.content, state.selection, false); },
+        state.content.showsFiles() ? kFileLookSeconds : 1.0);
 }
 } // namespace
 
 int runViewer(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile> files)
 {
-    appSettings = command.settings;
-    selection.arc = command.selectedArc;
-    framePacing.setContinuous(command.continuous);
-    GLFWwindow* window = openWindow(command.windowSize, windowTitle(command.files));
+    // outlives the window, whose callbacks act on it
+    ProgramState state(command, std::move(files));
+    GLFWwindow* window = openWindow(command.windowSize, state, windowTitle(command.files));
     if (window == nullptr)
         return 1;
     const DataFolder data = findAndReportDataFolder();
     // FreeType checks every table it reads; the default builder would crash on a truncated font
-    ImGuiIO& io = setUpUserInterface(window, data.prefix + dataFiles::panelFont,
+    ImGuiIO& io = setUpUserInterface(window, state.panel.look, data.prefix + dataFiles::panelFont,
                                      ImGuiFreeType::GetBuilderForFreeType(), glyphs);
     reportUnsavedLayout(io.IniFilename);
-    runScene(window, io, data.prefix, std::move(files));
+    runScene(window, io, state, data.prefix);
     shutDownUserInterface();
     glfwDestroyWindow(window);
     glfwTerminate();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
-#include "app/Font.h"
+#include "ui/Font.h"
 #include "io/ArcFile.h"
 
 // For CommandLine::Action::View, with the panel's font holding glyphs, showing files' arcs

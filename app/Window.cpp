@@ -2,7 +2,8 @@
 
 #include "app/Input.h"
 
-GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples, const std::string& title)
+GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples, ProgramState& state,
+                             const std::string& title)
 {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 5);
@@ -15,6 +16,7 @@ GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples, con
     if (window == nullptr)
         return nullptr;
     glfwMakeContextCurrent(window);
+    glfwSetWindowUserPointer(window, &state);
     // before the interface backend, which chains to these instead of replacing them
     glfwSetFramebufferSizeCallback(window, framebufferSizeCallback);
     glfwSetCursorPosCallback(window, cursorPositionCallback);

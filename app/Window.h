@@ -16,7 +16,10 @@
 // and no depth or stencil buffer of its own.
 enum class PictureSamples { InWindow, InTarget };
 
-// Creates the window, makes its context current and installs the input callbacks; null when
-// no such context can be had (GLFW has reported why). The title is windowTitle's.
-GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples,
+struct ProgramState;
+
+// Creates the window, makes its context current and installs the input callbacks, which act on
+// state (it must outlive the window); null when no such context can be had (GLFW has reported
+// why). The title is windowTitle's.
+GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples, ProgramState& state,
                              const std::string& title = windowTitle({}));

@@ -2,8 +2,8 @@
 #include <iostream>
 #include <optional>
 
-#include "app/ArcFromSettings.h"
-#include "app/ArcReportJson.h"
+#include "scene/ArcFromSettings.h"
+#include "io/ArcReportJson.h"
 #include "app/CommandLine.h"
 #include "app/FileReports.h"
 #include "app/Picture.h"

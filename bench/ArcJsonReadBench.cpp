@@ -5,8 +5,8 @@
 #include <charconv>
 #include <string>
 
-#include "app/ArcFromSettings.h"
-#include "app/ArcReportJson.h"
+#include "scene/ArcFromSettings.h"
+#include "io/ArcReportJson.h"
 #include "io/ArcJsonReader.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/SceneContent.h"
-#include "app/SceneProjection.h"
+#include "scene/SceneContent.h"
+#include "scene/SceneProjection.h"
 #include "camera/Camera.h"
 #include "geometry/ArcTessellation.h"
 #include "geometry/CircleArc.h"

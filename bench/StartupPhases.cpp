@@ -9,12 +9,12 @@
 #include <imgui_freetype.h>
 
 #include "app/DataFolder.h"
-#include "app/Globals.h"
 #include "app/Input.h"
 #include "app/MainLoop.h"
-#include "app/Scene.h"
-#include "app/UserInterface.h"
+#include "app/ProgramState.h"
+#include "app/SceneFrame.h"
 #include "app/Window.h"
+#include "ui/UserInterface.h"
 #include "render/MultisampleTarget.h"
 
 namespace {
@@ -38,22 +38,23 @@ int main(int argc, char** argv)
 {
     const bool baseline = argc > 1 && std::strcmp(argv[1], "--baseline") == 0;
     PhaseClock clock;
-    framePacing.setContinuous(true);
+    ProgramState state;
+    state.framePacing.setContinuous(true);
     glfwSetErrorCallback(errorCallback);
     if (!glfwInit())
         return 1;
     clock.lap("glfwInit");
     GLFWwindow* window = createMainWindow(
-        WindowSize{}, baseline ? PictureSamples::InWindow : PictureSamples::InTarget);
+        WindowSize{}, baseline ? PictureSamples::InWindow : PictureSamples::InTarget, state);
     if (window == nullptr)
         return 1;
     clock.lap("window");
     gladLoadGL(glfwGetProcAddress);
     clock.lap("loader");
     const std::string prefix = findDataFolder(executableFolder(), holdsShadersAndFonts).prefix;
-    ImGuiIO& io = createUserInterface(window);
+    ImGuiIO& io = createUserInterface(window, state.panel.look);
     clock.lap("interface");
-    buildPanelFont(io, prefix + "fonts/MiSans-Regular.ttf",
+    buildPanelFont(io, state.panel.look, prefix + "fonts/MiSans-Regular.ttf",
                    baseline ? nullptr : ImGuiFreeType::GetBuilderForFreeType(),
                    baseline ? GlyphSet::Full : GlyphSet::Panel);
     clock.lap("atlas");
@@ -61,10 +62,10 @@ int main(int argc, char** argv)
     clock.lap("texture");
     {
         std::optional<MultisampleTarget> target;
-        std::optional<Scene> scene;
+        std::optional<SceneRenderer> renderer;
         if (!baseline) {
             target.emplace();
-            scene.emplace(prefix);
+            renderer.emplace(sceneShaders(prefix));
         }
         clock.lap("shaders");
         int width = 0, height = 0;
@@ -73,11 +74,11 @@ int main(int argc, char** argv)
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_MULTISAMPLE);
         runMainLoop(
-            window, io,
+            window, io, state,
             [&] {
-                if (scene) {
+                if (renderer) {
                     target->bind(width, height);
-                    scene->drawFrame(width, height);
+                    drawSceneFrame(state, renderer.value(), width, height);
                 } else {
                     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 }

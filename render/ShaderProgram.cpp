@@ -28,7 +28,12 @@ const char* stageName(GLenum type)
 }
 } // namespace
 
-ShaderProgram::ShaderProgram(std::initializer_list<ShaderStage> stages) : id(glCreateProgram())
+ShaderProgram::ShaderProgram(std::initializer_list<ShaderStage> stages)
+    : ShaderProgram(std::vector<ShaderStage>(stages))
+{
+}
+
+ShaderProgram::ShaderProgram(const std::vector<ShaderStage>& stages) : id(glCreateProgram())
 {
     for (const ShaderStage& stage : stages)
         compileShader(stage);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -22,6 +23,7 @@ class ShaderProgram {
 public:
     // Compiles and attaches the stages in list order, then links. Needs a current context.
     ShaderProgram(std::initializer_list<ShaderStage> stages);
+    explicit ShaderProgram(const std::vector<ShaderStage>& stages);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

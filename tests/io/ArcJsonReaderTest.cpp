@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ArcFromSettings.h"
-#include "app/ArcReportJson.h"
+#include "scene/ArcFromSettings.h"
+#include "io/ArcReportJson.h"
 #include "io/ArcJsonReader.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GlContext.h"
-#include "app/SceneProjection.h"
+#include "scene/SceneProjection.h"
 #include "geometry/ArcTessellation.h"
 #include "render/LineDrawable.h"
 #include "render/ShaderProgram.h"

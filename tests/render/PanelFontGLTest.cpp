@@ -5,8 +5,8 @@
 #include <imgui_internal.h>
 
 #include "GlContext.h"
-#include "app/PanelText.h"
-#include "app/UserInterface.h"
+#include "ui/PanelText.h"
+#include "ui/UserInterface.h"
 
 namespace {
 
@@ -15,9 +15,10 @@ class PanelFontGL : public GlTest {
 protected:
     ImGuiIO& setUp(GlyphSet glyphs)
     {
-        return setUpUserInterface(window, "fonts/MiSans-Regular.ttf", ImGuiFreeType::GetBuilderForFreeType(),
+        return setUpUserInterface(window, look, "fonts/MiSans-Regular.ttf", ImGuiFreeType::GetBuilderForFreeType(),
                                   glyphs);
     }
+    PanelLook look;
     void TearDown() override
     {
         if (ImGui::GetCurrentContext() != nullptr)

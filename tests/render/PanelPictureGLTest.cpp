@@ -4,7 +4,7 @@
 #include <imgui_freetype.h>
 
 #include "GlContext.h"
-#include "app/UserInterface.h"
+#include "ui/UserInterface.h"
 #include "render/FramebufferCapture.h"
 #include "render/MultisampleTarget.h"
 
@@ -46,7 +46,8 @@ protected:
 
 TEST_F(PanelPictureGL, InTheTargetComesOutAsInTheWindowsOwnSamples)
 {
-    ImGuiIO& io = setUpUserInterface(window, "fonts/MiSans-Regular.ttf", ImGuiFreeType::GetBuilderForFreeType(),
+    PanelLook look;
+    ImGuiIO& io = setUpUserInterface(window, look, "fonts/MiSans-Regular.ttf", ImGuiFreeType::GetBuilderForFreeType(),
                                      GlyphSet::Panel);
     io.IniFilename = nullptr;
     const auto picture = [&](MultisampleTarget* target) {
@@ -56,7 +57,7 @@ TEST_F(PanelPictureGL, InTheTargetComesOutAsInTheWindowsOwnSamples)
                 target->bind(kWidth, kHeight);
             glClearColor(0.45f, 0.55f, 0.6f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT);
-            beginUserInterfaceFrame();
+            beginUserInterfaceFrame(look);
             drawPanel();
             renderUserInterface(io);
             if (target != nullptr)

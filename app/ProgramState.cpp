@@ -1,0 +1,16 @@
+#include "app/ProgramState.h"
+
+#include "scene/SceneFiles.h"
+
+ProgramState::ProgramState(const CommandLine& command, std::vector<ArcFile> openFiles)
+    : settings(command.settings), framePacing(command.continuous), content(std::move(openFiles)),
+      files(openFilesOf(content))
+{
+    selection.arc = command.selectedArc;
+}
+
+PanelModel panelModel(ProgramState& state)
+{
+    return {state.camera, state.settings, state.selection, state.requests, state.content, state.files,
+            state.pictureExport};
+}

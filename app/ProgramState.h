@@ -1,0 +1,44 @@
+// Everything the program knows between frames, in one object with one owner: runViewer or
+// drawPicture makes it before the window or context and lets it go after them. It is handed to
+// those who need it: to the input callbacks through the window's user pointer, to the panel and
+// the scene frame as arguments. It holds no GL object.
+#pragma once
+
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/FramePacing.h"
+#include "app/InputState.h"
+#include "camera/Camera.h"
+#include "io/ArcFile.h"
+#include "io/ExportName.h"
+#include "scene/AppSettings.h"
+#include "scene/OpenFiles.h"
+#include "scene/Requests.h"
+#include "scene/SceneContent.h"
+#include "scene/Selection.h"
+#include "ui/ControlPanel.h"
+#include "ui/PanelState.h"
+
+struct ProgramState {
+    // The start settings and the settings' arc, as the floor of the benchmarks runs.
+    ProgramState() = default;
+    // What command asks for, showing files' arcs (none: the settings' arc).
+    ProgramState(const CommandLine& command, std::vector<ArcFile> files);
+
+    Camera camera{kStartupCameraState.position, kStartupCameraState.pivot, kStartupCameraState.up};
+    AppSettings settings;
+    InputState input;
+    FramePacing framePacing;
+    PanelState panel;
+    // asked by input and the panel, carried out by the next scene frame
+    SceneRequests requests;
+    Selection selection;
+    // the document: the settings' arc, or every arc of the open files
+    SceneContent content;
+    OpenFiles files;
+    ExportResult pictureExport;
+};
+
+// The parts of state the panel shows and edits.
+PanelModel panelModel(ProgramState& state);

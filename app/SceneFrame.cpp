@@ -1,0 +1,124 @@
+#include "app/SceneFrame.h"
+
+#include <algorithm>
+
+#include "app/DataFiles.h"
+#include "camera/Framing.h"
+#include "io/ArcReportJson.h"
+#include "io/PngFile.h"
+#include "scene/ArcEditing.h"
+#include "scene/ArcPicking.h"
+#include "scene/SceneFiles.h"
+#include "scene/SceneProjection.h"
+
+namespace {
+// how near the cursor a click must pass an arc to pick it, in framebuffer pixels
+constexpr double kPickPixels = 5.0;
+
+double fittedDistance(const SceneBounds& bounds, double fovDegrees, int width, int height)
+{
+    const double aspect = static_cast<double>(std::max(width, 1)) / static_cast<double>(std::max(height, 1));
+    const double fitted = framingDistance(bounds.radius, fovDegrees, aspect);
+    return Camera::clampDistance(fitted > 0.0 ? fitted : kStartSettings.cameraDistance);
+}
+
+// Moves the camera's pivot to the centre of bounds, keeping its orientation, at the distance
+// at which they just fit.
+void frame(ProgramState& state, const SceneBounds& bounds, int width, int height)
+{
+    state.camera.moveTo(bounds.center);
+    state.settings.cameraDistance = fittedDistance(bounds, state.camera.getFov(), width, height);
+}
+
+void openAndReloadFiles(ProgramState& state, int width, int height)
+{
+    SceneRequests& requests = state.requests;
+    reloadChangedFiles(state.files, state.content, state.selection, requests.reloadFiles);
+    requests.reloadFiles = false;
+    if (requests.dropped.empty())
+        return;
+    const std::vector<std::string> dropped = std::move(requests.dropped);
+    requests.dropped.clear();
+    // from the settings' arc to the files' scene: the view moves to them
+    if (addFiles(state.files, state.content, state.selection, dropped))
+        frameAll(state, width, height);
+}
+
+void stepPickAndFrame(ProgramState& state, int width, int height)
+{
+    SceneRequests& requests = state.requests;
+    const SceneContent& content = state.content;
+    int& selected = state.selection.arc;
+    const int count = static_cast<int>(content.arcs().size());
+    if (requests.step != 0 && content.showsFiles() && count > 0) {
+        // from nothing selected, Tab starts at the first arc and Shift+Tab at the last
+        const int from = selected < 0 ? (requests.step > 0 ? -1 : 0) : selected;
+        selected = ((from + requests.step) % count + count) % count;
+    }
+    requests.step = 0;
+    // a click picks in a scene of files; the one arc of the settings is not picked
+    if (requests.pick) {
+        requests.pick = false;
+        if (content.showsFiles())
+            selected = pickArc(content.arcs(), sceneViewProjection(state.camera, width, height, content.bounds()),
+                               width, height, requests.pickX, requests.pickY, kPickPixels);
+    }
+    if (requests.frame) {
+        requests.frame = false;
+        const bool any = selected >= 0 && selected < count;
+        frame(state, any ? boundsOf(content.arcs()[static_cast<std::size_t>(selected)]) : content.bounds(), width,
+              height);
+    }
+}
+
+void exportJsonIfAsked(ProgramState& state)
+{
+    if (!state.requests.exportJson)
+        return;
+    state.requests.exportJson = false;
+    const std::string text = fileReportsJson(state.content.openFiles());
+    const std::vector<unsigned char> bytes(text.begin(), text.end());
+    state.files.jsonExport = exportToNextName(
+        ".json", [&](const std::string& name) { return writeFileBytes(name, bytes, Overwrite::Never); });
+}
+} // namespace
+
+SceneShaders sceneShaders(const std::string& dataPrefix)
+{
+    return {{{GL_VERTEX_SHADER, dataPrefix + dataFiles::pointVertex},
+             {GL_GEOMETRY_SHADER, dataPrefix + dataFiles::pointGeometry},
+             {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::pointFragment}},
+            {{GL_VERTEX_SHADER, dataPrefix + dataFiles::lineVertex},
+             {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::lineFragment}},
+            {{GL_VERTEX_SHADER, dataPrefix + dataFiles::markVertex},
+             {GL_GEOMETRY_SHADER, dataPrefix + dataFiles::markGeometry},
+             {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::markFragment}}};
+}
+
+void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height)
+{
+    // a minimised window has no framebuffer; keep the projection and point size finite
+    if (width == 0 || height == 0) {
+        width = 1;
+        height = 1;
+    }
+    openAndReloadFiles(state, width, height);
+    stepPickAndFrame(state, width, height);
+    editSelectedArc(state.content, state.selection, state.settings, state.files);
+    exportJsonIfAsked(state);
+    state.camera.setDistance(state.settings.cameraDistance);
+    // the settings' arc is shaped anew only when they changed
+    state.content.update(state.settings);
+    renderer.sync(state.content, state.selection.arc);
+    const SceneContent& content = state.content;
+    renderer.draw({sceneMvp(state.camera, width, height, content.bounds(), content.origin()), width, height,
+                   state.settings.backgroundColor, state.settings.showDrawingLines});
+}
+
+void frameAll(ProgramState& state, int width, int height)
+{
+    const SceneBounds& bounds = state.content.bounds();
+    const double distance = fittedDistance(bounds, state.camera.getFov(), width, height);
+    state.camera = Camera(bounds.center + glm::dvec3(0.0, 0.0, distance), bounds.center, glm::dvec3(0.0, 1.0, 0.0));
+    state.settings.cameraDistance = distance;
+}

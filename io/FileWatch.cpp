@@ -1,0 +1,31 @@
+#include "io/FileWatch.h"
+
+#include <sys/stat.h>
+
+bool FileStamp::operator==(const FileStamp& other) const
+{
+    return exists == other.exists && size == other.size && inode == other.inode &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+FileStamp stampOf(const std::string& path)
+{
+    struct stat status = {};
+    if (stat(path.c_str(), &status) != 0)
+        return {};
+    return {true, static_cast<long long>(status.st_size), static_cast<unsigned long long>(status.st_ino),
+            status.st_mtim};
+}
+
+FileWatch::FileWatch(std::string path) : watched(std::move(path)), read(stampOf(watched)), last(read) {}
+
+bool FileWatch::settledChange()
+{
+    const FileStamp now = stampOf(watched);
+    const bool settled = now == last;
+    last = now;
+    if (!settled || now == read)
+        return false;
+    read = now;
+    return true;
+}

@@ -1,0 +1,32 @@
+// The files the scene shows, each watched on disk, as the panel's "文件" section lists them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "io/ExportName.h"
+#include "io/FileWatch.h"
+
+struct OpenFile {
+    explicit OpenFile(const std::string& path) : watch(path) {}
+    const std::string& path() const { return watch.path(); }
+
+    FileWatch watch;
+    int arcs = 0;
+    // why the last reading failed ("FILE:LINE: ..."); empty when it did not
+    std::string problem;
+    // the file was not there at the last look: its last good arcs are still shown
+    bool gone = false;
+    // some of its arcs were edited in the panel: a reload would replace them
+    bool edited = false;
+    // what its reader left out, by reason: "3 (non-uniform scale)"
+    std::vector<std::string> skipped;
+};
+
+struct OpenFiles {
+    std::vector<OpenFile> files;
+    // why the last dropped file could not be opened ("FILE:LINE: ..."), for the panel
+    std::string lastError;
+    // what the last export of the scene as JSON did
+    ExportResult jsonExport;
+};

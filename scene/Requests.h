@@ -1,0 +1,26 @@
+// What input and the panel ask of the scene between two frames; the next scene frame carries
+// each out once and clears it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct SceneRequests {
+    // a click that did not drag, in framebuffer pixels from the top-left corner: the arc under
+    // it is picked (or none)
+    bool pick = false;
+    double pickX = 0.0;
+    double pickY = 0.0;
+    // "F" or the panel: frame the selection, or everything
+    bool frame = false;
+    // Tab (+1) or Shift+Tab (-1): select the next or the previous arc of the scene
+    int step = 0;
+    // the panel: read every file again
+    bool reloadFiles = false;
+    // the panel: write the scene, edits included, as the next arcview-NNNN.json
+    bool exportJson = false;
+    // F12 or the panel: write the scene as the next arcview-NNNN.png
+    bool exportPicture = false;
+    // dropped on the window: added to the scene
+    std::vector<std::string> dropped;
+};

@@ -1,0 +1,161 @@
+#include "scene/SceneContent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "scene/ArcFromSettings.h"
+
+namespace {
+bool isFinite(const glm::dvec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+void appendBox(const CircleArc& arc, std::vector<Line>& lines)
+{
+    const auto c = arc.getBoundingBox();
+    lines.insert(lines.end(), {Line(c[0], c[1]), Line(c[1], c[2]), Line(c[2], c[3]), Line(c[3], c[0])});
+}
+
+// The box around every finite point given, as a sphere; none gives the origin.
+SceneBounds boundsOfLines(const std::vector<Line>& boxes, const std::vector<Line>& lines)
+{
+    glm::dvec3 lo(std::numeric_limits<double>::infinity()), hi(-lo);
+    for (const std::vector<Line>* group : {&boxes, &lines}) {
+        for (const Line& line : *group) {
+            for (const glm::dvec3& p : {line.start, line.end}) {
+                if (isFinite(p)) {
+                    lo = glm::min(lo, p);
+                    hi = glm::max(hi, p);
+                }
+            }
+        }
+    }
+    if (!(lo.x <= hi.x))
+        return {};
+    // half the sum, not lo plus half the difference: the difference of far-apart points could
+    // overflow where their mean does not
+    return {lo * 0.5 + hi * 0.5, 0.5 * glm::length(hi - lo)};
+}
+} // namespace
+
+std::array<double, 8> arcShapeOf(const AppSettings& s)
+{
+    return {s.radius, s.startAngle, s.sweepAngle, s.center[0], s.center[1], s.center[2], s.tilt, s.azimuth};
+}
+
+SceneBounds boundsOf(const CircleArc& arc)
+{
+    if (!arc.isFinite())
+        return {isFinite(arc.center) ? arc.center : glm::dvec3(0.0), 0.0};
+    std::vector<Line> box;
+    appendBox(arc, box);
+    return boundsOfLines(box, {});
+}
+
+SceneContent::SceneContent(std::vector<ArcFile> files) : files(std::move(files))
+{
+    // built at once, so that the camera can frame the scene before its first frame
+    if (!this->files.empty())
+        buildFromFiles();
+}
+
+bool SceneContent::update(const AppSettings& settings)
+{
+    if (!files.empty()) {
+        const bool first = !built;
+        built = true;
+        return first;
+    }
+    const std::array<double, 8> next = arcShapeOf(settings);
+    // bit for bit: the same bits give the same arc, a not-a-number included
+    if (built && std::memcmp(next.data(), shape.data(), sizeof shape) == 0)
+        return false;
+    shape = next;
+    built = true;
+    sceneArcs = {arcFromSettings(settings)};
+    const CircleArc& arc = sceneArcs.front();
+    localOrigin = isFinite(arc.center) ? arc.center : glm::dvec3(0.0);
+    sceneBounds = boundsOf(arc);
+    ++builds;
+    bboxLines.clear();
+    appendBox(arc, bboxLines);
+    return true;
+}
+
+void SceneContent::addFile(ArcFile file)
+{
+    // the new file's arcs come last: every earlier arc keeps its place and its edit mark
+    const std::vector<bool> edited = arcEdited;
+    files.push_back(std::move(file));
+    rebuild();
+    std::copy(edited.begin(), edited.end(), arcEdited.begin());
+}
+
+void SceneContent::replaceFile(std::size_t i, ArcFile file)
+{
+    files[i] = std::move(file);
+    // a new reading replaces the edits of that file
+    std::vector<bool> kept;
+    for (std::size_t k = 0; k < arcPlaces.size(); ++k) {
+        if (arcPlaces[k].first != i)
+            kept.push_back(arcEdited[k]);
+    }
+    rebuild();
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < arcPlaces.size(); ++k)
+        arcEdited[k] = arcPlaces[k].first != i && next < kept.size() ? kept[next++] : false;
+}
+
+void SceneContent::editArc(std::size_t i, const CircleArc& arc)
+{
+    const auto& [file, index] = arcPlaces[i];
+    files[file].arcs[index].arc = arc;
+    const std::vector<bool> edited = arcEdited;
+    rebuild();
+    arcEdited = edited;
+    arcEdited[i] = true;
+}
+
+bool SceneContent::hasEdits(std::size_t file) const
+{
+    for (std::size_t k = 0; k < arcPlaces.size(); ++k) {
+        if (arcPlaces[k].first == file && arcEdited[k])
+            return true;
+    }
+    return false;
+}
+
+void SceneContent::rebuild()
+{
+    sceneArcs.clear();
+    arcPlaces.clear();
+    arcEdited.clear();
+    bboxLines.clear();
+    drawingLines.clear();
+    buildFromFiles();
+    built = false;
+}
+
+const FileArc& SceneContent::fileArc(std::size_t i) const
+{
+    const auto& [file, arc] = arcPlaces[i];
+    return files[file].arcs[arc];
+}
+
+void SceneContent::buildFromFiles()
+{
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        for (std::size_t a = 0; a < files[f].arcs.size(); ++a) {
+            const FileArc& arc = files[f].arcs[a];
+            arcPlaces.emplace_back(f, a);
+            arcEdited.push_back(false);
+            sceneArcs.push_back(arc.arc);
+            appendBox(arc.arc, bboxLines);
+        }
+        for (const ContextLine& line : files[f].lines)
+            drawingLines.emplace_back(line.start, line.end);
+    }
+    sceneBounds = boundsOfLines(bboxLines, drawingLines);
+    localOrigin = isFinite(sceneBounds.center) ? sceneBounds.center : glm::dvec3(0.0);
+    ++builds;
+}

@@ -1,0 +1,87 @@
+// What the scene draws, kept between frames: the settings' arc, or every arc of the open files
+// with their drawings' lines, and each arc's rectangle; rebuilt only when what shapes it changed.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "scene/AppSettings.h"
+#include "geometry/CircleArc.h"
+#include "geometry/Line.h"
+#include "io/ArcFile.h"
+
+// A sphere that holds everything the scene draws: what the camera frames and the clip planes
+// keep in view.
+struct SceneBounds {
+    glm::dvec3 center{0.0};
+    double radius = 0.0;
+};
+
+// Every setting arcFromSettings reads, in one array, to tell whether any of them changed.
+std::array<double, 8> arcShapeOf(const AppSettings& settings);
+
+// The sphere about the arc's rectangle; one of no size at the centre for an arc that is not
+// finite.
+SceneBounds boundsOf(const CircleArc& arc);
+
+class SceneContent {
+public:
+    // The settings' arc, built at the first update.
+    SceneContent() = default;
+    // Every arc of files, in order, and their lines, built at once; the settings then shape
+    // nothing. No files is the settings' arc, as above.
+    explicit SceneContent(std::vector<ArcFile> files);
+    // The files' arcs again with file i replaced by its new reading; the next update uploads.
+    void replaceFile(std::size_t i, ArcFile file);
+    // The files' arcs again with file added at the end (the first turns the settings' arc into
+    // the files' scene); the next update uploads.
+    void addFile(ArcFile file);
+    // Arc i of arcs() replaced, in memory only, and marked as edited; the next update uploads.
+    void editArc(std::size_t i, const CircleArc& arc);
+    // whether arc i was edited since its file was last read
+    bool isEdited(std::size_t i) const { return arcEdited[i]; }
+    // whether any arc of file i was
+    bool hasEdits(std::size_t file) const;
+
+
+    // Rebuilds the settings' arc and its rectangle when the settings' radius, angles, centre, tilt
+    // or azimuth differ from those of the last build, bit for bit, and on the first call; with
+    // files only the first call builds. Returns whether it did: then they must be uploaded again.
+    bool update(const AppSettings& settings);
+
+    bool showsFiles() const { return !files.empty(); }
+    const std::vector<ArcFile>& openFiles() const { return files; }
+    // the settings' arc, once built; only without files
+    const CircleArc& arc() const { return sceneArcs.front(); }
+    const std::vector<CircleArc>& arcs() const { return sceneArcs; }
+    // arc i of arcs() as its file gave it: name, colour and source; only with files
+    const FileArc& fileArc(std::size_t i) const;
+    // corners 0-1, 1-2, 2-3 and 3-0 of each arc's CircleArc::getBoundingBox, arc after arc
+    const std::vector<Line>& boxLines() const { return bboxLines; }
+    // the files' drawings' lines, drawn for context
+    const std::vector<Line>& contextLines() const { return drawingLines; }
+    // Where the vertices are measured from on the GPU: the settings' arc's centre, or the
+    // centre of the files' bounds; the world's origin while that is not finite.
+    const glm::dvec3& origin() const { return localOrigin; }
+    const SceneBounds& bounds() const { return sceneBounds; }
+    // counts every build, so that what is worked out from the arcs knows when to work it again
+    int revision() const { return builds; }
+
+private:
+    void buildFromFiles();
+    // buildFromFiles afresh, for the next update to upload
+    void rebuild();
+
+    std::vector<ArcFile> files;
+    std::array<double, 8> shape{};
+    bool built = false;
+    std::vector<CircleArc> sceneArcs;
+    // for each arc of the files: its file and its place in it
+    std::vector<std::pair<std::size_t, std::size_t>> arcPlaces;
+    std::vector<bool> arcEdited;
+    std::vector<Line> bboxLines;
+    std::vector<Line> drawingLines;
+    glm::dvec3 localOrigin{0.0};
+    SceneBounds sceneBounds;
+    int builds = 0;
+};

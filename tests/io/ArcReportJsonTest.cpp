@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "scene/ArcFromSettings.h"
+#include "io/ArcReportJson.h"
+#include "io/ArcJsonReader.h"
+
+namespace {
+
+using nlohmann::json;
+
+glm::dvec3 asVector(const json& value)
+{
+    return {value.at(0).get<double>(), value.at(1).get<double>(), value.at(2).get<double>()};
+}
+
+TEST(ArcReportJson, HoldsTheArcAndEveryMeasurementAndReadsBackToTheSameDoubles)
+{
+    AppSettings settings;
+    settings.startAngle = 30;
+    settings.sweepAngle = 123.4;
+    settings.radius = 2.7;
+    settings.tilt = 17;
+    settings.center[1] = -4.1;
+    const ArcReport report = measureArc(arcFromSettings(settings));
+    const std::string text = arcReportJson(report);
+    ASSERT_EQ(text.back(), '\n');
+    const json document = json::parse(text);
+
+    const json& arc = document.at("arc");
+    EXPECT_EQ(asVector(arc.at("center")), report.arc.center);
+    EXPECT_EQ(asVector(arc.at("startDirection")), report.arc.startDir);
+    EXPECT_EQ(asVector(arc.at("normal")), report.arc.normal);
+    EXPECT_EQ(arc.at("radius").get<double>(), report.arc.radius);
+    EXPECT_EQ(arc.at("sweepDegrees").get<double>(), 123.4);
+    EXPECT_EQ(arc.at("direction").get<std::string>(), "counterclockwise");
+    const json& rectangle = document.at("rectangle");
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(asVector(rectangle.at("corners").at(i)), report.corners[i]) << i;
+    EXPECT_EQ(rectangle.at("width").get<double>(), report.width);
+    EXPECT_EQ(rectangle.at("height").get<double>(), report.height);
+    EXPECT_EQ(rectangle.at("area").get<double>(), report.area);
+    EXPECT_EQ(asVector(document.at("startPoint")), report.startPoint);
+    EXPECT_EQ(asVector(document.at("endPoint")), report.endPoint);
+    EXPECT_EQ(document.at("chordLength").get<double>(), report.chordLength);
+    EXPECT_EQ(document.at("arcLength").get<double>(), report.arcLength);
+    EXPECT_EQ(document.at("segments").get<int>(), report.segments);
+}
+
+TEST(ArcReportJson, WritesTheShortestDigitsOfADoubleAndNullForNonFinite)
+{
+    AppSettings settings;
+    settings.radius = 0.45;
+    settings.sweepAngle = std::numeric_limits<double>::quiet_NaN();
+    const std::string text = arcReportJson(measureArc(arcFromSettings(settings)));
+    EXPECT_NE(text.find("\"radius\": 0.45,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"sweepDegrees\": null"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"segments\": 0"), std::string::npos) << text;
+}
+
+// What --json FILE writes opens again as the same arcs: every double of the arc as it was, the
+// name and the colour, and nothing the reader does not know.
+TEST(ArcReportsJson, ReadsBackAsTheSameArcsNamesAndColours)
+{
+    const double third = 1.0 / 3.0;
+    const glm::dvec3 tilted = glm::normalize(glm::dvec3(0.3, -0.4, 0.8));
+    const std::vector<SourcedReport> reports = {
+        {measureArc(CircleArc({500000.125, 4000000.375, 12.5}, {0.6, 0.8, 0}, {0, 0, 1}, 17.25, 123.4)), "rim",
+         glm::vec3(0.1f, 0.25f, 0.7f), {"drawings/part.dxf", 14, "ARC", "2A", "Rim", {"BOLT", "HEAD"}, 0}},
+        {measureArc(CircleArc({-1, third, 2}, glm::normalize(glm::cross(tilted, glm::dvec3(1, 0, 0))), tilted,
+                              0.45, -200)),
+         "", std::nullopt, {"drawings/part.dxf", 40, "LWPOLYLINE", "3F", "0", {}, 1}},
+        {measureArc(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, -1}, 2, 360)), "hub \xc3\xa9", glm::vec3(0, 0, 1),
+         {"arcs.json", 3, "JSON", "", "", {}, 0}},
+    };
+    const std::string text = arcReportsJson(reports);
+    const json document = json::parse(text);
+    ASSERT_EQ(document.at("arcs").size(), reports.size());
+    const json& first = document.at("arcs").at(0);
+    EXPECT_EQ(first.at("color"), json::parse("[0.1, 0.25, 0.7]"));
+    EXPECT_NE(text.find("\"color\": [0.1, 0.25, 0.7]"), std::string::npos) << text;
+    EXPECT_EQ(first.at("source"), json::parse(R"({"file": "drawings/part.dxf", "line": 14, "entity": "ARC",
+        "index": 0, "handle": "2A", "layer": "Rim", "blockPath": ["BOLT", "HEAD"]})"));
+    EXPECT_FALSE(document.at("arcs").at(1).contains("name"));
+    EXPECT_FALSE(document.at("arcs").at(1).contains("color"));
+
+    auto result = readArcJson(text, "out.json");
+    ASSERT_TRUE(std::holds_alternative<ArcJsonFile>(result)) << std::get<ReadError>(result).message;
+    const ArcJsonFile& read = std::get<ArcJsonFile>(result);
+    EXPECT_TRUE(read.warnings.empty()) << read.warnings.front().message;
+    ASSERT_EQ(read.arcs.size(), reports.size());
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CircleArc& expected = reports[i].report.arc;
+        const CircleArc& actual = read.arcs[i].arc;
+        EXPECT_EQ(actual.center, expected.center);
+        EXPECT_EQ(actual.normal, expected.normal);
+        EXPECT_EQ(actual.startDir, expected.startDir);
+        EXPECT_EQ(actual.radius, expected.radius);
+        EXPECT_EQ(actual.sweepAngle, expected.sweepAngle);
+        EXPECT_EQ(read.arcs[i].name, reports[i].name);
+        EXPECT_EQ(read.arcs[i].color, reports[i].color);
+    }
+}
+
+} // namespace

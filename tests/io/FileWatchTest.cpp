@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "io/FileWatch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A change counts once it has held still for one look; removal and return count too.
+TEST(FileWatch, ACountsOnceItHoldsStill)
+{
+    const fs::path dir = fs::path(::testing::TempDir()) / "arcview-file-watch-test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "arcs.json").string();
+    std::ofstream(path) << "{}";
+    FileWatch watch(path);
+    EXPECT_FALSE(watch.settledChange()) << "nothing changed since it was read";
+
+    std::ofstream(path) << "{\"arcs\": []}";
+    EXPECT_FALSE(watch.settledChange()) << "just written: it may still be being written";
+    EXPECT_TRUE(watch.settledChange()) << "held still for a look";
+    EXPECT_FALSE(watch.settledChange()) << "taken as read";
+
+    // replaced by a rename: a new inode, whatever the size and time
+    std::ofstream(path + ".new") << "{\"arcs\": []}";
+    fs::rename(path + ".new", path);
+    watch.settledChange();
+    EXPECT_TRUE(watch.settledChange());
+
+    fs::remove(path);
+    watch.settledChange();
+    EXPECT_FALSE(watch.exists());
+    std::ofstream(path) << "{}";
+    watch.settledChange();
+    EXPECT_TRUE(watch.exists());
+    EXPECT_TRUE(watch.settledChange()) << "back again";
+    fs::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "scene/ArcFromSettings.h"
+#include "scene/SceneContent.h"
+#include "support/GlmExpect.h"
+
+namespace {
+
+TEST(SceneContent, RebuildsOnlyWhenASettingThatShapesTheArcChanges)
+{
+    SceneContent content;
+    AppSettings settings;
+    EXPECT_TRUE(content.update(settings)) << "the first frame builds";
+    EXPECT_FALSE(content.update(settings));
+
+    // what only colours or moves the view leaves the arc alone
+    settings.backgroundColor[0] = 0.9f;
+    settings.cameraDistance = 50.0f;
+    EXPECT_FALSE(content.update(settings));
+
+    double AppSettings::*shaping[] = {&AppSettings::radius, &AppSettings::startAngle, &AppSettings::sweepAngle,
+                                     &AppSettings::tilt, &AppSettings::azimuth};
+    for (double AppSettings::*field : shaping) {
+        settings.*field += 1.0;
+        EXPECT_TRUE(content.update(settings));
+        EXPECT_FALSE(content.update(settings));
+    }
+    for (double& coordinate : settings.center) {
+        coordinate = -2.0;
+        EXPECT_TRUE(content.update(settings));
+    }
+
+    const CircleArc expected = arcFromSettings(settings);
+    EXPECT_EQ(content.arc().center, expected.center);
+    EXPECT_EQ(content.arc().radius, expected.radius);
+    const auto corners = expected.getBoundingBox();
+    ASSERT_EQ(content.boxLines().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(content.boxLines()[i].start, corners[i]);
+        EXPECT_EQ(content.boxLines()[i].end, corners[(i + 1) % 4]);
+    }
+}
+
+TEST(SceneContent, TheSameBitsNeverRebuildNotANumberIncluded)
+{
+    SceneContent content;
+    AppSettings settings;
+    settings.sweepAngle = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(content.update(settings));
+    EXPECT_FALSE(content.update(settings));
+    settings.sweepAngle = -0.0f;
+    EXPECT_TRUE(content.update(settings));
+    settings.sweepAngle = 0.0f;
+    EXPECT_TRUE(content.update(settings)) << "0 and -0 differ in their bits";
+}
+
+// Files' arcs at survey coordinates: every arc and rectangle, the drawing's lines, bounds that
+// hold them all and an origin at their centre; built once, whatever the settings do.
+TEST(SceneContent, FilesGiveEveryArcTheirBoundsAndAnOriginAmongThem)
+{
+    ArcFile drawing;
+    const glm::dvec3 survey(500000, 4000000, 0);
+    drawing.arcs.push_back({CircleArc(survey, {1, 0, 0}, {0, 0, 1}, 50, 360), "", std::nullopt, {}});
+    drawing.arcs.push_back({CircleArc(survey + glm::dvec3(200, 0, 0), {0, 1, 0}, {0, 0, 1}, 10, 90), "", std::nullopt, {}});
+    drawing.lines.push_back({survey + glm::dvec3(-100, -60, 0), survey + glm::dvec3(0, -60, 0)});
+    ArcFile more;
+    more.arcs.push_back({CircleArc(survey + glm::dvec3(0, 0, 30), {1, 0, 0}, {0, 1, 0}, 5, 180), "", std::nullopt, {}});
+    SceneContent content({drawing, more});
+    EXPECT_TRUE(content.showsFiles());
+    AppSettings settings;
+    EXPECT_TRUE(content.update(settings)) << "the first frame uploads";
+    settings.radius = 7;
+    EXPECT_FALSE(content.update(settings)) << "the settings shape no file's arc";
+
+    ASSERT_EQ(content.arcs().size(), 3u);
+    EXPECT_EQ(content.arcs()[1].center, survey + glm::dvec3(200, 0, 0));
+    EXPECT_EQ(content.boxLines().size(), 12u);
+    ASSERT_EQ(content.contextLines().size(), 1u);
+    // x from the line's -100 to the quarter arc's start at 200, y from the line's -60 to the
+    // circle's 50, z from the circle's 0 to the upright half turn's 30
+    const glm::dvec3 lo = survey + glm::dvec3(-100, -60, 0), hi = survey + glm::dvec3(200, 50, 30);
+    expectNear(content.bounds().center, (lo + hi) / 2.0, 1e-9);
+    EXPECT_NEAR(content.bounds().radius, glm::length(hi - lo) / 2.0, 1e-9);
+    EXPECT_EQ(content.origin(), content.bounds().center);
+}
+
+TEST(SceneContent, AFileReplacedOrAddedRebuildsTheScene)
+{
+    const auto fileOf = [](std::vector<CircleArc> arcs) {
+        ArcFile file;
+        for (const CircleArc& arc : arcs)
+            file.arcs.push_back({arc, "", std::nullopt, {}});
+        return file;
+    };
+    const CircleArc a({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90), b({10, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2, 180);
+    SceneContent content({fileOf({a, b})});
+    AppSettings settings;
+    content.update(settings);
+    content.replaceFile(0, fileOf({b}));
+    EXPECT_TRUE(content.update(settings)) << "a new reading is uploaded";
+    ASSERT_EQ(content.arcs().size(), 1u);
+    EXPECT_EQ(content.arcs()[0].center, b.center);
+    EXPECT_EQ(content.boxLines().size(), 4u);
+    content.addFile(fileOf({a}));
+    EXPECT_TRUE(content.update(settings));
+    ASSERT_EQ(content.arcs().size(), 2u);
+    EXPECT_EQ(content.fileArc(1).arc.center, a.center);
+    EXPECT_EQ(content.openFiles().size(), 2u);
+
+    // the settings' arc gives way to the first file dropped on it
+    SceneContent settingsArc;
+    settingsArc.update(settings);
+    settingsArc.addFile(fileOf({b}));
+    EXPECT_TRUE(settingsArc.showsFiles());
+    EXPECT_TRUE(settingsArc.update(settings));
+    ASSERT_EQ(settingsArc.arcs().size(), 1u);
+    EXPECT_EQ(settingsArc.arcs()[0].center, b.center);
+}
+
+TEST(SceneContent, TheSettingsArcIsBoundedByItsRectanglesReach)
+{
+    SceneContent content;
+    AppSettings settings;
+    settings.center[0] = 4;
+    content.update(settings);
+    EXPECT_EQ(content.bounds().center, glm::dvec3(4, 0, 0));
+    EXPECT_DOUBLE_EQ(content.bounds().radius, 3 * std::sqrt(2.0));
+    EXPECT_FALSE(content.showsFiles());
+}
+
+} // namespace

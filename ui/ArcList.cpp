@@ -1,0 +1,62 @@
+#include "ui/ArcList.h"
+
+#include <cstdio>
+
+#include "ui/PanelText.h"
+
+namespace text = panelText;
+
+namespace {
+void refreshRows(ArcList& list, const SceneContent& scene)
+{
+    if (list.shownRevision == scene.revision() && list.shownFilter == list.filter.InputBuf)
+        return;
+    list.shownFilter = list.filter.InputBuf;
+    list.shownRevision = scene.revision();
+    list.shown.clear();
+    list.rows.clear();
+    for (std::size_t i = 0; i < scene.arcs().size(); ++i) {
+        const FileArc& arc = scene.fileArc(i);
+        char row[512];
+        // an edited arc is marked, so that what a reload would undo can be seen
+        const std::string label = (scene.isEdited(i) ? "* " : "") + arcLabel(arc);
+        std::snprintf(row, sizeof row, text::arcRow, label.c_str(), arc.arc.radius, arc.arc.sweepAngle);
+        if (list.filter.PassFilter(row)) {
+            list.shown.push_back(static_cast<int>(i));
+            list.rows.emplace_back(row);
+        }
+    }
+}
+} // namespace
+
+std::string arcLabel(const FileArc& arc)
+{
+    if (!arc.name.empty())
+        return arc.name;
+    const std::size_t slash = arc.source.file.find_last_of('/');
+    const std::string file = slash == std::string::npos ? arc.source.file : arc.source.file.substr(slash + 1);
+    return file + ":" + std::to_string(arc.source.line) + " " + arc.source.entity;
+}
+
+void drawArcList(ArcList& list, const SceneContent& scene, int& selectedArc)
+{
+    list.filter.Draw(text::arcFilter);
+    refreshRows(list, scene);
+    const float rowHeight = ImGui::GetTextLineHeightWithSpacing();
+    if (!ImGui::BeginChild(text::arcList, ImVec2(0.0f, rowHeight * 8.0f), true)) {
+        ImGui::EndChild();
+        return;
+    }
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(list.shown.size()), rowHeight);
+    while (clipper.Step()) {
+        for (int row = clipper.DisplayStart; row < clipper.DisplayEnd; ++row) {
+            const int arc = list.shown[static_cast<std::size_t>(row)];
+            ImGui::PushID(arc);
+            if (ImGui::Selectable(list.rows[static_cast<std::size_t>(row)].c_str(), arc == selectedArc))
+                selectedArc = arc;
+            ImGui::PopID();
+        }
+    }
+    ImGui::EndChild();
+}

@@ -1,0 +1,26 @@
+// The list of the scene's arcs in the panel: name or source, radius and sweep, filterable.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "scene/SceneContent.h"
+
+// The filter typed, and the rows that pass it, worked out again only when the filter or the
+// scene changes: a drawing of 100,000 arcs must not be formatted every frame.
+struct ArcList {
+    ImGuiTextFilter filter;
+    std::string shownFilter;
+    int shownRevision = -1;
+    std::vector<int> shown;
+    std::vector<std::string> rows;
+};
+
+// What the list calls an arc: its name, or its file's name, line and entity.
+std::string arcLabel(const FileArc& arc);
+
+// The filter field and the list of scene's arcs that pass it; a click on a row selects its arc
+// (an index of scene.arcs()). Only the rows in view are drawn.
+void drawArcList(ArcList& list, const SceneContent& scene, int& selectedArc);

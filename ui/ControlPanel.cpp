@@ -1,0 +1,102 @@
+#include "ui/ControlPanel.h"
+
+#include <imgui_internal.h>
+
+#include "ui/FilesSection.h"
+#include "ui/MeasurementSection.h"
+#include "ui/PanelPlacement.h"
+#include "ui/PanelText.h"
+#include "ui/SettingsRows.h"
+
+namespace text = panelText;
+
+namespace {
+// On a first run the panel stands in the column left of the start-up circle and its square
+// (x 379 to 901 in a 1280 x 720 window) and is as tall as its widgets; a saved layout wins.
+// Both times the content scale, as the font and the style are.
+const ImVec2 kFirstUsePosition(8.0f, 8.0f);
+const float kFirstUseWidth = 365.0f;
+
+// The last line: how to export, then what the last export did. It is always there, so the
+// panel keeps its layout, and it shows with the sections closed, where F12 works too.
+void drawExportLine(const ExportResult& last)
+{
+    if (!last.attempted)
+        ImGui::Text("%s", text::exportHint);
+    else if (last.saved)
+        ImGui::Text(text::savedLine, last.fileName.c_str());
+    else
+        ImGui::Text(text::notSavedLine, last.fileName.c_str(), last.problem.c_str());
+}
+
+// Shrinking the window, or a layout saved in a larger one, can leave the title bar outside it,
+// and with it the only handle to move the panel back: bring it in, once the window holds it.
+void keepTitleBarInside(const ImGuiIO& io)
+{
+    const ImVec2 position = ImGui::GetWindowPos();
+    const PanelRect inside = titleBarInside(
+        {position.x, position.y, ImGui::GetWindowWidth(), ImGui::GetFrameHeight()},
+        io.DisplaySize.x, io.DisplaySize.y);
+    if (inside.x != position.x || inside.y != position.y)
+        ImGui::SetWindowPos(ImVec2(inside.x, inside.y));
+}
+
+// A saved layout the window cannot show, which would be written back at every exit, is set
+// aside once, before the panel first appears, for the first-use one: a size of 5000 x 5000, a
+// negative one, or one the library could not read ("nan"), which it leaves at 0. It has read
+// the layout by now: it does so in the first NewFrame.
+bool savedLayoutUnusable(const ImGuiIO& io)
+{
+    if (ImGui::FindWindowByName(text::title) != nullptr)
+        return false;
+    const ImGuiWindowSettings* saved = ImGui::FindWindowSettings(ImHashStr(text::title));
+    if (saved == nullptr)
+        return false;
+    const auto f = [](short value) { return static_cast<float>(value); };
+    return !savedPanelUsable({f(saved->Pos.x), f(saved->Pos.y), f(saved->Size.x), f(saved->Size.y)},
+                             io.DisplaySize.x, io.DisplaySize.y);
+}
+
+// Which sections are open is not saved, so a panel saved tall with both open would start as an
+// empty box over the scene: at its first frame its height is fitted, as a toggle fits it.
+void fitHeightWhenAppearing()
+{
+    if (ImGui::IsWindowAppearing())
+        ImGui::SetWindowSize(ImVec2(ImGui::GetWindowWidth(), 0.0f));
+}
+
+// What the interface wants, for the input callbacks until the next panel.
+void noteWhatThePanelTakes(const ImGuiIO& io, PanelState& panel)
+{
+    panel.wantsMouse = io.WantCaptureMouse;
+    panel.wantsText = io.WantTextInput;
+    panel.wantsKeyboard = io.WantCaptureKeyboard;
+    panel.wantsEscape =
+        io.WantTextInput || ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+}
+} // namespace
+
+void drawControlPanel(ImGuiIO& io, PanelState& panel, const PanelModel& model)
+{
+    const float scale = panel.look.scale;
+    const ImGuiCond firstUse = savedLayoutUnusable(io) ? ImGuiCond_Always : ImGuiCond_FirstUseEver;
+    ImGui::SetNextWindowPos(ImVec2(kFirstUsePosition.x * scale, kFirstUsePosition.y * scale), firstUse);
+    ImGui::SetNextWindowSize(ImVec2(kFirstUseWidth * scale, 0.0f), firstUse);
+    ImGui::Begin(text::title, nullptr, 0);
+    fitHeightWhenAppearing();
+    // at the first panel the saved layout has just been read
+    if (panel.windowSizeChanged) {
+        keepTitleBarInside(io);
+        panel.windowSizeChanged = false;
+    }
+    ImGui::ColorEdit3(text::backgroundColor, model.settings.backgroundColor, 0);
+    drawCameraRows(model.camera, model.settings);
+    drawShapeRows(model.settings);
+    noteWhatThePanelTakes(io, panel);
+    ImGui::Text(text::frameRate, static_cast<double>(1000.0f / io.Framerate), static_cast<double>(io.Framerate));
+    drawPlacementSection(model.settings);
+    drawMeasurementSection(model.settings, model.scene, model.selection.arc, model.requests);
+    drawFilesSection(model.files, model.scene, model.settings, panel.arcList, model.selection.arc, model.requests);
+    drawExportLine(model.pictureExport);
+    ImGui::End();
+}

@@ -1,0 +1,29 @@
+// The control panel: edits the settings and the selection, asks the scene for what its buttons
+// do, and keeps what the interface wanted for the input callbacks.
+#pragma once
+
+#include <imgui.h>
+
+#include "camera/Camera.h"
+#include "io/ExportName.h"
+#include "scene/AppSettings.h"
+#include "scene/OpenFiles.h"
+#include "scene/Requests.h"
+#include "scene/SceneContent.h"
+#include "scene/Selection.h"
+#include "ui/PanelState.h"
+
+// What the panel shows and edits, handed to it each frame.
+struct PanelModel {
+    Camera& camera;
+    AppSettings& settings;
+    Selection& selection;
+    SceneRequests& requests;
+    const SceneContent& scene;
+    const OpenFiles& files;
+    // what the last picture saved from the viewer did
+    const ExportResult& pictureExport;
+};
+
+// Call between ImGui::NewFrame and ImGui::Render.
+void drawControlPanel(ImGuiIO& io, PanelState& panel, const PanelModel& model);

@@ -1,0 +1,86 @@
+#include "ui/MeasurementSection.h"
+
+#include <string>
+
+#include <imgui.h>
+
+#include "geometry/ArcReport.h"
+#include "io/ArcReportJson.h"
+#include "scene/ArcFromSettings.h"
+#include "ui/PanelText.h"
+#include "ui/Widgets.h"
+
+namespace text = panelText;
+
+namespace {
+// + 0.0 turns a negative zero (a tilt of -0 leaves some behind) into the 0 it means
+void textVector(const char* format, const glm::dvec3& v) { ImGui::Text(format, v.x + 0.0, v.y + 0.0, v.z + 0.0); }
+
+const char* directionText(ArcDirection direction)
+{
+    switch (direction) {
+    case ArcDirection::CounterClockwise: return text::counterClockwise;
+    case ArcDirection::Clockwise: return text::clockwise;
+    case ArcDirection::None: break;
+    }
+    return text::noDirection;
+}
+
+// Where the selected arc came from, as far as its file says.
+void drawSource(const FileArc& arc)
+{
+    const ArcSource& source = arc.source;
+    if (!arc.name.empty())
+        ImGui::Text(text::nameLine, arc.name.c_str());
+    ImGui::Text(text::sourceLine, source.file.c_str(), source.line, source.entity.c_str());
+    if (!source.handle.empty())
+        ImGui::Text(text::handleLine, source.handle.c_str());
+    if (!source.layer.empty())
+        ImGui::Text(text::layerLine, source.layer.c_str());
+    std::string blocks;
+    for (const std::string& block : source.blockPath)
+        blocks += (blocks.empty() ? "" : " / ") + block;
+    if (!blocks.empty())
+        ImGui::Text(text::blockLine, blocks.c_str());
+}
+
+void drawReport(const ArcReport& report)
+{
+    ImGui::Text(text::rectangleLine, report.width, report.height, report.area);
+    for (int i = 0; i < 4; ++i) {
+        const glm::dvec3& c = report.corners[static_cast<std::size_t>(i)];
+        ImGui::Text(text::cornerLine, i, c.x + 0.0, c.y + 0.0, c.z + 0.0);
+    }
+    textVector(text::startPointLine, report.startPoint);
+    textVector(text::endPointLine, report.endPoint);
+    ImGui::Text(text::directionLine, directionText(report.direction));
+    ImGui::Text(text::lengthsLine, report.chordLength, report.arcLength, report.segments);
+}
+} // namespace
+
+void drawMeasurementSection(const AppSettings& settings, const SceneContent& scene, int selectedArc,
+                            SceneRequests& requests)
+{
+    if (!section(text::measurements))
+        return;
+    // among files the section reads the selected arc; without them, the settings' arc
+    const bool amongFiles = scene.showsFiles();
+    const bool selected = selectedArc >= 0 && selectedArc < static_cast<int>(scene.arcs().size());
+    if (amongFiles && !selected) {
+        ImGui::Text("%s", text::noSelection);
+        return;
+    }
+    const FileArc* arc = amongFiles ? &scene.fileArc(static_cast<std::size_t>(selectedArc)) : nullptr;
+    const ArcReport report = measureArc(arc ? arc->arc : arcFromSettings(settings));
+    if (arc)
+        drawSource(*arc);
+    drawReport(report);
+    if (ImGui::Button(text::copyJson, ImVec2(0, 0))) {
+        // a selected arc is copied with its source, as --json FILE prints it
+        ImGui::SetClipboardText(
+            (arc ? arcReportsJson({{report, arc->name, arc->color, arc->source}}) : arcReportJson(report)).c_str());
+    }
+    ImGui::SameLine(0, -1);
+    if (ImGui::Button(text::saveImage, ImVec2(0, 0)))
+        requests.exportPicture = true;
+}

@@ -1,0 +1,11 @@
+// The panel's measurements: the report of the selected arc of the files (with where it came
+// from), or of the settings' arc when no file is open, its JSON copied, and the picture saved.
+#pragma once
+
+#include "scene/AppSettings.h"
+#include "scene/Requests.h"
+#include "scene/SceneContent.h"
+
+// selectedArc: an index of scene.arcs(), -1 for none.
+void drawMeasurementSection(const AppSettings& settings, const SceneContent& scene, int selectedArc,
+                            SceneRequests& requests);

@@ -1,0 +1,20 @@
+// What the panel keeps between its frames, and what it took at the last one.
+#pragma once
+
+#include "ui/ArcList.h"
+#include "ui/PanelLook.h"
+
+struct PanelState {
+    PanelLook look;
+    // What the panel wanted at its last frame: the mouse (read by the cursor, wheel and button
+    // callbacks), text (letters are then the field's, not keys), the keyboard (a widget has the
+    // focus), and Escape (a field is being typed into, or a popup is open).
+    bool wantsMouse = false;
+    bool wantsText = false;
+    bool wantsKeyboard = false;
+    bool wantsEscape = false;
+    // Set at start and whenever the window's size changes; the next panel then brings its title
+    // bar back into the window.
+    bool windowSizeChanged = true;
+    ArcList arcList;
+};

@@ -1,0 +1,39 @@
+// The interface library's context, its GLFW and OpenGL 3 backends, and its frame.
+#pragma once
+
+#include <string>
+
+#include <imgui.h>
+
+#include "render/Gl.h"
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include "ui/Font.h"
+#include "ui/PanelLook.h"
+
+// Creates the context with its configuration and dark style, starts both backends, adds the
+// panel's font from fontPath with the glyphs of glyphs, built by fontBuilder (null: the
+// library's default builder), and uploads its texture; font and style are scaled by the
+// window's content scale. A font that cannot be used is reported in one line on standard
+// error, and the library's default font is used. look keeps what they were built from, for a
+// rebuild when the content scale changes; it must outlive the interface.
+ImGuiIO& setUpUserInterface(GLFWwindow* window, PanelLook& look, const std::string& fontPath,
+                            const ImFontBuilderIO* fontBuilder, GlyphSet glyphs);
+
+// The three steps of setUpUserInterface, in order, for timing them apart: the context and the
+// backends; the font's atlas; its upload (with the interface's own shaders), after which the
+// atlas's build data is freed. With no window (a picture drawn without one) only the OpenGL 3
+// backend is started and the content scale is 1.
+ImGuiIO& createUserInterface(GLFWwindow* window, PanelLook& look);
+void buildPanelFont(ImGuiIO& io, PanelLook& look, const std::string& fontPath, const ImFontBuilderIO* fontBuilder,
+                    GlyphSet glyphs);
+void uploadPanelFont(ImGuiIO& io);
+// Rebuilds font and style first when the window's content scale has changed (look.scaleChanged).
+void beginUserInterfaceFrame(PanelLook& look);
+// A frame of an interface set up with no window: a display of width x height pixels, one pixel
+// per unit, a frame time of 1/60 s and no input, so that every such frame is drawn alike.
+void beginWindowlessInterfaceFrame(int width, int height);
+// Draws the interface over the scene, then any platform windows it has.
+void renderUserInterface(ImGuiIO& io);
+void shutDownUserInterface();

@@ -1,0 +1,19 @@
+// The panel's own widgets, built from the interface library's: captioned rows with a reset
+// button, sliders of doubles that stay finite, and sections that fit the panel to them.
+#pragma once
+
+// A caption, then the next widget filling the line up to the reset button labelled resetId.
+void caption(const char* text, const char* resetId);
+// The reset button after the widget on this line; whether it was pressed.
+bool resetButton(const char* id);
+// A typed value past the largest double reads as infinity: keep the nearest finite one, so
+// that every setting stays a number the geometry can measure.
+void keepFinite(double& value);
+// A slider of a double from lo to hi; whether it changed the value.
+bool sliderDouble(const char* id, double* value, double lo, double hi);
+// caption, sliderDouble and resetButton on one line; the reset sets resetValue.
+void captionedSlider(const char* captionText, const char* sliderId, double* value, double lo, double hi,
+                     const char* resetId, double resetValue);
+// A section header; whether it is open. Opening or closing it fits the panel's height to what
+// it now shows, so that an opened section is seen whole.
+bool section(const char* label);
