@@ -7,6 +7,9 @@ namespace dataFiles {
 inline constexpr const char pointVertex[] = "shaders/point.vert";
 inline constexpr const char pointGeometry[] = "shaders/point.geom";
 inline constexpr const char pointFragment[] = "shaders/point.frag";
+inline constexpr const char arcVertex[] = "shaders/arc.vert";
+inline constexpr const char boxVertex[] = "shaders/box.vert";
+inline constexpr const char arcFragment[] = "shaders/arc.frag";
 inline constexpr const char lineVertex[] = "shaders/line.vert";
 inline constexpr const char lineFragment[] = "shaders/line.frag";
 inline constexpr const char markVertex[] = "shaders/mark.vert";
@@ -15,6 +18,7 @@ inline constexpr const char markFragment[] = "shaders/mark.frag";
 inline constexpr const char panelFont[] = "fonts/MiSans-Regular.ttf";
 
 // every one of them: a data folder counts only when it holds them all
-inline constexpr std::array<const char*, 9> all = {pointVertex, pointGeometry, pointFragment, lineVertex, lineFragment,
-                                                   markVertex,  markGeometry,  markFragment,  panelFont};
+inline constexpr std::array<const char*, 12> all = {
+    pointVertex, pointGeometry, pointFragment, arcVertex,    boxVertex,    arcFragment,
+    lineVertex,  lineFragment,  markVertex,    markGeometry, markFragment, panelFont};
 } // namespace dataFiles

@@ -85,14 +85,14 @@ void exportJsonIfAsked(ProgramState& state)
 
 SceneShaders sceneShaders(const std::string& dataPrefix)
 {
-    return {{{GL_VERTEX_SHADER, dataPrefix + dataFiles::pointVertex},
-             {GL_GEOMETRY_SHADER, dataPrefix + dataFiles::pointGeometry},
-             {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::pointFragment}},
-            {{GL_VERTEX_SHADER, dataPrefix + dataFiles::lineVertex},
-             {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::lineFragment}},
-            {{GL_VERTEX_SHADER, dataPrefix + dataFiles::markVertex},
-             {GL_GEOMETRY_SHADER, dataPrefix + dataFiles::markGeometry},
-             {GL_FRAGMENT_SHADER, dataPrefix + dataFiles::markFragment}}};
+    const auto stage = [&](GLenum type, const char* file) { return ShaderStage{type, dataPrefix + file}; };
+    return {{stage(GL_VERTEX_SHADER, dataFiles::pointVertex), stage(GL_GEOMETRY_SHADER, dataFiles::pointGeometry),
+             stage(GL_FRAGMENT_SHADER, dataFiles::pointFragment)},
+            {stage(GL_VERTEX_SHADER, dataFiles::arcVertex), stage(GL_FRAGMENT_SHADER, dataFiles::arcFragment)},
+            {stage(GL_VERTEX_SHADER, dataFiles::boxVertex), stage(GL_FRAGMENT_SHADER, dataFiles::arcFragment)},
+            {stage(GL_VERTEX_SHADER, dataFiles::markVertex), stage(GL_GEOMETRY_SHADER, dataFiles::markGeometry),
+             stage(GL_FRAGMENT_SHADER, dataFiles::markFragment)},
+            {stage(GL_VERTEX_SHADER, dataFiles::lineVertex), stage(GL_FRAGMENT_SHADER, dataFiles::lineFragment)}};
 }
 
 void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height)

@@ -10,7 +10,7 @@
 #include "camera/Camera.h"
 #include "geometry/ArcTessellation.h"
 #include "geometry/CircleArc.h"
-#include "render/CircleArcDrawable.h"
+#include "render/ArcBuffer.h"
 #include "render/Gl.h"
 #include "render/LineDrawable.h"
 #include "render/VertexPacking.h"
@@ -116,12 +116,10 @@ void sceneUpload(benchmark::State& state)
     glfwMakeContextCurrent(window);
     gladLoadGL(glfwGetProcAddress);
     {
-        CircleArcDrawable arcDrawable;
-        LineDrawable boxDrawable;
+        ArcBuffer arcs;
         const CircleArc arc = startupArc();
         for (auto _ : state) {
-            arcDrawable.update(arc);
-            boxDrawable.update(boxLines(arc));
+            arcs.upload({arcRecord(arc, arc.center, std::nullopt)}, {arcCommand(arc, 0)});
             glFinish();
         }
     }

@@ -54,8 +54,16 @@ double CircleArc::getSweepRadians() const { return glm::radians(sweepAngle); }
 
 std::array<glm::dvec3, 4> CircleArc::getBoundingBox() const
 {
+    // every corner is the centre plus an offset worked out apart from it: the centre's size
+    // would otherwise round the offsets away
+    const std::array<glm::dvec3, 4> offsets = getBoundingBoxOffsets();
+    return {center + offsets[0], center + offsets[1], center + offsets[2], center + offsets[3]};
+}
+
+std::array<glm::dvec3, 4> CircleArc::getBoundingBoxOffsets() const
+{
     if (!isFinite() || radius == 0.0)
-        return {center, center, center, center};
+        return {};
     // a negative radius draws the positive radius's arc from the opposite start direction
     const double r = std::abs(radius);
     const glm::dvec3 baseX = radius < 0.0 ? -startDir : startDir;
@@ -67,20 +75,17 @@ std::array<glm::dvec3, 4> CircleArc::getBoundingBox() const
     // from the centre to the arc's middle, and a quarter turn on from it
     const glm::dvec3 toMid = along(half);
     const glm::dvec3 across = glm::cross(normal, toMid);
-    // every corner is the centre plus an offset worked out apart from it: the centre's size
-    // would otherwise round the offsets away
     if (std::abs(sweep) <= 180.0) {
         // the rectangle stands on the chord and reaches the middle
         const double height = r * versineDegrees(sweep / 2.0);
         const glm::dvec3 toStart = baseX * r;
         const glm::dvec3 toEnd = along(sinCosDegrees(sweep)) * r;
-        return {center + toEnd, center + toStart, center + (toStart + toMid * height),
-                center + (toEnd + toMid * height)};
+        return {toEnd, toStart, toStart + toMid * height, toEnd + toMid * height};
     }
     // beyond it the arc is a diameter wide, from the chord behind the centre to the middle
     const double behind = -r * half.cos;
-    return {center + (-across * r - toMid * behind), center + (across * r - toMid * behind),
-            center + (toMid * r + across * r), center + (toMid * r - across * r)};
+    return {-across * r - toMid * behind, across * r - toMid * behind, toMid * r + across * r,
+            toMid * r - across * r};
 }
 
 bool CircleArc::isFinite() const

@@ -35,6 +35,9 @@ public:
     // radius is bounded as the arc it draws. A zero radius, or any non-finite field, gives all
     // four corners at the centre.
     std::array<glm::dvec3, 4> getBoundingBox() const;
+    // getBoundingBox's corners less the centre, worked out without it (all zero where it gives
+    // the centre).
+    std::array<glm::dvec3, 4> getBoundingBoxOffsets() const;
 
     // Whether every field is a finite number: only such an arc has points to draw.
     bool isFinite() const;

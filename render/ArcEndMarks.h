@@ -1,6 +1,8 @@
 // The marks that show which way an arc runs: a hollow square at its start and an arrowhead at its
 // end, drawn as GL_POINTS that the mark shaders widen to a fixed size in pixels. One 24-byte
-// vertex (x, y, z, then a direction) per mark: a zero direction marks a start.
+// vertex (x, y, z, then a direction) per mark: a zero direction marks a start. Every arc has
+// its two vertices, in the arcs' order, so that one arc's marks can be replaced alone; those of
+// an arc without ends lie at not-a-number, which the mark shaders drop.
 #pragma once
 
 #include <optional>
@@ -22,7 +24,9 @@ public:
     // program's mvp takes; no ends: nothing is drawn. Leaves the vertex array bound.
     void update(const std::optional<ArcEnds>& ends);
     // The marks of every arc's ends, in one buffer.
-    void update(const std::vector<ArcEnds>& ends);
+    void update(const std::vector<std::optional<ArcEnds>>& ends);
+    // Replaces the marks of arcs from first on, which must lie within those of the last update.
+    void update(std::size_t first, const std::vector<std::optional<ArcEnds>>& ends);
     void draw() override;
     void deleteBuffers() override;
 

@@ -14,6 +14,13 @@ void PointDrawable::update(const std::vector<Point>& points, const glm::dvec3& o
     setupVertexAttributes(16, {{0, 3, GL_FLOAT, GL_FALSE}, {1, 1, GL_FLOAT, GL_FALSE}});
 }
 
+void PointDrawable::update(std::size_t first, const std::vector<Point>& points, const glm::dvec3& origin)
+{
+    const std::vector<float> vertices = packPointVertices(points, origin);
+    glNamedBufferSubData(vbo, static_cast<GLintptr>(first * 4 * sizeof(float)),
+                         static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data());
+}
+
 void PointDrawable::draw() { drawVertices(vao, GL_POINTS, vertexCount); }
 
 void PointDrawable::deleteBuffers() { deleteVertexObjects(vao, vbo); }

@@ -18,6 +18,8 @@ public:
     // Replaces the whole buffer; leaves the vertex array bound.
     // Positions relative to origin (see VertexPacking).
     void update(const std::vector<Point>& points, const glm::dvec3& origin = glm::dvec3(0.0));
+    // Replaces the points from first on, which must lie within those of the last update.
+    void update(std::size_t first, const std::vector<Point>& points, const glm::dvec3& origin);
     void draw() override;
     void deleteBuffers() override;
 

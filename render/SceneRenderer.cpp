@@ -1,95 +1,86 @@
 #include "render/SceneRenderer.h"
 
-#include <array>
-#include <map>
-
 #include "geometry/ArcEnds.h"
-#include "geometry/ArcTessellation.h"
 #include "render/StencilMark.h"
 
 namespace {
 constexpr glm::vec3 kCentreColor(0.0f, 0.0f, 0.0f);
 constexpr glm::vec3 kArcColor(0.0f, 1.0f, 0.0f);
 constexpr glm::vec3 kBoxColor(0.0f, 0.0f, 1.0f);
-constexpr glm::vec3 kContextColor(0.25f, 0.25f, 0.25f);
+constexpr glm::vec3 kDrawingLineColor(0.25f, 0.25f, 0.25f);
 constexpr glm::vec3 kSelectedColor(1.0f, 0.8f, 0.0f);
 
 glm::vec2 screenSize(const SceneView& view)
 {
     return glm::vec2(static_cast<float>(view.width), static_cast<float>(view.height));
 }
+
+// The GPU's copy of arcs [first, first + count) of content.
+struct ArcRange {
+    std::vector<ArcRecord> records;
+    std::vector<DrawCommand> commands;
+    std::vector<Point> centres;
+    std::vector<std::optional<ArcEnds>> ends;
+};
+
+ArcRange packArcs(const SceneContent& content, std::size_t first, std::size_t count)
+{
+    ArcRange range;
+    range.records.reserve(count);
+    range.commands.reserve(count);
+    range.centres.reserve(count);
+    range.ends.reserve(count);
+    const glm::dvec3& origin = content.origin();
+    for (std::size_t i = first; i < first + count; ++i) {
+        const CircleArc& arc = content.arcs()[i];
+        const std::optional<glm::vec3> colour = content.showsFiles() ? content.fileArc(i).color : std::nullopt;
+        range.records.push_back(arcRecord(arc, origin, colour));
+        range.commands.push_back(arcCommand(arc, static_cast<std::uint32_t>(i)));
+        range.centres.emplace_back(arc.center);
+        range.ends.push_back(arcEnds(arc, origin));
+    }
+    return range;
+}
 } // namespace
 
 SceneRenderer::SceneRenderer(const SceneShaders& shaders)
-    : pointProgram(shaders.points), lineProgram(shaders.lines), markProgram(shaders.marks)
+    : pointProgram(shaders.points), arcProgram(shaders.arcs), boxProgram(shaders.boxes),
+      markProgram(shaders.marks), lineProgram(shaders.lines)
 {
 }
 
 void SceneRenderer::sync(const SceneContent& content, int selectedArc)
 {
-    const bool changed = content.revision() != shownRevision;
-    if (changed) {
+    if (content.revision() != shownRevision) {
+        const SceneChange& change = content.lastChange();
+        if (shownRevision == content.revision() - 1 && !change.everything)
+            update(content, change);
+        else
+            upload(content);
         shownRevision = content.revision();
-        upload(content);
     }
-    if (changed || selectedArc != shownSelection) {
-        shownSelection = selectedArc;
-        uploadSelection(content, selectedArc);
-    }
+    const bool any = selectedArc >= 0 && selectedArc < static_cast<int>(content.arcs().size());
+    highlighted = any ? selectedArc : -1;
 }
 
 void SceneRenderer::upload(const SceneContent& content)
 {
+    const ArcRange all = packArcs(content, 0, content.arcs().size());
+    arcs.upload(all.records, all.commands);
     // the vertices go up relative to the scene's centre, where floats are finest
-    const glm::dvec3& origin = content.origin();
-    circleArcDrawable.update(content.arcs(), origin);
-    bboxDrawable.update(content.boxLines(), origin);
-    std::vector<ArcEnds> ends;
-    ends.reserve(content.arcs().size());
-    for (const CircleArc& arc : content.arcs()) {
-        if (const std::optional<ArcEnds> end = arcEnds(arc, origin))
-            ends.push_back(*end);
-    }
-    arcEndMarks.update(ends);
-    hasContext = content.showsFiles();
-    if (hasContext)
-        contextDrawable.update(content.contextLines(), origin);
-    uploadColouredArcs(content);
+    centres.update(all.centres, content.origin());
+    endMarks.update(all.ends);
+    drawingLines.update(content.contextLines(), content.origin());
 }
 
-void SceneRenderer::uploadColouredArcs(const SceneContent& content)
+void SceneRenderer::update(const SceneContent& content, const SceneChange& change)
 {
-    std::map<std::array<float, 3>, std::vector<Line>> byColour;
-    if (content.showsFiles()) {
-        for (std::size_t i = 0; i < content.arcs().size(); ++i) {
-            const std::optional<glm::vec3>& colour = content.fileArc(i).color;
-            if (!colour)
-                continue;
-            std::vector<Line>& lines = byColour[{colour->r, colour->g, colour->b}];
-            const std::vector<Line> segments = tessellateArc(content.arcs()[i]);
-            lines.insert(lines.end(), segments.begin(), segments.end());
-        }
-    }
-    colouredArcs.clear();
-    for (const auto& [colour, lines] : byColour) {
-        colouredArcs.emplace_back(glm::vec3(colour[0], colour[1], colour[2]), std::make_unique<LineDrawable>());
-        colouredArcs.back().second->update(lines, content.origin());
-    }
-}
-
-void SceneRenderer::uploadSelection(const SceneContent& content, int selectedArc)
-{
-    const bool any = selectedArc >= 0 && selectedArc < static_cast<int>(content.arcs().size());
-    highlighted = any;
-    if (!any) {
-        selectedArcDrawable.update({}, content.origin());
-        selectedBoxDrawable.update({}, content.origin());
-        return;
-    }
-    const auto arc = static_cast<std::size_t>(selectedArc);
-    selectedArcDrawable.update(tessellateArc(content.arcs()[arc]), content.origin());
-    const auto box = content.boxLines().begin() + static_cast<std::ptrdiff_t>(4 * arc);
-    selectedBoxDrawable.update(std::vector<Line>(box, box + 4), content.origin());
+    const ArcRange range = packArcs(content, change.first, change.count);
+    arcs.update(change.first, range.records, range.commands);
+    centres.update(change.first, range.centres, content.origin());
+    endMarks.update(change.first, range.ends);
+    if (change.lines)
+        drawingLines.update(content.contextLines(), content.origin());
 }
 
 void SceneRenderer::draw(const SceneView& view)
@@ -104,60 +95,64 @@ void SceneRenderer::draw(const SceneView& view)
         pointProgram.setMat4("mvp", view.mvp);
         pointProgram.setVec2("screenSize", screenSize(view));
         pointProgram.setVec3("color", kCentreColor);
-        circleArcDrawable.drawPoints();
+        centres.draw();
     }
-    if (lineProgram.isLinked()) {
-        drawArcs(view);
-        drawSelection(view);
+    // a drawing's own lines lie under its arcs
+    if (lineProgram.isLinked() && view.drawingLines) {
+        lineProgram.use();
+        lineProgram.setMat4("mvp", view.mvp);
+        lineProgram.setVec3("color", kDrawingLineColor);
+        drawingLines.draw();
     }
+    drawCurves(view);
+    drawSelection(view);
 }
 
-void SceneRenderer::drawArcs(const SceneView& view)
+void SceneRenderer::drawCurves(const SceneView& view)
 {
-    lineProgram.use();
-    lineProgram.setMat4("mvp", view.mvp);
-    // a drawing's own lines lie under its arcs
-    if (hasContext && view.drawingLines) {
-        lineProgram.setVec3("color", kContextColor);
-        contextDrawable.draw();
-    }
-    lineProgram.setVec3("color", kArcColor);
-    // where the arc touches its rectangle both lie at the same depth: the arc wins
+    // where an arc touches its rectangle both lie at the same depth: the arc wins
     StencilMark arcOverBox;
-    circleArcDrawable.drawLines();
-    // an arc of a colour of its own goes over its green self: same segments, same depths
-    glDepthFunc(GL_LEQUAL);
-    for (auto& [colour, lines] : colouredArcs) {
-        lineProgram.setVec3("color", colour);
-        lines->draw();
+    if (arcProgram.isLinked()) {
+        arcProgram.use();
+        arcProgram.setMat4("mvp", view.mvp);
+        arcProgram.setVec3("color", kArcColor);
+        arcProgram.setBool("ownColours", true);
+        arcs.drawArcs();
     }
-    glDepthFunc(GL_LESS);
     // the marks sit on the arc, and win over the rectangle as the arc does
     if (markProgram.isLinked()) {
         markProgram.use();
         markProgram.setMat4("mvp", view.mvp);
         markProgram.setVec2("screenSize", screenSize(view));
         markProgram.setVec3("color", kArcColor);
-        arcEndMarks.draw();
-        lineProgram.use();
+        endMarks.draw();
     }
     arcOverBox.holdMarked();
-    // mvp is shared by both
-    lineProgram.setVec3("color", kBoxColor);
-    bboxDrawable.draw();
+    if (boxProgram.isLinked()) {
+        boxProgram.use();
+        boxProgram.setMat4("mvp", view.mvp);
+        boxProgram.setVec3("color", kBoxColor);
+        arcs.drawBoxes();
+    }
 }
 
 void SceneRenderer::drawSelection(const SceneView& view)
 {
-    if (!highlighted)
+    if (highlighted < 0 || !arcProgram.isLinked() || !boxProgram.isLinked())
         return;
-    // drawn again over itself: the same segments at the same depths pass an equal test
+    const auto arc = static_cast<std::size_t>(highlighted);
+    // drawn again over itself: the same points at the same depths pass an equal test
     glDepthFunc(GL_LEQUAL);
-    lineProgram.setMat4("mvp", view.mvp);
-    lineProgram.setVec3("color", kSelectedColor);
     StencilMark arcOverBox;
-    selectedArcDrawable.draw();
+    arcProgram.use();
+    arcProgram.setMat4("mvp", view.mvp);
+    arcProgram.setVec3("color", kSelectedColor);
+    arcProgram.setBool("ownColours", false);
+    arcs.drawArc(arc);
     arcOverBox.holdMarked();
-    selectedBoxDrawable.draw();
+    boxProgram.use();
+    boxProgram.setMat4("mvp", view.mvp);
+    boxProgram.setVec3("color", kSelectedColor);
+    arcs.drawBox(arc);
     glDepthFunc(GL_LESS);
 }

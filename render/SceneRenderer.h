@@ -1,23 +1,25 @@
 // The scene on the GPU: every arc of the document with its centre, end marks and rectangle, the
 // drawing's lines under them, and the selected arc over them in yellow. It takes what changed
-// from the document (its revision) and the selection, and draws; it never changes either.
+// from the document (its revision and last change) and the selection, and draws; it never
+// changes either.
 #pragma once
 
-#include <memory>
-#include <utility>
 #include <vector>
 
+#include "render/ArcBuffer.h"
 #include "render/ArcEndMarks.h"
-#include "render/CircleArcDrawable.h"
 #include "render/LineDrawable.h"
+#include "render/PointDrawable.h"
 #include "render/ShaderProgram.h"
 #include "scene/SceneContent.h"
 
-// The sources of the three programs: centres, lines, and end marks.
+// The sources of the programs: centres, curves, rectangles, end marks, and plain lines.
 struct SceneShaders {
     std::vector<ShaderStage> points;
-    std::vector<ShaderStage> lines;
+    std::vector<ShaderStage> arcs;
+    std::vector<ShaderStage> boxes;
     std::vector<ShaderStage> marks;
+    std::vector<ShaderStage> lines;
 };
 
 // How a frame is drawn: vertices relative to the document's origin go through mvp, into a
@@ -32,38 +34,34 @@ struct SceneView {
 };
 
 // Needs the context current from construction to destruction. Members are destroyed in reverse
-// order, so the drawables go before the programs.
+// order, so the buffers go before the programs.
 class SceneRenderer {
 public:
     explicit SceneRenderer(const SceneShaders& shaders);
-    // Uploads content when its revision differs from the one on the GPU, and the highlight when
-    // the selected arc (an index of content.arcs(); -1 for none) does or content did.
+    // Uploads what changed in content since the revision on the GPU (everything when that is
+    // not the one before), and the highlight of the selected arc (an index of content.arcs();
+    // -1 for none).
     void sync(const SceneContent& content, int selectedArc);
     // Clears, then draws what the last sync put on the GPU.
     void draw(const SceneView& view);
 
 private:
     void upload(const SceneContent& content);
-    void uploadColouredArcs(const SceneContent& content);
-    void uploadSelection(const SceneContent& content, int selectedArc);
-    void drawArcs(const SceneView& view);
+    void update(const SceneContent& content, const SceneChange& change);
+    void drawCurves(const SceneView& view);
     void drawSelection(const SceneView& view);
 
     ShaderProgram pointProgram;
-    ShaderProgram lineProgram;
+    ShaderProgram arcProgram;
+    ShaderProgram boxProgram;
     ShaderProgram markProgram;
-    CircleArcDrawable circleArcDrawable;
-    ArcEndMarks arcEndMarks;
-    LineDrawable bboxDrawable;
-    LineDrawable contextDrawable;
-    bool hasContext = false;
-    // the arcs whose file gives them a colour, one drawable a colour, drawn over the green
-    std::vector<std::pair<glm::vec3, std::unique_ptr<LineDrawable>>> colouredArcs;
-    LineDrawable selectedArcDrawable;
-    LineDrawable selectedBoxDrawable;
-    // what the GPU holds: the document's revision (-1: nothing yet) and the selected arc
+    ShaderProgram lineProgram;
+    ArcBuffer arcs;
+    PointDrawable centres;
+    ArcEndMarks endMarks;
+    LineDrawable drawingLines;
+    // what the GPU holds: the document's revision (-1: nothing yet), and the selected arc when it
+    // is one of the document's (else -1)
     int shownRevision = -1;
-    int shownSelection = -1;
-    // whether that arc is one of the document's, drawn highlighted
-    bool highlighted = false;
+    int highlighted = -1;
 };

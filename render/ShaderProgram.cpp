@@ -59,6 +59,11 @@ void ShaderProgram::setVec3(const std::string& name, const glm::vec3& value) con
     glUniform3fv(getUniformLocation(name), 1, glm::value_ptr(value));
 }
 
+void ShaderProgram::setBool(const std::string& name, bool value) const
+{
+    glUniform1i(getUniformLocation(name), value ? 1 : 0);
+}
+
 GLint ShaderProgram::getUniformLocation(const std::string& name) const
 {
     const GLint location = glGetUniformLocation(id, name.c_str());

@@ -33,6 +33,7 @@ public:
     void setMat4(const std::string& name, const glm::mat4& value) const;
     void setVec2(const std::string& name, const glm::vec2& value) const;
     void setVec3(const std::string& name, const glm::vec3& value) const;
+    void setBool(const std::string& name, bool value) const;
     // -1 when the program has no active uniform of that name; the first such call for each
     // name prints a warning.
     GLint getUniformLocation(const std::string& name) const;

@@ -72,6 +72,7 @@ bool SceneContent::update(const AppSettings& settings)
         return false;
     shape = next;
     built = true;
+    change = {};
     sceneArcs = {arcFromSettings(settings)};
     const CircleArc& arc = sceneArcs.front();
     localOrigin = isFinite(arc.center) ? arc.center : glm::dvec3(0.0);
@@ -93,6 +94,17 @@ void SceneContent::addFile(ArcFile file)
 
 void SceneContent::replaceFile(std::size_t i, ArcFile file)
 {
+    if (file.arcs.size() == files[i].arcs.size()) {
+        std::size_t first = 0;
+        for (std::size_t f = 0; f < i; ++f)
+            first += files[f].arcs.size();
+        const std::size_t count = file.arcs.size();
+        files[i] = std::move(file);
+        std::fill(arcEdited.begin() + static_cast<std::ptrdiff_t>(first),
+                  arcEdited.begin() + static_cast<std::ptrdiff_t>(first + count), false);
+        rebuildRange(first, count);
+        return;
+    }
     files[i] = std::move(file);
     // a new reading replaces the edits of that file
     std::vector<bool> kept;
@@ -110,10 +122,41 @@ void SceneContent::editArc(std::size_t i, const CircleArc& arc)
 {
     const auto& [file, index] = arcPlaces[i];
     files[file].arcs[index].arc = arc;
-    const std::vector<bool> edited = arcEdited;
-    rebuild();
-    arcEdited = edited;
     arcEdited[i] = true;
+    sceneArcs[i] = arc;
+    std::vector<Line> box;
+    appendBox(arc, box);
+    std::copy(box.begin(), box.end(), bboxLines.begin() + static_cast<std::ptrdiff_t>(4 * i));
+    finishRangeChange(i, 1, false);
+}
+
+void SceneContent::rebuildRange(std::size_t first, std::size_t count)
+{
+    for (std::size_t k = first; k < first + count; ++k) {
+        const auto& [file, index] = arcPlaces[k];
+        sceneArcs[k] = files[file].arcs[index].arc;
+        std::vector<Line> box;
+        appendBox(sceneArcs[k], box);
+        std::copy(box.begin(), box.end(), bboxLines.begin() + static_cast<std::ptrdiff_t>(4 * k));
+    }
+    drawingLines.clear();
+    for (const ArcFile& file : files) {
+        for (const ContextLine& line : file.lines)
+            drawingLines.emplace_back(line.start, line.end);
+    }
+    finishRangeChange(first, count, true);
+}
+
+void SceneContent::finishRangeChange(std::size_t first, std::size_t count, bool lines)
+{
+    sceneBounds = boundsOfLines(bboxLines, drawingLines);
+    ++builds;
+    if (glm::length(sceneBounds.center - localOrigin) <= sceneBounds.radius) {
+        change = {false, first, count, lines};
+        return;
+    }
+    localOrigin = isFinite(sceneBounds.center) ? sceneBounds.center : glm::dvec3(0.0);
+    change = {};
 }
 
 bool SceneContent::hasEdits(std::size_t file) const
@@ -158,4 +201,5 @@ void SceneContent::buildFromFiles()
     sceneBounds = boundsOfLines(bboxLines, drawingLines);
     localOrigin = isFinite(sceneBounds.center) ? sceneBounds.center : glm::dvec3(0.0);
     ++builds;
+    change = {};
 }

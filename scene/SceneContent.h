@@ -24,6 +24,16 @@ std::array<double, 8> arcShapeOf(const AppSettings& settings);
 // finite.
 SceneBounds boundsOf(const CircleArc& arc);
 
+// What the last build of a scene changed, for what is worked out from it (the GPU's copy) to
+// redo only that: every arc, or the arcs [first, first + count) alone, which kept their places
+// and the origin; and whether the drawings' lines changed.
+struct SceneChange {
+    bool everything = true;
+    std::size_t first = 0;
+    std::size_t count = 0;
+    bool lines = true;
+};
+
 class SceneContent {
 public:
     // The settings' arc, built at the first update.
@@ -31,12 +41,13 @@ public:
     // Every arc of files, in order, and their lines, built at once; the settings then shape
     // nothing. No files is the settings' arc, as above.
     explicit SceneContent(std::vector<ArcFile> files);
-    // The files' arcs again with file i replaced by its new reading; the next update uploads.
+    // The files' arcs again with file i replaced by its new reading, and its edits dropped. With
+    // as many arcs as before only they change; else every arc does.
     void replaceFile(std::size_t i, ArcFile file);
     // The files' arcs again with file added at the end (the first turns the settings' arc into
     // the files' scene); the next update uploads.
     void addFile(ArcFile file);
-    // Arc i of arcs() replaced, in memory only, and marked as edited; the next update uploads.
+    // Arc i of arcs() replaced, in memory only, and marked as edited; only it changes.
     void editArc(std::size_t i, const CircleArc& arc);
     // whether arc i was edited since its file was last read
     bool isEdited(std::size_t i) const { return arcEdited[i]; }
@@ -66,11 +77,18 @@ public:
     const SceneBounds& bounds() const { return sceneBounds; }
     // counts every build, so that what is worked out from the arcs knows when to work it again
     int revision() const { return builds; }
+    // what the build of revision() changed from the one before
+    const SceneChange& lastChange() const { return change; }
 
 private:
     void buildFromFiles();
     // buildFromFiles afresh, for the next update to upload
     void rebuild();
+    // Arcs [first, first + count) of arcs() again from their files, and the drawings' lines.
+    void rebuildRange(std::size_t first, std::size_t count);
+    // The bounds again after arcs [first, first + count) changed: the origin stays while it lies
+    // within them (floats about it still hold the scene), and only those arcs count as changed.
+    void finishRangeChange(std::size_t first, std::size_t count, bool lines);
 
     std::vector<ArcFile> files;
     std::array<double, 8> shape{};
@@ -84,4 +102,5 @@ private:
     glm::dvec3 localOrigin{0.0};
     SceneBounds sceneBounds;
     int builds = 0;
+    SceneChange change;
 };

@@ -51,9 +51,10 @@ TEST(DataFolder, CountsOnlyWhenEveryFileThePanelAndSceneReadIsThere)
         fs::create_directories((root / file).parent_path());
         std::ofstream(root / file) << "x";
     };
-    for (const char* shader : {"shaders/point.vert", "shaders/point.geom", "shaders/point.frag",
-                               "shaders/line.vert", "shaders/line.frag", "shaders/mark.vert",
-                               "shaders/mark.geom", "shaders/mark.frag"})
+    for (const char* shader :
+         {"shaders/point.vert", "shaders/point.geom", "shaders/point.frag", "shaders/arc.vert", "shaders/box.vert",
+          "shaders/arc.frag", "shaders/line.vert", "shaders/line.frag", "shaders/mark.vert", "shaders/mark.geom",
+          "shaders/mark.frag"})
         put(shader);
     put("fonts/README.md");
     EXPECT_FALSE(holdsShadersAndFonts(prefix)) << "fonts/ without the font";

@@ -164,7 +164,7 @@ TEST_F(ArcEndMarksGL, NoEndsDrawNothingAfterSome)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const std::vector<float> red = coverage(farAway(), std::nullopt);
     EXPECT_EQ(marks.vao, vao) << "the vertex array is kept";
-    EXPECT_EQ(marks.vertexCount, 0u);
+    EXPECT_EQ(marks.vertexCount, 2u) << "an arc without ends keeps its two places";
     for (const float covered : red)
         ASSERT_EQ(covered, 0.0f);
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "GlContext.h"
-#include "render/CircleArcDrawable.h"
+#include "render/ArcBuffer.h"
 #include "render/LineDrawable.h"
 #include "render/PointDrawable.h"
 #include "render/VertexAttribute.h"
@@ -132,11 +132,12 @@ TEST_F(DrawableGL, NeverUpdatedDrawablesMakeNoGlCalls)
     {
         LineDrawable lines;
         PointDrawable points;
-        CircleArcDrawable arcs;
+        ArcBuffer arcs;
         lines.draw();
         points.draw();
-        arcs.drawLines();
-        arcs.drawPoints();
+        arcs.drawArcs();
+        arcs.drawBoxes();
+        arcs.drawArc(0);
     }
     EXPECT_EQ(glCalls, 0);
 }
@@ -150,27 +151,6 @@ TEST_F(DrawableGL, EmptyListGivesAnEmptyStoreAndDrawsNothing)
     EXPECT_TRUE(bufferContents(drawable.vbo).empty());
     drawable.draw();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-}
-
-TEST_F(DrawableGL, ArcDrawableHoldsSegmentsAndOneCentrePoint)
-{
-    CircleArcDrawable drawable;
-    drawable.update(CircleArc({1, 2, 0}, {1, 0, 0}, {0, 0, 1}, 3.0f, 360.0f));
-    EXPECT_EQ(drawable.lineDrawable.vertexCount, 720u);
-    EXPECT_EQ(drawable.pointDrawable.vertexCount, 1u);
-    EXPECT_EQ(bufferContents(drawable.pointDrawable.vbo), (std::vector<float>{1, 2, 0, 6}));
-    const std::vector<float> lines = bufferContents(drawable.lineDrawable.vbo);
-    ASSERT_EQ(lines.size(), 720u * 3);
-    EXPECT_EQ((std::vector<float>(lines.begin(), lines.begin() + 3)), (std::vector<float>{4, 2, 0}));
-
-    drawable.update(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3.0f, 0.0f));
-    EXPECT_EQ(drawable.lineDrawable.vertexCount, 0u);
-    EXPECT_EQ(drawable.pointDrawable.vertexCount, 1u);
-
-    drawable.update(std::vector<CircleArc>{CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90),
-                                           CircleArc({5, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 45)});
-    EXPECT_EQ(drawable.lineDrawable.vertexCount, 270u);
-    EXPECT_EQ(bufferContents(drawable.pointDrawable.vbo), (std::vector<float>{0, 0, 0, 6, 5, 0, 0, 6}));
 }
 
 TEST(VertexAttribute, SizeOfGlType)

@@ -120,6 +120,52 @@ TEST(SceneContent, AFileReplacedOrAddedRebuildsTheScene)
     EXPECT_EQ(settingsArc.arcs()[0].center, b.center);
 }
 
+// What the GPU's copy must redo: one edited arc, or one file read again with as many arcs,
+// alone while the origin still lies within the scene; everything else changes every arc.
+TEST(SceneContent, SaysWhichArcsABuildChanged)
+{
+    const auto fileOf = [](std::vector<CircleArc> arcs) {
+        ArcFile file;
+        for (const CircleArc& arc : arcs)
+            file.arcs.push_back({arc, "", std::nullopt, {}});
+        return file;
+    };
+    const CircleArc a({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90), b({10, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2, 180);
+    const CircleArc c({4, 1, 0}, {0, 1, 0}, {0, 0, 1}, 3, 45);
+    SceneContent content({fileOf({a}), fileOf({b, c})});
+    EXPECT_TRUE(content.lastChange().everything);
+    const glm::dvec3 origin = content.origin();
+    int revision = content.revision();
+
+    const CircleArc bEdited({9, 1, 0}, {0, 1, 0}, {0, 0, 1}, 2.5, 120);
+    content.editArc(1, bEdited);
+    EXPECT_EQ(content.revision(), ++revision);
+    EXPECT_FALSE(content.lastChange().everything);
+    EXPECT_EQ(content.lastChange().first, 1u);
+    EXPECT_EQ(content.lastChange().count, 1u);
+    EXPECT_FALSE(content.lastChange().lines);
+    EXPECT_EQ(content.origin(), origin) << "the edited arc stays within the scene";
+    EXPECT_EQ(content.arcs()[1].center, bEdited.center);
+    EXPECT_EQ(content.boxLines()[4].start, bEdited.getBoundingBox()[0]);
+    EXPECT_TRUE(content.isEdited(1));
+
+    content.replaceFile(1, fileOf({b, c}));
+    EXPECT_FALSE(content.lastChange().everything);
+    EXPECT_EQ(content.lastChange().first, 1u);
+    EXPECT_EQ(content.lastChange().count, 2u);
+    EXPECT_FALSE(content.isEdited(1)) << "a new reading drops the file's edits";
+    EXPECT_EQ(content.arcs()[1].center, b.center);
+
+    content.replaceFile(0, fileOf({a, a}));
+    EXPECT_TRUE(content.lastChange().everything) << "more arcs move the later ones";
+
+    // the scene's one arc moved far off leaves the origin outside it: the origin follows
+    SceneContent single({fileOf({a})});
+    single.editArc(0, CircleArc({1e4, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90));
+    EXPECT_TRUE(single.lastChange().everything);
+    EXPECT_EQ(single.origin(), single.bounds().center);
+}
+
 TEST(SceneContent, TheSettingsArcIsBoundedByItsRectanglesReach)
 {
     SceneContent content;

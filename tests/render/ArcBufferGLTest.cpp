@@ -1,0 +1,210 @@
+// Arcs drawn from their records come out as their tessellation, drawn segment by segment on the
+// CPU, does; one arc replaced or drawn alone touches no other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GlContext.h"
+#include "camera/Camera.h"
+#include "geometry/ArcTessellation.h"
+#include "render/ArcBuffer.h"
+#include "render/LineDrawable.h"
+#include "render/ShaderProgram.h"
+#include "scene/SceneProjection.h"
+
+namespace {
+
+std::vector<Line> boxLines(const CircleArc& arc)
+{
+    const auto c = arc.getBoundingBox();
+    return {Line(c[0], c[1]), Line(c[1], c[2]), Line(c[2], c[3]), Line(c[3], c[0])};
+}
+
+class ArcBufferGL : public GlTest {
+protected:
+    void SetUp() override
+    {
+        GlTest::SetUp();
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    }
+
+    // Looking down -Z at center from distance, the vertices relative to origin.
+    static glm::mat4 mvp(const glm::dvec3& center, double distance, const glm::dvec3& origin)
+    {
+        const Camera camera(center + glm::dvec3(0, 0, distance), center, {0, 1, 0});
+        return sceneMvp(camera, kWidth, kHeight, {center, distance / 2}, origin);
+    }
+
+    void clear() const { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); }
+
+    // The curves (green) and rectangles (blue) of the buffer's arcs.
+    std::vector<unsigned char> drawBuffer(const ArcBuffer& arcs, const glm::mat4& transform)
+    {
+        clear();
+        use(arcProgram, transform, {0, 1, 0});
+        arcProgram.setBool("ownColours", true);
+        arcs.drawArcs();
+        use(boxProgram, transform, {0, 0, 1});
+        arcs.drawBoxes();
+        return readPixels();
+    }
+
+    // The same arcs tessellated on the CPU, with their rectangles' corners.
+    std::vector<unsigned char> drawTessellated(const std::vector<CircleArc>& arcs, const glm::mat4& transform,
+                                               const glm::dvec3& origin)
+    {
+        clear();
+        std::vector<Line> curves, boxes;
+        for (const CircleArc& arc : arcs) {
+            const std::vector<Line> segments = tessellateArc(arc);
+            curves.insert(curves.end(), segments.begin(), segments.end());
+            const std::vector<Line> box = boxLines(arc);
+            boxes.insert(boxes.end(), box.begin(), box.end());
+        }
+        LineDrawable curveLines, boxOutlines;
+        curveLines.update(curves, origin);
+        boxOutlines.update(boxes, origin);
+        use(lineProgram, transform, {0, 1, 0});
+        curveLines.draw();
+        lineProgram.setVec3("color", {0, 0, 1});
+        boxOutlines.draw();
+        return readPixels();
+    }
+
+    static void upload(ArcBuffer& buffer, const std::vector<CircleArc>& arcs, const glm::dvec3& origin)
+    {
+        std::vector<ArcRecord> records;
+        std::vector<DrawCommand> commands;
+        for (const CircleArc& arc : arcs) {
+            records.push_back(arcRecord(arc, origin, std::nullopt));
+            commands.push_back(arcCommand(arc, static_cast<std::uint32_t>(commands.size())));
+        }
+        buffer.upload(records, commands);
+    }
+
+    static void use(const ShaderProgram& program, const glm::mat4& transform, const glm::vec3& colour)
+    {
+        program.use();
+        program.setMat4("mvp", transform);
+        program.setVec3("color", colour);
+    }
+
+    static std::size_t lit(const std::vector<unsigned char>& pixels)
+    {
+        return static_cast<std::size_t>(std::count_if(pixels.begin(), pixels.end(), [](unsigned char c) { return c > 0; }));
+    }
+
+    static std::size_t differing(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
+    {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            count += a[i] != b[i];
+        return count;
+    }
+
+    const ShaderProgram arcProgram{{GL_VERTEX_SHADER, "shaders/arc.vert"}, {GL_FRAGMENT_SHADER, "shaders/arc.frag"}};
+    const ShaderProgram boxProgram{{GL_VERTEX_SHADER, "shaders/box.vert"}, {GL_FRAGMENT_SHADER, "shaders/arc.frag"}};
+    const ShaderProgram lineProgram{{GL_VERTEX_SHADER, "shaders/line.vert"},
+                                    {GL_FRAGMENT_SHADER, "shaders/line.frag"}};
+};
+
+struct SceneCase {
+    const char* name;
+    glm::dvec3 center;
+    std::vector<CircleArc> arcs;
+};
+
+// arcs relative to the centre of the view
+std::vector<CircleArc> about(const glm::dvec3& c, std::vector<CircleArc> arcs)
+{
+    for (CircleArc& arc : arcs)
+        arc.center += c;
+    return arcs;
+}
+
+const glm::dvec3 kTilted = glm::normalize(glm::dvec3(0.3, -0.4, 1.0));
+const SceneCase sceneCases[] = {
+    {"circleAndQuarters", {0, 0, 0},
+     {CircleArc({-1.5, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1.2, 360.0), CircleArc({1.5, 0.5, 0}, {0, 1, 0}, {0, 0, 1}, 1.0, -90.0),
+      CircleArc({1.0, -1.0, 0}, {1, 0, 0}, {0, 0, 1}, 0.8, 200.0)}},
+    {"tiltedNegativeRadiusAndTinySweep", {0, 0, 0},
+     {CircleArc({0, 0, 0}, glm::normalize(glm::cross(kTilted, {1, 0, 0})), kTilted, -1.7, 130.0),
+      CircleArc({-2, 1, 0}, {0, -1, 0}, {0, 0, 1}, 0.9, 0.5), CircleArc({2, 1, 0}, {1, 0, 0}, {0, 0, 1}, 0.9, 725.0)}},
+    {"atSurveyCoordinates", {500000.0, 4000000.0, 12.5},
+     about({500000.0, 4000000.0, 12.5}, {CircleArc({0, 0, 0}, {0.6, 0.8, 0}, {0, 0, 1}, 2.0, 290.0),
+                                          CircleArc({1, 1, 0}, {1, 0, 0}, {0, 0, 1}, 0.5, 45.0)})},
+};
+
+void PrintTo(const SceneCase& scene, std::ostream* os) { *os << scene.name; }
+
+class ArcBufferScene : public ArcBufferGL, public ::testing::WithParamInterface<SceneCase> {};
+
+TEST_P(ArcBufferScene, DrawsWhatTheTessellationDraws)
+{
+    const SceneCase& scene = GetParam();
+    const glm::mat4 transform = mvp(scene.center, 8.0, scene.center);
+    ArcBuffer buffer;
+    upload(buffer, scene.arcs, scene.center);
+    const std::vector<unsigned char> drawn = drawBuffer(buffer, transform);
+    const std::vector<unsigned char> expected = drawTessellated(scene.arcs, transform, scene.center);
+    ASSERT_GT(lit(expected), 200u) << "the arcs are in view";
+    // the shaders' points differ from the CPU's by float rounding: a sample may fall the other
+    // way on a pixel's edge, nowhere more
+    EXPECT_LE(differing(drawn, expected), lit(expected) / 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ArcBufferScene, ::testing::ValuesIn(sceneCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ArcBufferGL, ReplacingOneArcLeavesTheOthersAndDrawingOneDrawsItAlone)
+{
+    const CircleArc left({-1.5, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1.0, 270.0);
+    const CircleArc right({1.5, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1.0, 90.0);
+    const CircleArc rightEdited({1.5, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.7, 300.0);
+    const glm::mat4 transform = mvp({0, 0, 0}, 8.0, {0, 0, 0});
+    ArcBuffer edited;
+    upload(edited, {left, right}, {0, 0, 0});
+    edited.update(1, {arcRecord(rightEdited, {0, 0, 0}, std::nullopt)}, {arcCommand(rightEdited, 1)});
+    ArcBuffer fresh;
+    upload(fresh, {left, rightEdited}, {0, 0, 0});
+    EXPECT_EQ(drawBuffer(edited, transform), drawBuffer(fresh, transform));
+
+    clear();
+    use(arcProgram, transform, {0, 1, 0});
+    arcProgram.setBool("ownColours", false);
+    edited.drawArc(1);
+    const std::vector<unsigned char> alone = readPixels();
+    ArcBuffer only;
+    upload(only, {rightEdited}, {0, 0, 0});
+    clear();
+    only.drawArcs();
+    EXPECT_EQ(alone, readPixels());
+}
+
+TEST_F(ArcBufferGL, AnArcOfItsOwnColourIsDrawnInItUnlessTheProgramSaysNot)
+{
+    const CircleArc arc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2.0, 360.0);
+    ArcBuffer buffer;
+    buffer.upload({arcRecord(arc, {0, 0, 0}, glm::vec3(1.0f, 0.0f, 1.0f))}, {arcCommand(arc, 0)});
+    const auto colours = [&](bool own) {
+        clear();
+        use(arcProgram, mvp({0, 0, 0}, 8.0, {0, 0, 0}), {0, 1, 0});
+        arcProgram.setBool("ownColours", own);
+        buffer.drawArcs();
+        const std::vector<unsigned char> pixels = readPixels();
+        std::size_t magenta = 0, green = 0;
+        for (std::size_t i = 0; i < pixels.size(); i += 3) {
+            magenta += pixels[i] > 0 && pixels[i + 1] == 0 && pixels[i + 2] > 0;
+            green += pixels[i] == 0 && pixels[i + 1] > 0 && pixels[i + 2] == 0;
+        }
+        return std::make_pair(magenta, green);
+    };
+    const auto [ownMagenta, ownGreen] = colours(true);
+    EXPECT_GT(ownMagenta, 100u);
+    EXPECT_EQ(ownGreen, 0u);
+    const auto [plainMagenta, plainGreen] = colours(false);
+    EXPECT_EQ(plainMagenta, 0u);
+    EXPECT_GT(plainGreen, 100u);
+}
+
+} // namespace
