@@ -14,6 +14,10 @@
 namespace {
 // how near the cursor a click must pass an arc to pick it, in framebuffer pixels
 constexpr double kPickPixels = 5.0;
+// how far the drawn polyline of a file's arc may stand off its circle, in framebuffer pixels:
+// at rest, and while the view is being dragged
+constexpr double kErrorPixels = 0.5;
+constexpr double kMovingErrorPixels = 2.0;
 
 double fittedDistance(const SceneBounds& bounds, double fovDegrees, int width, int height)
 {
@@ -111,6 +115,11 @@ void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int
     state.content.update(state.settings);
     renderer.sync(state.content, state.selection.arc);
     const SceneContent& content = state.content;
+    // while a drag turns or pans the view the arcs may be drawn coarser; the frame after it
+    // ends draws them to the bound again
+    const bool moving = state.input.leftButtonDown || state.input.middleButtonDown;
+    renderer.chooseDetail(content, {sceneViewProjection(state.camera, width, height, content.bounds()), width, height},
+                          moving ? kMovingErrorPixels : kErrorPixels);
     renderer.draw({sceneMvp(state.camera, width, height, content.bounds(), content.origin()), width, height,
                    state.settings.backgroundColor, state.settings.showDrawingLines});
 }

@@ -92,6 +92,12 @@ void ArcBuffer::update(std::size_t first, const std::vector<ArcRecord>& arcRecor
     std::copy(arcCommands.begin(), arcCommands.end(), drawn.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
+void ArcBuffer::updateCommands(const std::vector<DrawCommand>& arcCommands)
+{
+    glNamedBufferSubData(commands, 0, bytesOf(arcCommands), arcCommands.data());
+    drawn = arcCommands;
+}
+
 void ArcBuffer::drawArcs() const
 {
     if (drawn.empty())

@@ -20,7 +20,10 @@ public:
     void upload(const std::vector<ArcRecord>& records, const std::vector<DrawCommand>& commands);
     // Replaces records and commands from first on, which must lie within those uploaded.
     void update(std::size_t first, const std::vector<ArcRecord>& records, const std::vector<DrawCommand>& commands);
+    // Replaces every command, keeping the records: the same arcs in other detail.
+    void updateCommands(const std::vector<DrawCommand>& commands);
     std::size_t size() const { return drawn.size(); }
+    const std::vector<DrawCommand>& drawCommands() const { return drawn; }
 
     // Under a program of shaders/arc.vert: every curve, as line strips.
     void drawArcs() const;

@@ -63,6 +63,21 @@ void SceneRenderer::sync(const SceneContent& content, int selectedArc)
     highlighted = any ? selectedArc : -1;
 }
 
+void SceneRenderer::chooseDetail(const SceneContent& content, const DetailView& view, double maxErrorPixels)
+{
+    if (!content.showsFiles())
+        return;
+    if (detailRevision == shownRevision && detailError == maxErrorPixels && detailView.width == view.width &&
+        detailView.height == view.height && detailView.viewProjection == view.viewProjection)
+        return;
+    detailRevision = shownRevision;
+    detailError = maxErrorPixels;
+    detailView = view;
+    detailCommands = arcs.drawCommands();
+    chooseScreenSegments(content.arcs(), view, maxErrorPixels, detailCommands);
+    arcs.updateCommands(detailCommands);
+}
+
 void SceneRenderer::upload(const SceneContent& content)
 {
     const ArcRange all = packArcs(content, 0, content.arcs().size());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/ArcBuffer.h"
+#include "render/ArcDetail.h"
 #include "render/ArcEndMarks.h"
 #include "render/LineDrawable.h"
 #include "render/PointDrawable.h"
@@ -42,6 +43,11 @@ public:
     // not the one before), and the highlight of the selected arc (an index of content.arcs();
     // -1 for none).
     void sync(const SceneContent& content, int selectedArc);
+    // Draws each arc of a scene of files with as many segments as its size in view needs to
+    // stay within maxErrorPixels of its circle (screenSegments), none out of view; worked out
+    // again when the view, the bound or the document changes. The settings' arc keeps one
+    // segment a degree.
+    void chooseDetail(const SceneContent& content, const DetailView& view, double maxErrorPixels);
     // Clears, then draws what the last sync put on the GPU.
     void draw(const SceneView& view);
 
@@ -64,4 +70,9 @@ private:
     // is one of the document's (else -1)
     int shownRevision = -1;
     int highlighted = -1;
+    // the view, bound and revision the commands' counts were chosen for (revision -1: none)
+    DetailView detailView;
+    double detailError = 0.0;
+    int detailRevision = -1;
+    std::vector<DrawCommand> detailCommands;
 };

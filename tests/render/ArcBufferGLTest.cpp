@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "GlContext.h"
 #include "camera/Camera.h"
 #include "geometry/ArcTessellation.h"
 #include "render/ArcBuffer.h"
+#include "render/ArcDetail.h"
 #include "render/LineDrawable.h"
 #include "render/ShaderProgram.h"
 #include "scene/SceneProjection.h"
@@ -205,6 +207,67 @@ TEST_F(ArcBufferGL, AnArcOfItsOwnColourIsDrawnInItUnlessTheProgramSaysNot)
     const auto [plainMagenta, plainGreen] = colours(false);
     EXPECT_EQ(plainMagenta, 0u);
     EXPECT_GT(plainGreen, 100u);
+}
+
+// Every lit pixel of a lies within a pixel of a lit pixel of b. The border is left out: there a
+// chord may stand inside the view where its curve has just left it.
+bool litWithinAPixel(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, int width, int height)
+{
+    const auto litAt = [&](const std::vector<unsigned char>& p, int x, int y) {
+        const std::size_t i = static_cast<std::size_t>((y * width + x) * 3);
+        return p[i] > 0 || p[i + 1] > 0 || p[i + 2] > 0;
+    };
+    for (int y = 1; y + 1 < height; ++y) {
+        for (int x = 1; x + 1 < width; ++x) {
+            if (!litAt(a, x, y))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = litAt(b, x + dx, y + dy);
+            if (!near)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Drawn with the segments their size on screen needs, random arcs come out within a pixel of
+// the same arcs drawn to a bound of a fiftieth of a pixel, either way round. (Finer still, the
+// segments would be shorter than a pixel, and lines that short light no pixel at all.)
+TEST_F(ArcBufferGL, ArcsDrawnInScreenDetailStayWithinAPixelOfTheirCurves)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::vector<CircleArc> arcs;
+    for (int i = 0; i < 40; ++i) {
+        const glm::dvec3 normal = glm::normalize(glm::dvec3(unit(random), unit(random), unit(random)));
+        const glm::dvec3 start = glm::normalize(glm::cross(normal, glm::dvec3(unit(random), unit(random), 1.0)));
+        arcs.emplace_back(glm::dvec3(8 * unit(random), 6 * unit(random), 4 * unit(random)), start, normal,
+                          1.75 + 1.25 * unit(random), 360.0 * unit(random));
+    }
+    const glm::mat4 transform = mvp({0, 0, 0}, 16.0, {0, 0, 0});
+    const Camera camera(glm::dvec3(0, 0, 16.0), glm::dvec3(0), {0, 1, 0});
+    const DetailView view{sceneViewProjection(camera, kWidth, kHeight, {{0, 0, 0}, 8.0}), kWidth, kHeight};
+    ArcBuffer buffer;
+    upload(buffer, arcs, {0, 0, 0});
+    std::vector<DrawCommand> commands = buffer.drawCommands();
+    chooseScreenSegments(arcs, view, 0.5, commands);
+    buffer.updateCommands(commands);
+    const auto curves = [&] {
+        clear();
+        use(arcProgram, transform, {0, 1, 0});
+        arcProgram.setBool("ownColours", false);
+        buffer.drawArcs();
+        return readPixels();
+    };
+    const std::vector<unsigned char> adaptive = curves();
+    chooseScreenSegments(arcs, view, 0.02, commands);
+    buffer.updateCommands(commands);
+    const std::vector<unsigned char> fine = curves();
+    ASSERT_GT(lit(fine), 300u) << "the arcs are in view";
+    EXPECT_TRUE(litWithinAPixel(adaptive, fine, kWidth, kHeight));
+    EXPECT_TRUE(litWithinAPixel(fine, adaptive, kWidth, kHeight));
 }
 
 } // namespace

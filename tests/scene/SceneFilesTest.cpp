@@ -43,7 +43,9 @@ protected:
         return reloadChangedFiles(files, content, selection, all) || first;
     }
 
-    const fs::path dir = fs::path(::testing::TempDir()) / "arcview-scene-files-test";
+    // one folder a test: ctest runs them side by side
+    const fs::path dir = fs::path(::testing::TempDir()) /
+                         (std::string("arcview-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     SceneContent content;
     OpenFiles files;
     Selection selection;
