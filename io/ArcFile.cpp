@@ -113,7 +113,11 @@ ArcFile fromDxf(const DxfDrawing& drawing, const std::string& path)
     file.lines.reserve(drawing.lines.size());
     for (const DxfLine& line : drawing.lines)
         file.lines.push_back({line.start, line.end});
-    file.skipped = drawing.skipped;
+    for (const DxfNote& note : drawing.warnings)
+        file.warnings.push_back(path + ":" + std::to_string(note.line) + ": " + note.message);
+    for (const DxfNote& note : drawing.skipped.faults)
+        file.warnings.push_back(path + ":" + std::to_string(note.line) + ": " + note.message + " (left out)");
+    file.skipped = drawing.skipped.counts;
     return file;
 }
 

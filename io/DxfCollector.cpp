@@ -6,6 +6,7 @@
 #include <dl_dxf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <istream>
 #include <optional>
 #include <streambuf>
@@ -29,8 +30,10 @@ Feed makeFeed(const std::vector<DxfGroup>& groups)
     for (const DxfGroup& g : groups) {
         feed.text += std::to_string(g.code);
         feed.text += '\n';
-        // dxflib matches entity names exactly; a writer's stray spaces should not hide one
-        feed.text += (g.code == 0 ? dxfTrimmed(g.value) : g.value).substr(0, longestValue);
+        // dxflib matches entity names exactly; a writer's stray spaces should not hide one. A bad
+        // number left in (outside the entities read) is what dxflib makes of one: 0
+        feed.text += g.badNumber ? std::string_view("0")
+                                 : (g.code == 0 ? dxfTrimmed(g.value) : g.value).substr(0, longestValue);
         feed.text += '\n';
         feed.groupEnds.push_back(feed.text.size());
     }
@@ -69,9 +72,16 @@ public:
                 entityStarts_.push_back(i);
     }
 
-    DxfRawDrawing take()
+    // The drawing, with what was left out before dxflib saw it.
+    DxfRawDrawing take(DxfLeftOut leftOut)
     {
         finishPolyline();
+        for (const auto& [reason, count] : drawing_.skipped.counts)
+            leftOut.counts[reason] += count;
+        drawing_.skipped = std::move(leftOut);
+        if (!text_.unknownCodePage().empty())
+            drawing_.warnings.push_back({text_.codePageLine(), "code page \"" + text_.unknownCodePage() +
+                                                                   "\" is not known: letters past ASCII in names show as U+FFFD"});
         return std::move(drawing_);
     }
 
@@ -193,7 +203,7 @@ private:
     void store(DxfRawEntity entity)
     {
         if (inPaperSpace()) {
-            ++drawing_.skipped["paper space"];
+            drawing_.skipped.add("paper space");
             return;
         }
         (block_ ? block_->entities : drawing_.modelSpace).push_back(std::move(entity));
@@ -208,7 +218,7 @@ private:
         // the attributes now are the last vertex's: whether the polyline was in paper space
         // was decided by its own
         if (polylineInPaperSpace_) {
-            ++drawing_.skipped["paper space"];
+            drawing_.skipped.add("paper space");
             return;
         }
         (block_ ? block_->entities : drawing_.modelSpace).push_back(std::move(polyline));
@@ -229,6 +239,135 @@ private:
 } // namespace
 
 namespace {
+
+// A drawing from AutoCAD 2007 on is UTF-8 throughout.
+std::optional<ReadError> checkUtf8(const std::vector<DxfGroup>& groups, const std::string& fileName)
+{
+    if (!DxfText::fromHeader(groups).isUtf8())
+        return std::nullopt;
+    for (const DxfGroup& g : groups) {
+        const std::size_t bad = firstInvalidUtf8(g.value);
+        if (bad == std::string_view::npos)
+            continue;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(g.value[bad])));
+        return ReadError{fileName, g.line + 1,
+                         std::string("byte ") + hex + " is not UTF-8, which a drawing of AutoCAD 2007 or later is"};
+    }
+    return std::nullopt;
+}
+
+bool isStructure(std::string_view type)
+{
+    return type == "SECTION" || type == "ENDSEC" || type == "EOF" || type == "ENDBLK" || type == "TABLE" ||
+           type == "ENDTAB";
+}
+
+// The entity types the reader takes; others left out for a fault go unmentioned, as they would
+// not be drawn anyway.
+bool isRead(std::string_view type)
+{
+    return type == "ARC" || type == "CIRCLE" || type == "LINE" || type == "LWPOLYLINE" || type == "POLYLINE" ||
+           type == "INSERT" || type == "BLOCK";
+}
+
+// The groups from groups[begin], a "0" group, up to the next "0" group.
+std::size_t recordEnd(const std::vector<DxfGroup>& groups, std::size_t begin)
+{
+    std::size_t end = begin + 1;
+    while (end < groups.size() && groups[end].code != 0)
+        ++end;
+    return end;
+}
+
+// What stays with the record at begin: a POLYLINE its VERTEX and SEQEND records, a BLOCK all up
+// to its ENDBLK.
+std::size_t unitEnd(const std::vector<DxfGroup>& groups, std::size_t begin)
+{
+    const std::string_view type = dxfTrimmed(groups[begin].value);
+    std::size_t end = recordEnd(groups, begin);
+    if (type == "POLYLINE") {
+        while (end < groups.size() && dxfTrimmed(groups[end].value) == "VERTEX")
+            end = recordEnd(groups, end);
+        if (end < groups.size() && dxfTrimmed(groups[end].value) == "SEQEND")
+            end = recordEnd(groups, end);
+    }
+    return end;
+}
+
+std::size_t blockEnd(const std::vector<DxfGroup>& groups, std::size_t begin)
+{
+    std::size_t end = recordEnd(groups, begin);
+    while (end < groups.size() && dxfTrimmed(groups[end].value) != "ENDBLK" &&
+           dxfTrimmed(groups[end].value) != "ENDSEC")
+        end = recordEnd(groups, end);
+    return end < groups.size() && dxfTrimmed(groups[end].value) == "ENDBLK" ? recordEnd(groups, end) : end;
+}
+
+// Why the entity [begin, end) cannot be read: a bad number, or an ARC or CIRCLE without its
+// radius. Empty when it can.
+std::optional<DxfNote> faultOf(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end,
+                               std::string& reason)
+{
+    const std::string_view type = dxfTrimmed(groups[begin].value);
+    for (std::size_t i = begin; i < end; ++i)
+        if (groups[i].badNumber) {
+            reason = "entities with a bad number";
+            return DxfNote{groups[i].line + 1, dxfNumberFault(groups[i])};
+        }
+    if (type == "ARC" || type == "CIRCLE") {
+        const std::size_t own = recordEnd(groups, begin);
+        if (std::none_of(groups.begin() + static_cast<long>(begin), groups.begin() + static_cast<long>(own),
+                         [](const DxfGroup& g) { return g.code == 40; })) {
+            reason = "ARC or CIRCLE without a radius";
+            return DxfNote{groups[begin].line, std::string(type) + " without a radius (group 40)"};
+        }
+    }
+    return std::nullopt;
+}
+
+struct GroupRange {
+    std::size_t begin, end;
+};
+
+// The entities that cannot be read, each with what stays with it; the first of each reason
+// goes to leftOut with its fault.
+std::vector<GroupRange> faultyEntities(const std::vector<DxfGroup>& groups, DxfLeftOut& leftOut)
+{
+    std::vector<GroupRange> faulty;
+    std::size_t i = 0;
+    while (i < groups.size() && groups[i].code != 0)
+        ++i;
+    while (i < groups.size()) {
+        const std::string_view type = dxfTrimmed(groups[i].value);
+        std::size_t end = isStructure(type) ? recordEnd(groups, i) : unitEnd(groups, i);
+        std::string reason;
+        // a BLOCK's own groups decide for the whole block; a structure's bad numbers go to dxflib as 0
+        const auto fault = isStructure(type) ? std::nullopt
+                                             : faultOf(groups, i, type == "BLOCK" ? recordEnd(groups, i) : end, reason);
+        if (fault) {
+            if (type == "BLOCK")
+                end = blockEnd(groups, i);
+            if (isRead(type))
+                leftOut.add(reason, fault->line, fault->message);
+            faulty.push_back({i, end});
+        }
+        i = end;
+    }
+    return faulty;
+}
+
+std::vector<DxfGroup> without(const std::vector<DxfGroup>& groups, const std::vector<GroupRange>& ranges)
+{
+    std::vector<DxfGroup> kept;
+    std::size_t from = 0;
+    for (const GroupRange& range : ranges) {
+        kept.insert(kept.end(), groups.begin() + static_cast<long>(from), groups.begin() + static_cast<long>(range.begin));
+        from = range.end;
+    }
+    kept.insert(kept.end(), groups.begin() + static_cast<long>(from), groups.end());
+    return kept;
+}
 
 // dxflib trusts an LWPOLYLINE's vertex count (group 90): fewer vertices than announced leave
 // it reading stale ones, more overwrite the last, and a bulge before the first vertex is
@@ -261,9 +400,15 @@ std::optional<ReadError> checkLightweightPolylines(const std::vector<DxfGroup>& 
 
 } // namespace
 
-std::variant<DxfRawDrawing, ReadError> collectDxfEntities(const std::vector<DxfGroup>& groups,
+std::variant<DxfRawDrawing, ReadError> collectDxfEntities(const std::vector<DxfGroup>& allGroups,
                                                           const std::string& fileName)
 {
+    if (auto error = checkUtf8(allGroups, fileName))
+        return *error;
+    DxfLeftOut leftOut;
+    const std::vector<GroupRange> faulty = faultyEntities(allGroups, leftOut);
+    const std::vector<DxfGroup> kept = faulty.empty() ? std::vector<DxfGroup>() : without(allGroups, faulty);
+    const std::vector<DxfGroup>& groups = faulty.empty() ? allGroups : kept;
     if (auto error = checkLightweightPolylines(groups, fileName))
         return *error;
     Feed feed = makeFeed(groups);
@@ -272,5 +417,5 @@ std::variant<DxfRawDrawing, ReadError> collectDxfEntities(const std::vector<DxfG
     Collector collector(groups, feed, buffer);
     DL_Dxf dxf;
     dxf.in(stream, &collector);
-    return collector.take();
+    return collector.take(std::move(leftOut));
 }

@@ -199,14 +199,14 @@ const ArcCase arcCases[] = {
      {{{0, 0, 0}, Z, X, 2, 360}}, {{"paper space", 2}}},
     {"undefined_block_skipped", drawing(insert("NOWHERE", {0, 0, 0}) + circle({0, 0, 0}, 1)),
      {{{0, 0, 0}, Z, X, 1, 360}}, {{"INSERT of an undefined block", 1}}},
-    {"zero_radius_skipped", drawing(circle({0, 0, 0}, 0) + circle({0, 0, 0}, -1)), {},
-     {{"zero or negative radius", 2}}},
+    {"zero_radius_skipped", drawing(circle({0, 0, 0}, 0) + circle({0, 0, 0}, -1) + circle({0, 0, 0}, 1)),
+     {{{0, 0, 0}, Z, X, 1, 360}}, {{"zero or negative radius", 2}}},
     // each number fits a double, but placed by the insert they do not
     {"overflowing_placement_skipped",
-     drawing(insert("DOT", {1e300, 0, 0}, g(41, 1e300) + g(42, 1e300) + g(43, 1e300)),
+     drawing(insert("DOT", {1e300, 0, 0}, g(41, 1e300) + g(42, 1e300) + g(43, 1e300)) + circle({0, 0, 0}, 1),
              block("DOT", {0, 0, 0}, circle({1e300, 0, 0}, 1e300) +
                                          g(0, "LINE") + point(10, {1e300, 0, 0}) + point(11, {0, 0, 0}))),
-     {}, {{"coordinates out of range", 2}}},
+     {{{0, 0, 0}, Z, X, 1, 360}}, {{"coordinates out of range", 2}}},
 };
 
 // a failing case shows its name, not its bytes
@@ -235,7 +235,7 @@ TEST_P(DxfArcTest, PlacesEachArcInTheWorld)
         EXPECT_NEAR(arc.radius, e.radius, 1e-12) << "arc " << i;
         EXPECT_NEAR(arc.sweepDegrees, e.sweep, 1e-12) << "arc " << i;
     }
-    EXPECT_EQ(d.skipped, t.skipped);
+    EXPECT_EQ(d.skipped.counts, t.skipped);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, DxfArcTest, testing::ValuesIn(arcCases),
@@ -378,7 +378,11 @@ const ErrorCase errorCases[] = {
     {"numbers_but_no_section", "5\n17\n0\nEOF\n", 1,
      "not a DXF file: it should start with \"0\" and \"SECTION\""},
     {"cut_inside_the_entities", entitiesHead + circle({0, 0, 0}, 1), 16,
+     "the file ends inside the CIRCLE of line 5: it is cut short"},
+    {"cut_after_a_section", entitiesHead + g(0, "ENDSEC") + g(0, "SECTION") + g(2, "BLOCKS"), 10,
      "the file ends without \"0\" and \"EOF\": it is cut short"},
+    {"nothing_but_faults", drawing(circle({0, 0, 0}, 0) + insert("NOWHERE", {0, 0, 0})), 5,
+     "CIRCLE has a radius of 0"},
     {"cut_between_code_and_value", entitiesHead + g(0, "CIRCLE") + "40\n", 7,
      "the file ends inside a group: group code 40 has no value line"},
     {"bad_group_code", entitiesHead + g(0, "CIRCLE") + "4O\n1.0\n" + g(0, "ENDSEC") + g(0, "EOF"), 7,
