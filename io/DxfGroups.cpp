@@ -37,6 +37,29 @@ bool parseInteger(std::string_view text, long long& value)
 
 enum class NumberText { Fine, NotANumber, OutOfRange };
 
+// Whether a number too large or too small for a double is the first: its size in decimal digits
+// (before the point, less leading zeros, plus the exponent) is positive.
+bool beyondOne(std::string_view text)
+{
+    const std::size_t e = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = text.substr(e + 1);
+        if (!digits.empty() && digits.front() == '+')
+            digits.remove_prefix(1);
+        // an exponent past long long is past any mantissa
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc())
+            return digits.front() != '-';
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return false;
+    const long long size = first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point - 1);
+    return size + exponent > 0;
+}
+
 NumberText floatText(std::string_view text)
 {
     text = dxfTrimmed(text);
@@ -47,12 +70,10 @@ NumberText floatText(std::string_view text)
     if (text.empty() || end != text.data() + text.size() ||
         (error != std::errc() && error != std::errc::result_out_of_range))
         return NumberText::NotANumber;
+    if (error == std::errc::result_out_of_range)
+        return beyondOne(text) ? NumberText::OutOfRange : NumberText::Fine; // too small reads as 0
     // from_chars also reads "inf" and "nan"
-    if (error == std::errc::result_out_of_range && std::abs(value) < 1.0)
-        return NumberText::Fine; // too small: it reads as zero or a subnormal
-    return error == std::errc() && std::isfinite(value) ? NumberText::Fine
-           : std::isnan(value)                          ? NumberText::NotANumber
-                                                        : NumberText::OutOfRange;
+    return std::isfinite(value) ? NumberText::Fine : std::isnan(value) ? NumberText::NotANumber : NumberText::OutOfRange;
 }
 
 // DXF's integers are 16 and 32 bits; dxflib reads every one into an int.
