@@ -368,6 +368,21 @@ const std::string selfInserting = block("A", {0, 0, 0}, insert("a", {0, 0, 0}));
 const std::string loopAB = block("A", {0, 0, 0}, insert("B", {0, 0, 0})) +
                            block("B", {0, 0, 0}, circle({0, 0, 0}, 1) + insert("A", {0, 0, 0}));
 
+// Blocks B0 ... B(depth - 1), each inserting the next; the last is empty.
+std::string blockChain(int depth)
+{
+    std::string blocks;
+    for (int i = 0; i < depth; ++i)
+        blocks += block("B" + std::to_string(i), {0, 0, 0},
+                        i + 1 < depth ? insert("B" + std::to_string(i + 1), {0, 0, 0}) : "");
+    return blocks;
+}
+
+// A 2000 x 2000 grid of a 2000 x 2000 grid of an empty block.
+const std::string gridOfGrids =
+    block("EMPTY", {0, 0, 0}, "") +
+    block("GRID", {0, 0, 0}, insert("EMPTY", {0, 0, 0}, g(70, "2000") + g(71, "2000") + g(44, 1.0) + g(45, 1.0)));
+
 const ErrorCase errorCases[] = {
     {"binary_dxf", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 24), 1,
      "binary DXF is not supported; save the drawing as ASCII DXF"},
@@ -411,6 +426,15 @@ const ErrorCase errorCases[] = {
      linesIn(g(0, "SECTION") + g(2, "BLOCKS") + unitCircleBlock + g(0, "ENDSEC") +
              g(0, "SECTION") + g(2, "ENTITIES") + circle({0, 0, 0}, 1)) + 1,
      "the drawing's block references expand to more than 2000000 entities"},
+    {"grid_of_grids_of_nothing",
+     drawing(insert("GRID", {0, 0, 0}, g(70, "2000") + g(71, "2000") + g(44, 1.0) + g(45, 1.0)), gridOfGrids),
+     linesIn(g(0, "SECTION") + g(2, "BLOCKS") + gridOfGrids + g(0, "ENDSEC") + g(0, "SECTION") +
+             g(2, "ENTITIES")) + 1,
+     "the drawing's block references expand to more than 2000000 entities"},
+    // B255 inserts B256 where blockChain(256), whose B255 is empty, has its ENDBLK
+    {"chain_of_blocks_too_deep", drawing(insert("B0", {0, 0, 0}), blockChain(300)),
+     linesIn(g(0, "SECTION") + g(2, "BLOCKS") + blockChain(256)) - 3,
+     "blocks nested more than 256 deep"},
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
