@@ -64,8 +64,8 @@ glm::dvec3 extrusionOf(DL_CreationInterface& reader)
 
 class Collector final : public DL_CreationAdapter {
 public:
-    Collector(const std::vector<DxfGroup>& groups, const Feed& feed, const FeedBuffer& buffer)
-        : groups_(groups), feed_(feed), buffer_(buffer), text_(DxfText::fromHeader(groups))
+    Collector(const std::vector<DxfGroup>& groups, const Feed& feed, const FeedBuffer& buffer, DxfText text)
+        : groups_(groups), feed_(feed), buffer_(buffer), text_(std::move(text))
     {
         for (std::size_t i = 0; i < groups.size(); ++i)
             if (groups[i].code == 0)
@@ -263,13 +263,16 @@ bool isStructure(std::string_view type)
            type == "ENDTAB";
 }
 
-// The entity types the reader takes; others left out for a fault go unmentioned, as they would
-// not be drawn anyway.
+// The entity types the reader takes; the others never reach dxflib, and go unmentioned when
+// they have a fault, as they would not be drawn anyway.
 bool isRead(std::string_view type)
 {
     return type == "ARC" || type == "CIRCLE" || type == "LINE" || type == "LWPOLYLINE" || type == "POLYLINE" ||
            type == "INSERT" || type == "BLOCK";
 }
+
+// A SEQEND also ends an INSERT's attributes; a VERTEX outside a POLYLINE is ignored.
+bool isFed(std::string_view type) { return isRead(type) || type == "SEQEND" || type == "VERTEX"; }
 
 // The groups from groups[begin], a "0" group, up to the next "0" group.
 std::size_t recordEnd(const std::vector<DxfGroup>& groups, std::size_t begin)
@@ -330,9 +333,9 @@ struct GroupRange {
     std::size_t begin, end;
 };
 
-// The entities that cannot be read, each with what stays with it; the first of each reason
-// goes to leftOut with its fault.
-std::vector<GroupRange> faultyEntities(const std::vector<DxfGroup>& groups, DxfLeftOut& leftOut)
+// The records dxflib is not to see: those the reader does not take, and entities with a fault,
+// each with what stays with it. The first of each reason of a fault goes to leftOut.
+std::vector<GroupRange> recordsLeftOut(const std::vector<DxfGroup>& groups, DxfLeftOut& leftOut)
 {
     std::vector<GroupRange> faulty;
     std::size_t i = 0;
@@ -350,23 +353,29 @@ std::vector<GroupRange> faultyEntities(const std::vector<DxfGroup>& groups, DxfL
                 end = blockEnd(groups, i);
             if (isRead(type))
                 leftOut.add(reason, fault->line, fault->message);
-            faulty.push_back({i, end});
+        }
+        if (fault || !(isStructure(type) || isFed(type))) {
+            if (!faulty.empty() && faulty.back().end == i)
+                faulty.back().end = end;
+            else
+                faulty.push_back({i, end});
         }
         i = end;
     }
     return faulty;
 }
 
-std::vector<DxfGroup> without(const std::vector<DxfGroup>& groups, const std::vector<GroupRange>& ranges)
+// Removes the ranges, in order, keeping the order of the rest.
+void removeRanges(std::vector<DxfGroup>& groups, const std::vector<GroupRange>& ranges)
 {
-    std::vector<DxfGroup> kept;
+    auto out = groups.begin();
     std::size_t from = 0;
     for (const GroupRange& range : ranges) {
-        kept.insert(kept.end(), groups.begin() + static_cast<long>(from), groups.begin() + static_cast<long>(range.begin));
+        out = std::move(groups.begin() + static_cast<long>(from), groups.begin() + static_cast<long>(range.begin), out);
         from = range.end;
     }
-    kept.insert(kept.end(), groups.begin() + static_cast<long>(from), groups.end());
-    return kept;
+    out = std::move(groups.begin() + static_cast<long>(from), groups.end(), out);
+    groups.erase(out, groups.end());
 }
 
 // dxflib trusts an LWPOLYLINE's vertex count (group 90): fewer vertices than announced leave
@@ -400,21 +409,21 @@ std::optional<ReadError> checkLightweightPolylines(const std::vector<DxfGroup>& 
 
 } // namespace
 
-std::variant<DxfRawDrawing, ReadError> collectDxfEntities(const std::vector<DxfGroup>& allGroups,
+std::variant<DxfRawDrawing, ReadError> collectDxfEntities(std::vector<DxfGroup> groups,
                                                           const std::string& fileName)
 {
-    if (auto error = checkUtf8(allGroups, fileName))
+    if (auto error = checkUtf8(groups, fileName))
         return *error;
+    // the header is read before anything is left out
+    const DxfText text = DxfText::fromHeader(groups);
     DxfLeftOut leftOut;
-    const std::vector<GroupRange> faulty = faultyEntities(allGroups, leftOut);
-    const std::vector<DxfGroup> kept = faulty.empty() ? std::vector<DxfGroup>() : without(allGroups, faulty);
-    const std::vector<DxfGroup>& groups = faulty.empty() ? allGroups : kept;
+    removeRanges(groups, recordsLeftOut(groups, leftOut));
     if (auto error = checkLightweightPolylines(groups, fileName))
         return *error;
     Feed feed = makeFeed(groups);
     FeedBuffer buffer(feed.text);
     std::istream stream(&buffer);
-    Collector collector(groups, feed, buffer);
+    Collector collector(groups, feed, buffer, text);
     DL_Dxf dxf;
     dxf.in(stream, &collector);
     return collector.take(std::move(leftOut));

@@ -4,12 +4,14 @@
 #include "io/DxfExpansion.h"
 #include "io/DxfGroups.h"
 
+#include <utility>
+
 std::variant<DxfDrawing, ReadError> readDxf(std::string_view bytes, const std::string& fileName)
 {
     auto groups = splitDxfGroups(bytes, fileName);
     if (auto* error = std::get_if<ReadError>(&groups))
         return *error;
-    auto raw = collectDxfEntities(std::get<std::vector<DxfGroup>>(groups), fileName);
+    auto raw = collectDxfEntities(std::move(std::get<std::vector<DxfGroup>>(groups)), fileName);
     if (auto* error = std::get_if<ReadError>(&raw))
         return *error;
     auto drawing = expandDxfDrawing(std::get<DxfRawDrawing>(raw), fileName);

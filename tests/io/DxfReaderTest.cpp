@@ -197,6 +197,14 @@ const ArcCase arcCases[] = {
      drawing(circle({0, 0, 0}, 1, g(67, "1")) + circle({0, 0, 0}, 2),
              block("*Paper_Space", {0, 0, 0}, circle({0, 0, 0}, 3))),
      {{{0, 0, 0}, Z, X, 2, 360}}, {{"paper space", 2}}},
+    // dxflib allocates what these counts say before it reads any (16 GB for the SPLINE's 72)
+    {"counts_of_entities_not_read_are_not_trusted",
+     g(0, "SECTION") + g(2, "TABLES") + g(0, "TABLE") + g(2, "LTYPE") + g(0, "LTYPE") + g(2, "DASHED") +
+         g(73, "2000000000") + g(0, "ENDTAB") + g(0, "ENDSEC") +
+         drawing(g(0, "SPLINE") + g(8, "0") + g(72, "2000000000") + g(73, "2000000000") + g(74, "2000000000") +
+                 g(40, 0.0) + point(10, {1, 2, 0}) + g(0, "LEADER") + g(8, "0") + g(76, "2147483647") +
+                 point(10, {0, 0, 0}) + circle({0, 0, 0}, 1)),
+     {{{0, 0, 0}, Z, X, 1, 360}}, {}},
     {"undefined_block_skipped", drawing(insert("NOWHERE", {0, 0, 0}) + circle({0, 0, 0}, 1)),
      {{{0, 0, 0}, Z, X, 1, 360}}, {{"INSERT of an undefined block", 1}}},
     {"zero_radius_skipped", drawing(circle({0, 0, 0}, 0) + circle({0, 0, 0}, -1) + circle({0, 0, 0}, 1)),
