@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 
 #include "io/ArcJsonReader.h"
 #include "io/DxfReader.h"
+#include "io/DxfText.h"
 
 namespace {
 enum class Format { Json, Dxf, Unknown };
@@ -68,7 +70,32 @@ ArcFile fromJson(const ArcJsonFile& json, const std::string& path)
         file.arcs.push_back({arc.arc, arc.name, arc.color, {path, arc.line, "JSON", {}, {}, {}, arc.index}});
     for (const ArcJsonWarning& warning : json.warnings)
         file.warnings.push_back(path + ":" + std::to_string(warning.line) + ": " + warning.message);
+    if (!json.skipped.empty()) {
+        const ArcJsonWarning& first = json.skipped.front();
+        file.warnings.push_back(path + ":" + std::to_string(first.line) + ": " + first.message + " (left out)");
+        file.skipped[kInvalidJsonArc] = static_cast<int>(json.skipped.size());
+    }
     return file;
+}
+
+int lineAt(std::string_view bytes, std::size_t offset)
+{
+    return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(offset), '\n'));
+}
+
+// JSON is UTF-8 text: a NUL or a byte that is not UTF-8 is refused where it is, before the
+// parser sees it.
+std::optional<ReadError> checkJsonText(std::string_view bytes, const std::string& path)
+{
+    const std::size_t nul = bytes.find('\0');
+    if (nul != std::string_view::npos)
+        return ReadError{path, lineAt(bytes, nul), "a NUL byte: a JSON file is text"};
+    const std::size_t bad = firstInvalidUtf8(bytes);
+    if (bad == std::string_view::npos)
+        return std::nullopt;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(bytes[bad])));
+    return ReadError{path, lineAt(bytes, bad), std::string("byte ") + hex + " is not UTF-8, which a JSON file must be"};
 }
 
 ArcFile fromDxf(const DxfDrawing& drawing, const std::string& path)
@@ -86,7 +113,11 @@ ArcFile fromDxf(const DxfDrawing& drawing, const std::string& path)
     file.lines.reserve(drawing.lines.size());
     for (const DxfLine& line : drawing.lines)
         file.lines.push_back({line.start, line.end});
-    file.skipped = drawing.skipped;
+    for (const DxfNote& note : drawing.warnings)
+        file.warnings.push_back(path + ":" + std::to_string(note.line) + ": " + note.message);
+    for (const DxfNote& note : drawing.skipped.faults)
+        file.warnings.push_back(path + ":" + std::to_string(note.line) + ": " + note.message + " (left out)");
+    file.skipped = drawing.skipped.counts;
     return file;
 }
 
@@ -94,6 +125,8 @@ std::variant<ArcFile, ReadError> readByFormat(std::string_view bytes, const std:
 {
     switch (formatOf(bytes, path)) {
     case Format::Json: {
+        if (auto error = checkJsonText(bytes, path))
+            return *error;
         auto json = readArcJson(bytes, path);
         if (auto* error = std::get_if<ReadError>(&json))
             return *error;
@@ -109,17 +142,25 @@ std::variant<ArcFile, ReadError> readByFormat(std::string_view bytes, const std:
     }
     return ReadError{path, 1, "not a JSON or DXF file arcview can read"};
 }
+
+std::string tooLarge(std::uint64_t maxFileBytes)
+{
+    return "the file is larger than the " + std::to_string(maxFileBytes) + " bytes arcview reads";
+}
 } // namespace
 
-std::variant<ArcFile, ReadError> readArcBytes(std::string_view bytes, const std::string& path)
+std::variant<ArcFile, ReadError> readArcBytes(std::string_view bytes, const std::string& path,
+                                              const ReadOptions& options)
 {
+    if (bytes.size() > options.maxFileBytes)
+        return ReadError{path, 0, tooLarge(options.maxFileBytes)};
     auto read = readByFormat(bytes, path);
     if (auto* file = std::get_if<ArcFile>(&read))
         file->path = path;
     return read;
 }
 
-std::variant<ArcFile, ReadError> readArcFile(const std::string& path)
+std::variant<ArcFile, ReadError> readArcFile(const std::string& path, const ReadOptions& options)
 {
     struct stat status = {};
     if (stat(path.c_str(), &status) != 0)
@@ -129,6 +170,8 @@ std::variant<ArcFile, ReadError> readArcFile(const std::string& path)
     // a FIFO or a device could keep the reader waiting for ever
     if (!S_ISREG(status.st_mode))
         return ReadError{path, 0, "not a regular file"};
+    if (static_cast<std::uint64_t>(status.st_size) > options.maxFileBytes)
+        return ReadError{path, 0, tooLarge(options.maxFileBytes)};
     std::ifstream stream(path, std::ios::binary);
     if (!stream)
         return ReadError{path, 0, std::strerror(errno)};
@@ -136,15 +179,16 @@ std::variant<ArcFile, ReadError> readArcFile(const std::string& path)
     bytes << stream.rdbuf();
     if (stream.bad())
         return ReadError{path, 0, std::strerror(errno)};
-    return readArcBytes(bytes.str(), path);
+    return readArcBytes(bytes.str(), path, options);
 }
 
-std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std::string>& paths)
+std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std::string>& paths,
+                                                           const ReadOptions& options)
 {
     std::vector<ArcFile> files;
     files.reserve(paths.size());
     for (const std::string& path : paths) {
-        auto file = readArcFile(path);
+        auto file = readArcFile(path, options);
         if (auto* error = std::get_if<ReadError>(&file))
             return *error;
         files.push_back(std::move(std::get<ArcFile>(file)));

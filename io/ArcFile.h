@@ -2,6 +2,7 @@
 // lines, and what was left out. What the scene, its list and --json FILE take.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,23 +42,35 @@ struct ArcFile {
     std::string path; // as it was named
     std::vector<FileArc> arcs;
     std::vector<ContextLine> lines;
-    // "FILE:LINE: ..." lines a reader has to say about a file it could read
+    // "FILE:LINE: ..." lines a reader has to say about a file it could read; of the entities
+    // or arcs left out for a fault, the first of each reason
     std::vector<std::string> warnings;
-    // what a drawing left out, by reason, with its count
+    // what the file left out, by reason, with its count
     std::map<std::string, int> skipped;
+};
+
+// Big enough for ten million arcs in any of the formats; a larger file is refused unread.
+inline constexpr std::uint64_t kDefaultMaxFileBytes = std::uint64_t{4} << 30;
+
+struct ReadOptions {
+    std::uint64_t maxFileBytes = kDefaultMaxFileBytes;
 };
 
 // DXF by a .dxf name, JSON by .json, .ndjson or .jsonl, else by the first bytes: '{' for JSON,
 // a DXF group, "AutoCAD Binary DXF" or a DWG's "AC10" for DXF (whose reader refuses the binary
-// ones by name). A file of neither kind is an error at its first line. Pure.
-std::variant<ArcFile, ReadError> readArcBytes(std::string_view bytes, const std::string& path);
+// ones by name). A file of neither kind is an error at its first line, one over the size limit
+// at line 0. Pure.
+std::variant<ArcFile, ReadError> readArcBytes(std::string_view bytes, const std::string& path,
+                                              const ReadOptions& options = {});
 
 // readArcBytes of the file at path. Only a regular file is read: a folder, a FIFO or a device is
-// an error at line 0, as is a file that cannot be opened or read (the system's reason).
-std::variant<ArcFile, ReadError> readArcFile(const std::string& path);
+// an error at line 0, as is a file that cannot be opened or read (the system's reason) and one
+// over the size limit (refused before it is read).
+std::variant<ArcFile, ReadError> readArcFile(const std::string& path, const ReadOptions& options = {});
 
 // Every file in order, or the first error.
-std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std::string>& paths);
+std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std::string>& paths,
+                                                           const ReadOptions& options = {});
 
 // "arcview: FILE:LINE: message", without the line when it is 0 (the whole file), and a newline.
 std::string readErrorLine(const ReadError& error);

@@ -128,7 +128,12 @@ bool ArcJsonHandler::number_float(number_float_t value, const string_t& text)
 {
     return scalar(ValueKind::Number, value, &text);
 }
-bool ArcJsonHandler::string(string_t& value) { return scalar(ValueKind::String, 0.0, &value); }
+bool ArcJsonHandler::string(string_t& value)
+{
+    if (value.size() > kMaxJsonStringBytes)
+        return tooLong(value);
+    return scalar(ValueKind::String, 0.0, &value);
+}
 // JSON text has no binary values; only the binary formats send them
 bool ArcJsonHandler::binary(binary_t&) { return true; }
 bool ArcJsonHandler::start_object(std::size_t) { return open(ValueKind::Object); }
@@ -140,8 +145,12 @@ bool ArcJsonHandler::parse_error(std::size_t, const std::string& lastToken, cons
 {
     // "[json.exception.parse_error.101] parse error at line 1, column 9: syntax error ...":
     // the parser counts lines from where this value began, so our own line replaces its
-    if (error.id == kNumberOverflow)
-        return numberOverflow(lastToken);
+    // the parser stops here whatever this returns, so no fault may be a skipped arc's
+    if (error.id == kNumberOverflow) {
+        wholeFile_ = true;
+        numberOverflow(lastToken);
+        return false;
+    }
     const std::string what = error.what();
     const std::size_t colon = what.find(": ");
     return fail(counter_.lastTokenLine, colon == std::string::npos ? what : what.substr(colon + 2));
@@ -165,6 +174,8 @@ bool ArcJsonHandler::numberOverflow(const std::string& text)
 
 bool ArcJsonHandler::key(string_t& name)
 {
+    if (name.size() > kMaxJsonStringBytes)
+        return tooLong(name);
     if (skipDepth_ > 0)
         return true;
     const int line = counter_.lastTokenLine;
@@ -218,6 +229,7 @@ bool ArcJsonHandler::scalar(ValueKind kind, double number, const std::string* te
     switch (frames_.back()) {
     case Frame::Arcs:
         arcIndex_ = nextArcIndex_++;
+        arcFrame_ = frames_.size();
         return arcFail(counter_.lastTokenLine, std::string("expected an object, not ") + describe(kind));
     case Frame::Vector: return component(kind, number);
     case Frame::ColorArray: return colorComponent(kind, number, text);
@@ -281,6 +293,19 @@ bool ArcJsonHandler::colorComponent(ValueKind kind, double number, const std::st
 
 bool ArcJsonHandler::open(ValueKind kind)
 {
+    if (frames_.size() + static_cast<std::size_t>(skipDepth_) >= static_cast<std::size_t>(kMaxJsonDepth))
+        return fail(counter_.lastTokenLine,
+                    "nested more than " + std::to_string(kMaxJsonDepth) + " deep, more than any arc needs");
+    const std::size_t skippedBefore = file_.skipped.size();
+    const bool read = openValue(kind);
+    // the container just opened is part of the arc left out
+    if (file_.skipped.size() != skippedBefore)
+        ++skipDepth_;
+    return read;
+}
+
+bool ArcJsonHandler::openValue(ValueKind kind)
+{
     if (skipDepth_ > 0) {
         ++skipDepth_;
         return true;
@@ -297,6 +322,7 @@ bool ArcJsonHandler::open(ValueKind kind)
     case Frame::Arcs:
         if (kind != ValueKind::Object) {
             arcIndex_ = nextArcIndex_++;
+            arcFrame_ = frames_.size();
             return arcFail(line, "expected an object, not an array");
         }
         beginArc(nextArcIndex_++, line);
@@ -380,6 +406,7 @@ void ArcJsonHandler::beginArc(int index, int line)
     fields_.color.reset();
     arcIndex_ = index;
     arcLine_ = line;
+    arcFrame_ = frames_.size();
     report_ = false;
 }
 
@@ -424,9 +451,22 @@ bool ArcJsonHandler::fail(int line, std::string message)
     return false;
 }
 
+// The arc is left out, and whatever of it is still to come skipped.
 bool ArcJsonHandler::arcFail(int line, const std::string& message)
 {
-    return fail(line, "arc " + std::to_string(arcIndex_) + ": " + message);
+    std::string whole = "arc " + std::to_string(arcIndex_) + ": " + message;
+    if (wholeFile_)
+        return fail(line, std::move(whole));
+    file_.skipped.push_back({line, std::move(whole)});
+    skipDepth_ = static_cast<int>(frames_.size() - arcFrame_);
+    frames_.resize(arcFrame_);
+    return true;
+}
+
+bool ArcJsonHandler::tooLong(const std::string& text)
+{
+    return fail(counter_.lastTokenLine, "a string of " + std::to_string(text.size()) + " bytes, longer than the " +
+                                            std::to_string(kMaxJsonStringBytes) + " arcview reads");
 }
 
 bool ArcJsonHandler::fieldFail(const std::string& message)

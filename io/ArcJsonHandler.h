@@ -26,7 +26,8 @@ public:
     void beginValue(int valueIndex);
     // Whether the value just read was a document {"arcs": [...]} rather than one arc.
     bool valueWasDocument() const { return document_; }
-    // Set when an event was refused (the parser then stops): the line and the whole message.
+    // Set when an event was refused (the parser then stops): the line and the whole message. An
+    // arc that is valid JSON but no valid arc is not refused: it goes to the file's skipped.
     const std::optional<ArcProblem>& problem() const { return problem_; }
 
     bool null() override;
@@ -61,6 +62,7 @@ private:
     bool colorComponent(ValueKind kind, double number, const std::string* text);
     bool numberOverflow(const std::string& text);
     bool open(ValueKind kind);
+    bool openValue(ValueKind kind);
     bool openMember(ValueKind kind);
     bool close();
     bool documentMember(const std::string& name, int line);
@@ -70,6 +72,7 @@ private:
     void warnTopFieldsUnknown();
 
     bool fail(int line, std::string message);
+    bool tooLong(const std::string& text);
     bool arcFail(int line, const std::string& message);
     bool fieldFail(const std::string& message);
     bool colorFail(const std::string& what);
@@ -83,6 +86,7 @@ private:
     bool document_ = false;
     std::vector<Frame> frames_;
     int skipDepth_ = 0; // above 0 inside a value that is not read
+    bool wholeFile_ = false; // a fault of an arc ends the reading: the parser stopped at it
     Pending pending_;   // the member whose value comes next
     int nextArcIndex_ = 0;
 
@@ -90,6 +94,7 @@ private:
     ArcJsonFields fields_;
     int arcIndex_ = 0;
     int arcLine_ = 0;
+    std::size_t arcFrame_ = 0; // where the arc's object is, or would be, among frames_
     bool report_ = false; // it has an "arc" member: a --json report
     int reportLine_ = 0;
     int count_ = 0;       // numbers so far in the array being read

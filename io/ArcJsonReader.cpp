@@ -48,5 +48,7 @@ std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const s
     }
     if (values == 0)
         return ReadError{fileName, 1, std::string("the file is empty: ") + kArcJsonExpectedForm};
+    if (file.arcs.empty() && !file.skipped.empty())
+        return ReadError{fileName, file.skipped.front().line, file.skipped.front().message};
     return file;
 }

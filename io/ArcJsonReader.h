@@ -2,6 +2,7 @@
 // is one), or one ARC per line (NDJSON). docs/FORMAT.md says which members make an ARC.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,8 @@ struct JsonArc {
     int line;                       // 1-based line of the arc's opening brace
 };
 
-// A member the reader does not know: one per name and file, at the line it first appears.
+// A member the reader does not know: one per name and file, at the line it first appears. Or
+// an arc left out, with why.
 struct ArcJsonWarning {
     int line;
     std::string message;
@@ -30,8 +32,19 @@ struct ArcJsonWarning {
 struct ArcJsonFile {
     std::vector<JsonArc> arcs;
     std::vector<ArcJsonWarning> warnings;
+    std::vector<ArcJsonWarning> skipped; // "arc N: ...", at the line of the fault
 };
 
-// Pure: reads the bytes given, never the file system; fileName only goes into the error. The
-// first problem ends the reading. Linear in the size of the text.
+// Why an arc of the file was left out, as ArcFile::skipped counts it.
+inline constexpr char kInvalidJsonArc[] = "arcs with a wrong or missing member";
+// Beyond these a file is refused: a container inside this many others, a string (a key or a
+// value) of more bytes.
+inline constexpr int kMaxJsonDepth = 64;
+inline constexpr std::size_t kMaxJsonStringBytes = 64 * 1024;
+
+// Pure: reads the bytes given, never the file system; fileName only goes into the error. An arc
+// that is valid JSON but not a valid arc (a member of the wrong type, missing, given twice, a
+// zero normal...) is left out and the rest read; a syntax error, a value of the wrong shape at
+// the top, a limit passed, or a file whose every arc was left out is an error (the first fault
+// of such a file). Linear in the size of the text.
 std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const std::string& fileName);

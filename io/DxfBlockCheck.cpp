@@ -23,7 +23,8 @@ private:
         double total = 0.0;
         for (const DxfRawEntity& entity : entities) {
             const auto* insert = std::get_if<DxfRawInsert>(&entity);
-            total += insert ? dxfInsertedCells(*insert) * countBlock(*insert) : 1.0;
+            // an insert of an empty block is no entity, but placing it is work all the same
+            total += insert ? dxfInsertedCells(*insert) * (1.0 + countBlock(*insert)) : 1.0;
             if (error_)
                 return total;
             if (stack_.empty() && total > static_cast<double>(maxExpandedEntities)) {
@@ -51,6 +52,11 @@ private:
         }
         if (const auto known = counted_.find(key); known != counted_.end())
             return known->second;
+        if (stack_.size() >= static_cast<std::size_t>(maxBlockNesting)) {
+            error_ = ReadError{file_, insert.origin.line,
+                               "blocks nested more than " + std::to_string(maxBlockNesting) + " deep"};
+            return 0.0;
+        }
         stack_.push_back(key);
         const double total = count(found->second.entities);
         stack_.pop_back();

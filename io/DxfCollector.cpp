@@ -6,6 +6,7 @@
 #include <dl_dxf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <istream>
 #include <optional>
 #include <streambuf>
@@ -29,8 +30,10 @@ Feed makeFeed(const std::vector<DxfGroup>& groups)
     for (const DxfGroup& g : groups) {
         feed.text += std::to_string(g.code);
         feed.text += '\n';
-        // dxflib matches entity names exactly; a writer's stray spaces should not hide one
-        feed.text += (g.code == 0 ? dxfTrimmed(g.value) : g.value).substr(0, longestValue);
+        // dxflib matches entity names exactly; a writer's stray spaces should not hide one. A bad
+        // number left in (outside the entities read) is what dxflib makes of one: 0
+        feed.text += g.badNumber ? std::string_view("0")
+                                 : (g.code == 0 ? dxfTrimmed(g.value) : g.value).substr(0, longestValue);
         feed.text += '\n';
         feed.groupEnds.push_back(feed.text.size());
     }
@@ -61,17 +64,24 @@ glm::dvec3 extrusionOf(DL_CreationInterface& reader)
 
 class Collector final : public DL_CreationAdapter {
 public:
-    Collector(const std::vector<DxfGroup>& groups, const Feed& feed, const FeedBuffer& buffer)
-        : groups_(groups), feed_(feed), buffer_(buffer), text_(DxfText::fromHeader(groups))
+    Collector(const std::vector<DxfGroup>& groups, const Feed& feed, const FeedBuffer& buffer, DxfText text)
+        : groups_(groups), feed_(feed), buffer_(buffer), text_(std::move(text))
     {
         for (std::size_t i = 0; i < groups.size(); ++i)
             if (groups[i].code == 0)
                 entityStarts_.push_back(i);
     }
 
-    DxfRawDrawing take()
+    // The drawing, with what was left out before dxflib saw it.
+    DxfRawDrawing take(DxfLeftOut leftOut)
     {
         finishPolyline();
+        for (const auto& [reason, count] : drawing_.skipped.counts)
+            leftOut.counts[reason] += count;
+        drawing_.skipped = std::move(leftOut);
+        if (!text_.unknownCodePage().empty())
+            drawing_.warnings.push_back({text_.codePageLine(), "code page \"" + text_.unknownCodePage() +
+                                                                   "\" is not known: letters past ASCII in names show as U+FFFD"});
         return std::move(drawing_);
     }
 
@@ -193,7 +203,7 @@ private:
     void store(DxfRawEntity entity)
     {
         if (inPaperSpace()) {
-            ++drawing_.skipped["paper space"];
+            drawing_.skipped.add("paper space");
             return;
         }
         (block_ ? block_->entities : drawing_.modelSpace).push_back(std::move(entity));
@@ -208,7 +218,7 @@ private:
         // the attributes now are the last vertex's: whether the polyline was in paper space
         // was decided by its own
         if (polylineInPaperSpace_) {
-            ++drawing_.skipped["paper space"];
+            drawing_.skipped.add("paper space");
             return;
         }
         (block_ ? block_->entities : drawing_.modelSpace).push_back(std::move(polyline));
@@ -229,6 +239,144 @@ private:
 } // namespace
 
 namespace {
+
+// A drawing from AutoCAD 2007 on is UTF-8 throughout.
+std::optional<ReadError> checkUtf8(const std::vector<DxfGroup>& groups, const std::string& fileName)
+{
+    if (!DxfText::fromHeader(groups).isUtf8())
+        return std::nullopt;
+    for (const DxfGroup& g : groups) {
+        const std::size_t bad = firstInvalidUtf8(g.value);
+        if (bad == std::string_view::npos)
+            continue;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(g.value[bad])));
+        return ReadError{fileName, g.line + 1,
+                         std::string("byte ") + hex + " is not UTF-8, which a drawing of AutoCAD 2007 or later is"};
+    }
+    return std::nullopt;
+}
+
+bool isStructure(std::string_view type)
+{
+    return type == "SECTION" || type == "ENDSEC" || type == "EOF" || type == "ENDBLK" || type == "TABLE" ||
+           type == "ENDTAB";
+}
+
+// The entity types the reader takes; the others never reach dxflib, and go unmentioned when
+// they have a fault, as they would not be drawn anyway.
+bool isRead(std::string_view type)
+{
+    return type == "ARC" || type == "CIRCLE" || type == "LINE" || type == "LWPOLYLINE" || type == "POLYLINE" ||
+           type == "INSERT" || type == "BLOCK";
+}
+
+// A SEQEND also ends an INSERT's attributes; a VERTEX outside a POLYLINE is ignored.
+bool isFed(std::string_view type) { return isRead(type) || type == "SEQEND" || type == "VERTEX"; }
+
+// The groups from groups[begin], a "0" group, up to the next "0" group.
+std::size_t recordEnd(const std::vector<DxfGroup>& groups, std::size_t begin)
+{
+    std::size_t end = begin + 1;
+    while (end < groups.size() && groups[end].code != 0)
+        ++end;
+    return end;
+}
+
+// What stays with the record at begin: a POLYLINE its VERTEX and SEQEND records, a BLOCK all up
+// to its ENDBLK.
+std::size_t unitEnd(const std::vector<DxfGroup>& groups, std::size_t begin)
+{
+    const std::string_view type = dxfTrimmed(groups[begin].value);
+    std::size_t end = recordEnd(groups, begin);
+    if (type == "POLYLINE") {
+        while (end < groups.size() && dxfTrimmed(groups[end].value) == "VERTEX")
+            end = recordEnd(groups, end);
+        if (end < groups.size() && dxfTrimmed(groups[end].value) == "SEQEND")
+            end = recordEnd(groups, end);
+    }
+    return end;
+}
+
+std::size_t blockEnd(const std::vector<DxfGroup>& groups, std::size_t begin)
+{
+    std::size_t end = recordEnd(groups, begin);
+    while (end < groups.size() && dxfTrimmed(groups[end].value) != "ENDBLK" &&
+           dxfTrimmed(groups[end].value) != "ENDSEC")
+        end = recordEnd(groups, end);
+    return end < groups.size() && dxfTrimmed(groups[end].value) == "ENDBLK" ? recordEnd(groups, end) : end;
+}
+
+// Why the entity [begin, end) cannot be read: a bad number, or an ARC or CIRCLE without its
+// radius. Empty when it can.
+std::optional<DxfNote> faultOf(const std::vector<DxfGroup>& groups, std::size_t begin, std::size_t end,
+                               std::string& reason)
+{
+    const std::string_view type = dxfTrimmed(groups[begin].value);
+    for (std::size_t i = begin; i < end; ++i)
+        if (groups[i].badNumber) {
+            reason = "entities with a bad number";
+            return DxfNote{groups[i].line + 1, dxfNumberFault(groups[i])};
+        }
+    if (type == "ARC" || type == "CIRCLE") {
+        const std::size_t own = recordEnd(groups, begin);
+        if (std::none_of(groups.begin() + static_cast<long>(begin), groups.begin() + static_cast<long>(own),
+                         [](const DxfGroup& g) { return g.code == 40; })) {
+            reason = "ARC or CIRCLE without a radius";
+            return DxfNote{groups[begin].line, std::string(type) + " without a radius (group 40)"};
+        }
+    }
+    return std::nullopt;
+}
+
+struct GroupRange {
+    std::size_t begin, end;
+};
+
+// The records dxflib is not to see: those the reader does not take, and entities with a fault,
+// each with what stays with it. The first of each reason of a fault goes to leftOut.
+std::vector<GroupRange> recordsLeftOut(const std::vector<DxfGroup>& groups, DxfLeftOut& leftOut)
+{
+    std::vector<GroupRange> faulty;
+    std::size_t i = 0;
+    while (i < groups.size() && groups[i].code != 0)
+        ++i;
+    while (i < groups.size()) {
+        const std::string_view type = dxfTrimmed(groups[i].value);
+        std::size_t end = isStructure(type) ? recordEnd(groups, i) : unitEnd(groups, i);
+        std::string reason;
+        // a BLOCK's own groups decide for the whole block; a structure's bad numbers go to dxflib as 0
+        const auto fault = isStructure(type) ? std::nullopt
+                                             : faultOf(groups, i, type == "BLOCK" ? recordEnd(groups, i) : end, reason);
+        if (fault) {
+            if (type == "BLOCK")
+                end = blockEnd(groups, i);
+            if (isRead(type))
+                leftOut.add(reason, fault->line, fault->message);
+        }
+        if (fault || !(isStructure(type) || isFed(type))) {
+            if (!faulty.empty() && faulty.back().end == i)
+                faulty.back().end = end;
+            else
+                faulty.push_back({i, end});
+        }
+        i = end;
+    }
+    return faulty;
+}
+
+// Removes the ranges, in order, keeping the order of the rest.
+void removeRanges(std::vector<DxfGroup>& groups, const std::vector<GroupRange>& ranges)
+{
+    auto out = groups.begin();
+    std::size_t from = 0;
+    for (const GroupRange& range : ranges) {
+        out = std::move(groups.begin() + static_cast<long>(from), groups.begin() + static_cast<long>(range.begin), out);
+        from = range.end;
+    }
+    out = std::move(groups.begin() + static_cast<long>(from), groups.end(), out);
+    groups.erase(out, groups.end());
+}
 
 // dxflib trusts an LWPOLYLINE's vertex count (group 90): fewer vertices than announced leave
 // it reading stale ones, more overwrite the last, and a bulge before the first vertex is
@@ -261,16 +409,22 @@ std::optional<ReadError> checkLightweightPolylines(const std::vector<DxfGroup>& 
 
 } // namespace
 
-std::variant<DxfRawDrawing, ReadError> collectDxfEntities(const std::vector<DxfGroup>& groups,
+std::variant<DxfRawDrawing, ReadError> collectDxfEntities(std::vector<DxfGroup> groups,
                                                           const std::string& fileName)
 {
+    if (auto error = checkUtf8(groups, fileName))
+        return *error;
+    // the header is read before anything is left out
+    const DxfText text = DxfText::fromHeader(groups);
+    DxfLeftOut leftOut;
+    removeRanges(groups, recordsLeftOut(groups, leftOut));
     if (auto error = checkLightweightPolylines(groups, fileName))
         return *error;
     Feed feed = makeFeed(groups);
     FeedBuffer buffer(feed.text);
     std::istream stream(&buffer);
-    Collector collector(groups, feed, buffer);
+    Collector collector(groups, feed, buffer, text);
     DL_Dxf dxf;
     dxf.in(stream, &collector);
-    return collector.take();
+    return collector.take(std::move(leftOut));
 }

@@ -37,9 +37,29 @@ struct DxfLine {
     std::string layer;
 };
 
+// Something to tell the user about a line of the file.
+struct DxfNote {
+    int line = 0;
+    std::string message;
+};
+
+// What was left out of a drawing, by reason ("non-uniform scale", ...), with its count; for an
+// entity left out for a fault of its own, the first of each reason with its line and why.
+struct DxfLeftOut {
+    std::map<std::string, int> counts;
+    std::vector<DxfNote> faults;
+
+    void add(const std::string& reason) { ++counts[reason]; }
+    void add(const std::string& reason, int line, const std::string& message)
+    {
+        if (counts[reason]++ == 0)
+            faults.push_back({line, message});
+    }
+};
+
 struct DxfDrawing {
     std::vector<DxfArc> arcs;
     std::vector<DxfLine> lines;
-    // Entities or references left out, by reason ("non-uniform scale", ...), with their count.
-    std::map<std::string, int> skipped;
+    DxfLeftOut skipped;
+    std::vector<DxfNote> warnings; // about the file as a whole: a code page that is not known
 };

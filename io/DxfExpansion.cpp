@@ -5,6 +5,7 @@
 #include "io/Bulge.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -37,6 +38,12 @@ bool isFinite(const glm::dvec3& v)
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+std::string shortest(double value)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
 double sweepFromAngles(double startDegrees, double endDegrees)
 {
     const double sweep = std::fmod(endDegrees - startDegrees, 360.0);
@@ -48,6 +55,7 @@ public:
     Expansion(const DxfRawDrawing& raw, const std::string& fileName) : raw_(raw), file_(fileName)
     {
         drawing_.skipped = raw.skipped;
+        drawing_.warnings = raw.warnings;
     }
 
     DxfDrawing run()
@@ -65,19 +73,20 @@ private:
 
     void place(const DxfRawArc& arc, const Placement& placement)
     {
+        const char* type = arc.fullCircle ? "CIRCLE" : "ARC";
         const auto ocs = ocsOf(arc.extrusion);
         if (!ocs)
-            return skip("zero extrusion");
+            return zeroExtrusion(type, arc.origin.line);
         const double sweep =
             arc.fullCircle ? 360.0 : sweepFromAngles(arc.startDegrees, arc.endDegrees);
         const double start = arc.fullCircle ? 0.0 : arc.startDegrees;
         emitArc(*ocs * arc.centerOcs, (*ocs)[0], (*ocs)[1], arc.radius, start, sweep, placement,
-                source(arc.origin, arc.fullCircle ? "CIRCLE" : "ARC"));
+                source(arc.origin, type));
     }
 
     void place(const DxfRawLine& line, const Placement& placement)
     {
-        emitLine(placement.point(line.start), placement.point(line.end), line.origin.layer);
+        emitLine(placement.point(line.start), placement.point(line.end), line.origin, "LINE");
     }
 
     void place(const DxfRawPolyline& polyline, const Placement& placement)
@@ -92,7 +101,7 @@ private:
             return placeLines3d(polyline, placement);
         const auto ocs = ocsOf(polyline.extrusion);
         if (!ocs)
-            return skip("zero extrusion");
+            return zeroExtrusion(typeOf(polyline), polyline.origin.line);
         const auto& v = polyline.vertices;
         const std::size_t segments =
             v.size() < 2 ? 0 : ((polyline.flags & 1) ? v.size() : v.size() - 1);
@@ -109,10 +118,9 @@ private:
             return placement.point(ocs * glm::dvec3(p, polyline.elevation));
         };
         if (arc.radius == 0.0)
-            return emitLine(world(a), world(b), polyline.origin.layer);
+            return emitLine(world(a), world(b), polyline.origin, typeOf(polyline));
         const glm::dvec3 center = ocs * glm::dvec3(arc.center, polyline.elevation);
-        const DxfArcSource src = source(polyline.origin, polyline.lightweight ? "LWPOLYLINE"
-                                                                              : "POLYLINE");
+        const DxfArcSource src = source(polyline.origin, typeOf(polyline));
         // a clockwise segment is the counter-clockwise arc about the flipped normal: measure
         // its angles against the mirrored y axis
         if (arc.sweepDegrees > 0.0)
@@ -130,7 +138,7 @@ private:
             v.size() < 2 ? 0 : ((polyline.flags & 1) ? v.size() : v.size() - 1);
         for (std::size_t i = 0; i < segments; ++i)
             emitLine(placement.point(v[i].position), placement.point(v[(i + 1) % v.size()].position),
-                     polyline.origin.layer);
+                     polyline.origin, "POLYLINE");
     }
 
     // A polygon mesh's M x N vertices, in rows of N; flag 1 closes it in M, 32 in N.
@@ -148,9 +156,9 @@ private:
         for (std::size_t i = 0; i < m; ++i)
             for (std::size_t j = 0; j < n; ++j) {
                 if (j + 1 < n || (closedN && n > 1))
-                    emitLine(at(i, j), at(i, (j + 1) % n), polyline.origin.layer);
+                    emitLine(at(i, j), at(i, (j + 1) % n), polyline.origin, "POLYLINE");
                 if (i + 1 < m || (closedM && m > 1))
-                    emitLine(at(i, j), at((i + 1) % m, j), polyline.origin.layer);
+                    emitLine(at(i, j), at((i + 1) % m, j), polyline.origin, "POLYLINE");
             }
     }
 
@@ -159,11 +167,12 @@ private:
         const std::string key = dxfNameKey(insert.block);
         const auto found = raw_.blocks.find(key);
         if (found == raw_.blocks.end())
-            return skip("INSERT of an undefined block");
+            return fault("INSERT of an undefined block", insert.origin.line,
+                         "INSERT of the undefined block \"" + insert.block + "\"");
         const DxfRawBlock& block = found->second;
         const auto ocs = ocsOf(insert.extrusion);
         if (!ocs)
-            return skip("zero extrusion");
+            return zeroExtrusion("INSERT", insert.origin.line);
         path_.push_back(block.name);
         for (int row = 0; row < dxfInsertedRows(insert); ++row)
             for (int column = 0; column < dxfInsertedColumns(insert); ++column) {
@@ -196,11 +205,12 @@ private:
                  const Placement& placement, DxfArcSource src)
     {
         if (!(radius > 0.0))
-            return skip("zero or negative radius");
+            return fault("zero or negative radius", src.line,
+                         src.entityType + " has a radius of " + shortest(radius));
         const glm::dvec3 x = placement.linear * xLocal, y = placement.linear * yLocal;
         const double xLength = glm::length(x), yLength = glm::length(y);
         if (xLength == 0.0 || yLength == 0.0)
-            return skip("zero scale");
+            return fault("zero scale", src.line, src.entityType + " is scaled to nothing by its INSERT");
         if (std::abs(xLength - yLength) > similarityTolerance * std::max(xLength, yLength) ||
             std::abs(glm::dot(x, y)) > similarityTolerance * xLength * yLength)
             return skip("non-uniform scale");
@@ -213,16 +223,21 @@ private:
         arc.radius = radius * xLength;
         arc.sweepDegrees = sweepDegrees;
         if (!isFinite(arc.center) || !std::isfinite(arc.radius) || !isFinite(arc.startDirection))
-            return skip("coordinates out of range");
+            return outOfRange(src.entityType.c_str(), src.line);
         arc.source = std::move(src);
         drawing_.arcs.push_back(std::move(arc));
     }
 
-    void emitLine(const glm::dvec3& start, const glm::dvec3& end, const std::string& layer)
+    void emitLine(const glm::dvec3& start, const glm::dvec3& end, const DxfOrigin& origin, const char* type)
     {
         if (!isFinite(start) || !isFinite(end))
-            return skip("coordinates out of range");
-        drawing_.lines.push_back({start, end, layer});
+            return outOfRange(type, origin.line);
+        drawing_.lines.push_back({start, end, origin.layer});
+    }
+
+    static const char* typeOf(const DxfRawPolyline& polyline)
+    {
+        return polyline.lightweight ? "LWPOLYLINE" : "POLYLINE";
     }
 
     DxfArcSource source(const DxfOrigin& origin, const char* type) const
@@ -230,7 +245,19 @@ private:
         return {file_, origin.line, type, origin.handle, origin.layer, path_};
     }
 
-    void skip(const char* reason) { ++drawing_.skipped[reason]; }
+    void skip(const char* reason) { drawing_.skipped.add(reason); }
+    void fault(const char* reason, int line, const std::string& message)
+    {
+        drawing_.skipped.add(reason, line, message);
+    }
+    void zeroExtrusion(const std::string& type, int line)
+    {
+        fault("zero extrusion", line, type + " has a zero extrusion (210, 220, 230)");
+    }
+    void outOfRange(const std::string& type, int line)
+    {
+        fault("coordinates out of range", line, type + " placed beyond the range of a double");
+    }
 
     const DxfRawDrawing& raw_;
     const std::string& file_;

@@ -9,6 +9,8 @@
 
 #include <glm/glm.hpp>
 
+#include "io/DxfDrawing.h"
+
 struct DxfOrigin {
     int line = 0; // of the entity's "0" group
     std::string handle;
@@ -71,7 +73,8 @@ struct DxfRawBlock {
 struct DxfRawDrawing {
     std::vector<DxfRawEntity> modelSpace;
     std::map<std::string, DxfRawBlock> blocks; // by upper-case name
-    std::map<std::string, int> skipped;
+    DxfLeftOut skipped;
+    std::vector<DxfNote> warnings;
 };
 
 // DXF compares block names without regard to (ASCII) case.

@@ -11,5 +11,7 @@
 #include "io/ReadError.h"
 
 // fileName is only used in messages and in each arc's source. Binary DXF, DWG, anything that
-// is not DXF and malformed or cut-short files give an error with the line it concerns.
+// is not DXF and malformed or cut-short files give an error with the line it concerns. An entity
+// with a fault of its own (a bad number, no radius, an undefined block...) is left out and
+// counted; a drawing of nothing else is an error, the first of those faults.
 std::variant<DxfDrawing, ReadError> readDxf(std::string_view bytes, const std::string& fileName);

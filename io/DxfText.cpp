@@ -59,11 +59,28 @@ std::string validUtf8(std::string_view s)
     return out;
 }
 
+bool canConvert(const std::string& codePage)
+{
+    const iconv_t converter = iconv_open("UTF-8", codePage.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return false;
+    iconv_close(converter);
+    return true;
+}
+
+std::string withoutNonAscii(std::string_view s)
+{
+    std::string out;
+    for (char c : s)
+        out += static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : std::string(replacement);
+    return out;
+}
+
 std::string fromCodePage(std::string_view s, const std::string& codePage)
 {
     const iconv_t converter = iconv_open("UTF-8", codePage.c_str());
     if (converter == reinterpret_cast<iconv_t>(-1))
-        return validUtf8(s);
+        return withoutNonAscii(s);
     std::string out;
     std::string input(s);
     char* in = input.data();
@@ -104,19 +121,48 @@ std::string decodeEscapes(const std::string& s)
     return out;
 }
 
-// The value of a header variable: the group after "9 / $NAME".
-std::string_view headerValue(const std::vector<DxfGroup>& groups, std::string_view name)
+// The group after "9 / $NAME" in the header, or none.
+const DxfGroup* headerGroup(const std::vector<DxfGroup>& groups, std::string_view name)
 {
     for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
         if (groups[i].code == 0 && dxfTrimmed(groups[i].value) == "ENDSEC")
             break;
         if (groups[i].code == 9 && dxfTrimmed(groups[i].value) == name)
-            return dxfTrimmed(groups[i + 1].value);
+            return &groups[i + 1];
+    }
+    return nullptr;
+}
+
+std::string_view headerValue(const std::vector<DxfGroup>& groups, std::string_view name)
+{
+    const DxfGroup* group = headerGroup(groups, name);
+    return group ? dxfTrimmed(group->value) : std::string_view();
+}
+
+// ANSI_1252 and DOS850 as iconv names them; empty for a name of neither kind.
+std::string iconvName(const std::string& upperPage)
+{
+    for (const std::string_view prefix : {"ANSI_", "DOS"}) {
+        const std::string digits = upperPage.substr(std::min(prefix.size(), upperPage.size()));
+        if (upperPage.rfind(prefix, 0) == 0 && !digits.empty() &&
+            std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+            return "CP" + digits;
     }
     return {};
 }
 
 } // namespace
+
+std::size_t firstInvalidUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = utf8Length(text, i);
+        if (n == 0)
+            return i;
+        i += n;
+    }
+    return std::string_view::npos;
+}
 
 DxfText DxfText::fromHeader(const std::vector<DxfGroup>& groups)
 {
@@ -124,12 +170,22 @@ DxfText DxfText::fromHeader(const std::vector<DxfGroup>& groups)
     // "AC1021" and later sort after "AC1021" as strings
     if (version.size() == 6 && version >= "AC1021")
         return DxfText("");
-    std::string page(headerValue(groups, "$DWGCODEPAGE"));
+    const DxfGroup* declared = headerGroup(groups, "$DWGCODEPAGE");
+    if (declared == nullptr)
+        return DxfText("CP1252");
+    std::string page(dxfTrimmed(declared->value));
+    if (page.empty())
+        return DxfText("CP1252");
     std::transform(page.begin(), page.end(), page.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (page.rfind("ANSI_", 0) == 0 && page.size() > 5)
-        return DxfText("CP" + page.substr(5));
-    return DxfText("CP1252");
+    const std::string name = iconvName(page);
+    DxfText text(name.empty() ? "CP1252" : name);
+    if (name.empty() || !canConvert(name)) {
+        text.codePage_ = "?";
+        text.unknownCodePage_ = std::string(dxfTrimmed(declared->value));
+        text.codePageLine_ = declared->line + 1;
+    }
+    return text;
 }
 
 std::string DxfText::toUtf8(std::string_view text) const

@@ -192,6 +192,24 @@ TEST_F(ArcFileOnDisk, ErrorsOfTheFileSystemConcernTheWholeFile)
     }
 }
 
+// the limit is a parameter; the file's size is known before a byte is read
+TEST_F(ArcFileOnDisk, FileOverTheSizeLimitIsRefusedAtLineZero)
+{
+    const std::string file = write("arcs.json", kJsonArc);
+    ReadOptions options;
+    options.maxFileBytes = kJsonArc.size() - 1;
+    expectError(readArcFile(file, options), file, 0,
+                "the file is larger than the " + std::to_string(kJsonArc.size() - 1) + " bytes arcview reads");
+    options.maxFileBytes = kJsonArc.size();
+    expectQuarter(readArcFile(file, options), file, "JSON", 2);
+    const auto many = readArcFiles({file}, options);
+    ASSERT_TRUE(std::holds_alternative<std::vector<ArcFile>>(many));
+    options.maxFileBytes = 1;
+    const auto refused = readArcFiles({file}, options);
+    ASSERT_TRUE(std::holds_alternative<ReadError>(refused));
+    EXPECT_EQ(std::get<ReadError>(refused).message, "the file is larger than the 1 bytes arcview reads");
+}
+
 TEST_F(ArcFileOnDisk, FifoIsRefusedWithoutWaitingForAWriter)
 {
     const std::string fifo = at("arcs.json");

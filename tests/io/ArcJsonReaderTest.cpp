@@ -307,7 +307,9 @@ struct ErrorCase {
 #define GEOMETRIC_TAIL R"("radius": 1, "sweepDegrees": 90)"
 
 const ErrorCase errorCases[] = {
-    {"WrongType", "{\"arcs\": [\n{},\n{\"radius\": \"3\"}]}", 3, "arc 1: \"radius\" must be a number, not a string"},
+    {"WrongTypeOfTheOnlyArc", "{\"arcs\": [\n{\"radius\": \"3\"}]}", 2,
+     "arc 0: \"radius\" must be a number, not a string"},
+    {"EveryArcBadGivesTheFirst", "{\"name\": 1}\n{\"name\": [\"a\"]}", 1, "arc 0: \"name\" must be a string, not a number"},
     {"NullNumber", "{\"sweep\": null}", 1, "arc 0: \"sweep\" must be a number, not null"},
     {"NumberPastDouble", "{\"radius\":\n 1e999}", 1, "arc 0: \"radius\" is 1e999, beyond the range of a double"},
     {"ComponentPastDouble", "{\"center\": [0, -1e400, 0]}", 1,
@@ -317,7 +319,6 @@ const ErrorCase errorCases[] = {
     {"VectorOfStrings", "{\"center\": [1, \"2\", 3]}", 1,
      "arc 0: \"center\" must be an array of 3 numbers, not an array holding a string"},
     {"VectorAsNumber", "{\"center\": 0}", 1, "arc 0: \"center\" must be an array of 3 numbers, not a number"},
-    {"NameNotString", "{}\n{\"name\": [\"a\"]}", 2, "arc 1: \"name\" must be a string, not an array"},
     {"ShortHexColor", "{\"color\": \"#ff80\"}", 1,
      "arc 0: \"color\" must be [r, g, b] of numbers from 0 to 1 or \"#rrggbb\", not \"#ff80\""},
     {"NamedColor", "{\"color\": \"red\"}", 1,
@@ -357,7 +358,6 @@ const ErrorCase errorCases[] = {
     {"ReportArcNotObject", "{\"arc\": [1]}", 1, "arc 0: \"arc\" must be an object, not an array"},
     {"ArcsNotArray", "{\"arcs\": {}}", 1, "\"arcs\" must be an array of arcs, not an object"},
     {"ArcsTwice", "{\"arcs\": [],\n\"arcs\": []}", 2, "\"arcs\" given twice"},
-    {"ElementNotObject", "{\"arcs\": [{},\n 3]}", 2, "arc 1: expected an object, not a number"},
     {"ElementPastDouble", "{\"arcs\": [{\"radius\": 1}, 1e999]}", 1, "arc 1: expected an object, not a number"},
     {"TopLevelArray", "\n[{}]", 2, "expected {\"arcs\": [...]} or one arc per line"},
     {"TopLevelString", "\"arc\"", 1, "expected {\"arcs\": [...]} or one arc per line"},
@@ -391,6 +391,55 @@ TEST_P(BadArcFile, NamesTheLineAndWhatIsWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadArcFile, ::testing::ValuesIn(errorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file that is valid JSON, one of whose arcs is not a valid arc: that arc is left out, with
+// its fault, and the others read with their own indices.
+struct LeftOutCase {
+    const char* name;
+    const char* text;
+    std::vector<int> keptIndices;
+    int line;
+    const char* message;
+};
+
+const LeftOutCase leftOutCases[] = {
+    {"WrongType", "{\"arcs\": [\n{},\n{\"radius\": \"3\"}, {}]}", {0, 2}, 3,
+     "arc 1: \"radius\" must be a number, not a string"},
+    {"LineOfNdjson", "{}\n{\"name\": [\"a\"]}\n{\"radius\": 2}", {0, 2}, 2,
+     "arc 1: \"name\" must be a string, not an array"},
+    {"ElementNotObject", "{\"arcs\": [{},\n 3, {}]}", {0, 2}, 2, "arc 1: expected an object, not a number"},
+    {"ElementAnArray", "{\"arcs\": [[{\"radius\": 1}, [2]],\n {}]}", {1}, 1,
+     "arc 0: expected an object, not an array"},
+    {"FaultBeforeNestedValues",
+     "{\"arcs\": [{\"radius\": true, \"center\": {\"a\": [1, {\"b\": []}]}, \"arc\": {}},\n{\"sweep\": 5}]}", {1}, 1,
+     "arc 0: \"radius\" must be a number, not a boolean"},
+    {"FaultInsideAReportsArc", "{\"arcs\": [{\"arc\": {\"center\": [1, [2], 3], \"radius\": 1}, \"name\": \"x\"},\n{}]}",
+     {1}, 1, "arc 0: \"center\" must be an array of 3 numbers, not an array holding an array"},
+    {"ShortVectorThenMore", "{\"arcs\": [{},\n{\"center\": [1, 2], \"radius\": 3}, {}]}", {0, 2}, 2,
+     "arc 1: \"center\" must be an array of 3 numbers, not an array of 2"},
+    {"MissingField", "{\"arcs\": [\n {\"center\": [0, 0, 0], \"normal\": [0, 0, 1], \"radius\": 1},\n {}]}", {1}, 2,
+     "arc 0: missing field \"sweepDegrees\""},
+    {"GivenTwice", "{\"radius\": 1}\n{\"radius\": 1, \"radius\": [2, {}]}", {0}, 2, "arc 1: \"radius\" given twice"},
+};
+
+void PrintTo(const LeftOutCase& row, std::ostream* out) { *out << row.name; }
+
+class LeftOutArc : public ::testing::TestWithParam<LeftOutCase> {};
+
+TEST_P(LeftOutArc, IsNamedAndTheOthersKept)
+{
+    const ArcJsonFile file = readGood(GetParam().text);
+    std::vector<int> kept;
+    for (const JsonArc& arc : file.arcs)
+        kept.push_back(arc.index);
+    EXPECT_EQ(kept, GetParam().keptIndices);
+    ASSERT_EQ(file.skipped.size(), 1u);
+    EXPECT_EQ(file.skipped[0].line, GetParam().line);
+    EXPECT_EQ(file.skipped[0].message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LeftOutArc, ::testing::ValuesIn(leftOutCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

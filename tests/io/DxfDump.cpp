@@ -79,7 +79,7 @@ int main(int argc, char** argv)
         std::printf("{\"kind\": \"line\", \"start\": %s, \"end\": %s, \"layer\": %s}\n",
                     jsonVector(line.start).c_str(), jsonVector(line.end).c_str(),
                     jsonString(line.layer).c_str());
-    for (const auto& [reason, count] : drawing.skipped)
+    for (const auto& [reason, count] : drawing.skipped.counts)
         std::printf("{\"kind\": \"skipped\", \"reason\": %s, \"count\": %d}\n",
                     jsonString(reason).c_str(), count);
     return 0;

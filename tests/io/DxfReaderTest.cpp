@@ -197,16 +197,24 @@ const ArcCase arcCases[] = {
      drawing(circle({0, 0, 0}, 1, g(67, "1")) + circle({0, 0, 0}, 2),
              block("*Paper_Space", {0, 0, 0}, circle({0, 0, 0}, 3))),
      {{{0, 0, 0}, Z, X, 2, 360}}, {{"paper space", 2}}},
+    // dxflib allocates what these counts say before it reads any (16 GB for the SPLINE's 72)
+    {"counts_of_entities_not_read_are_not_trusted",
+     g(0, "SECTION") + g(2, "TABLES") + g(0, "TABLE") + g(2, "LTYPE") + g(0, "LTYPE") + g(2, "DASHED") +
+         g(73, "2000000000") + g(0, "ENDTAB") + g(0, "ENDSEC") +
+         drawing(g(0, "SPLINE") + g(8, "0") + g(72, "2000000000") + g(73, "2000000000") + g(74, "2000000000") +
+                 g(40, 0.0) + point(10, {1, 2, 0}) + g(0, "LEADER") + g(8, "0") + g(76, "2147483647") +
+                 point(10, {0, 0, 0}) + circle({0, 0, 0}, 1)),
+     {{{0, 0, 0}, Z, X, 1, 360}}, {}},
     {"undefined_block_skipped", drawing(insert("NOWHERE", {0, 0, 0}) + circle({0, 0, 0}, 1)),
      {{{0, 0, 0}, Z, X, 1, 360}}, {{"INSERT of an undefined block", 1}}},
-    {"zero_radius_skipped", drawing(circle({0, 0, 0}, 0) + circle({0, 0, 0}, -1)), {},
-     {{"zero or negative radius", 2}}},
+    {"zero_radius_skipped", drawing(circle({0, 0, 0}, 0) + circle({0, 0, 0}, -1) + circle({0, 0, 0}, 1)),
+     {{{0, 0, 0}, Z, X, 1, 360}}, {{"zero or negative radius", 2}}},
     // each number fits a double, but placed by the insert they do not
     {"overflowing_placement_skipped",
-     drawing(insert("DOT", {1e300, 0, 0}, g(41, 1e300) + g(42, 1e300) + g(43, 1e300)),
+     drawing(insert("DOT", {1e300, 0, 0}, g(41, 1e300) + g(42, 1e300) + g(43, 1e300)) + circle({0, 0, 0}, 1),
              block("DOT", {0, 0, 0}, circle({1e300, 0, 0}, 1e300) +
                                          g(0, "LINE") + point(10, {1e300, 0, 0}) + point(11, {0, 0, 0}))),
-     {}, {{"coordinates out of range", 2}}},
+     {{{0, 0, 0}, Z, X, 1, 360}}, {{"coordinates out of range", 2}}},
 };
 
 // a failing case shows its name, not its bytes
@@ -235,7 +243,7 @@ TEST_P(DxfArcTest, PlacesEachArcInTheWorld)
         EXPECT_NEAR(arc.radius, e.radius, 1e-12) << "arc " << i;
         EXPECT_NEAR(arc.sweepDegrees, e.sweep, 1e-12) << "arc " << i;
     }
-    EXPECT_EQ(d.skipped, t.skipped);
+    EXPECT_EQ(d.skipped.counts, t.skipped);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, DxfArcTest, testing::ValuesIn(arcCases),
@@ -368,6 +376,21 @@ const std::string selfInserting = block("A", {0, 0, 0}, insert("a", {0, 0, 0}));
 const std::string loopAB = block("A", {0, 0, 0}, insert("B", {0, 0, 0})) +
                            block("B", {0, 0, 0}, circle({0, 0, 0}, 1) + insert("A", {0, 0, 0}));
 
+// Blocks B0 ... B(depth - 1), each inserting the next; the last is empty.
+std::string blockChain(int depth)
+{
+    std::string blocks;
+    for (int i = 0; i < depth; ++i)
+        blocks += block("B" + std::to_string(i), {0, 0, 0},
+                        i + 1 < depth ? insert("B" + std::to_string(i + 1), {0, 0, 0}) : "");
+    return blocks;
+}
+
+// A 2000 x 2000 grid of a 2000 x 2000 grid of an empty block.
+const std::string gridOfGrids =
+    block("EMPTY", {0, 0, 0}, "") +
+    block("GRID", {0, 0, 0}, insert("EMPTY", {0, 0, 0}, g(70, "2000") + g(71, "2000") + g(44, 1.0) + g(45, 1.0)));
+
 const ErrorCase errorCases[] = {
     {"binary_dxf", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 24), 1,
      "binary DXF is not supported; save the drawing as ASCII DXF"},
@@ -378,7 +401,11 @@ const ErrorCase errorCases[] = {
     {"numbers_but_no_section", "5\n17\n0\nEOF\n", 1,
      "not a DXF file: it should start with \"0\" and \"SECTION\""},
     {"cut_inside_the_entities", entitiesHead + circle({0, 0, 0}, 1), 16,
+     "the file ends inside the CIRCLE of line 5: it is cut short"},
+    {"cut_after_a_section", entitiesHead + g(0, "ENDSEC") + g(0, "SECTION") + g(2, "BLOCKS"), 10,
      "the file ends without \"0\" and \"EOF\": it is cut short"},
+    {"nothing_but_faults", drawing(circle({0, 0, 0}, 0) + insert("NOWHERE", {0, 0, 0})), 5,
+     "CIRCLE has a radius of 0"},
     {"cut_between_code_and_value", entitiesHead + g(0, "CIRCLE") + "40\n", 7,
      "the file ends inside a group: group code 40 has no value line"},
     {"bad_group_code", entitiesHead + g(0, "CIRCLE") + "4O\n1.0\n" + g(0, "ENDSEC") + g(0, "EOF"), 7,
@@ -407,6 +434,15 @@ const ErrorCase errorCases[] = {
      linesIn(g(0, "SECTION") + g(2, "BLOCKS") + unitCircleBlock + g(0, "ENDSEC") +
              g(0, "SECTION") + g(2, "ENTITIES") + circle({0, 0, 0}, 1)) + 1,
      "the drawing's block references expand to more than 2000000 entities"},
+    {"grid_of_grids_of_nothing",
+     drawing(insert("GRID", {0, 0, 0}, g(70, "2000") + g(71, "2000") + g(44, 1.0) + g(45, 1.0)), gridOfGrids),
+     linesIn(g(0, "SECTION") + g(2, "BLOCKS") + gridOfGrids + g(0, "ENDSEC") + g(0, "SECTION") +
+             g(2, "ENTITIES")) + 1,
+     "the drawing's block references expand to more than 2000000 entities"},
+    // B255 inserts B256 where blockChain(256), whose B255 is empty, has its ENDBLK
+    {"chain_of_blocks_too_deep", drawing(insert("B0", {0, 0, 0}), blockChain(300)),
+     linesIn(g(0, "SECTION") + g(2, "BLOCKS") + blockChain(256)) - 3,
+     "blocks nested more than 256 deep"},
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }

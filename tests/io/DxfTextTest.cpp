@@ -25,6 +25,8 @@ const TextCase textCases[] = {
     {"escape_in_utf8_file", "AC1032", "", "\\U+03A9 ok", "\xCE\xA9 ok"},
     {"broken_utf8_replaced", "AC1027", "", "a\xFF" "b\xC3", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
     {"undefined_in_code_page_replaced", "AC1015", "ANSI_1252", "x\x81y", "x\xEF\xBF\xBDy"},
+    {"dos_850", "AC1009", "DOS850", "\x82t\x82", "\xC3\xA9t\xC3\xA9"},
+    {"unknown_code_page_keeps_ascii", "AC1015", "ANSI_9999", "R\xE9seau", "R\xEF\xBF\xBDseau"},
 };
 
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
