@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "camera/SphereOnScreen.h"
 #include "geometry/ArcTessellation.h"
 
 namespace {
@@ -28,15 +29,32 @@ double distanceToSegment(const glm::dvec2& p, const glm::dvec2& a, const glm::dv
     const double t = lengthSquared > 0.0 ? std::clamp(glm::dot(p - a, ab) / lengthSquared, 0.0, 1.0) : 0.0;
     return glm::length(p - (a + t * ab));
 }
+// False only when no point of arc can come within maxPixels of cursor on screen.
+bool mayPassNear(const CircleArc& arc, const SphereOnScreen& screen, const glm::dvec2& cursor, double maxPixels)
+{
+    const double radius = std::abs(arc.radius);
+    if (!arc.isFinite() || screen.outside(arc.center, radius))
+        return false;
+    const double nearest = screen.nearestDepth(arc.center, radius);
+    // a sphere reaching the eye's plane may cover any part of the screen
+    if (!(nearest > 0.0))
+        return true;
+    const double reach = radius * screen.pixelsPerUnit() / nearest;
+    return glm::length(screen.pixelOf(arc.center) - cursor) <= reach + maxPixels;
+}
 } // namespace
 
 int pickArc(const std::vector<CircleArc>& arcs, const glm::dmat4& viewProjection, int width, int height,
             double x, double y, double maxPixels)
 {
     const glm::dvec2 cursor(x, y);
+    const SphereOnScreen screen(viewProjection, width, height);
     int best = -1;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < arcs.size(); ++i) {
+        // most arcs are ruled out by their bounding sphere alone, without a segment
+        if (!mayPassNear(arcs[i], screen, cursor, maxPixels))
+            continue;
         for (const Line& segment : tessellateArc(arcs[i])) {
             const ScreenPoint a = project(segment.start, viewProjection, width, height);
             const ScreenPoint b = project(segment.end, viewProjection, width, height);
