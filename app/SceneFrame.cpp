@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "app/DataFiles.h"
 #include "camera/Framing.h"
 #include "io/ArcReportJson.h"
@@ -64,8 +66,9 @@ void stepPickAndFrame(ProgramState& state, int width, int height)
     if (requests.pick) {
         requests.pick = false;
         if (content.showsFiles())
-            selected = pickArc(content.arcs(), sceneViewProjection(state.camera, width, height, content.bounds()),
-                               width, height, requests.pickX, requests.pickY, kPickPixels);
+            selected = pickArc(content.arcs(), content.spheres(), content.origin(),
+                               sceneViewProjection(state.camera, width, height, content.bounds()), width, height,
+                               requests.pickX, requests.pickY, kPickPixels);
     }
     if (requests.frame) {
         requests.frame = false;
@@ -118,8 +121,9 @@ void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int
     // while a drag turns or pans the view the arcs may be drawn coarser; the frame after it
     // ends draws them to the bound again
     const bool moving = state.input.leftButtonDown || state.input.middleButtonDown;
-    renderer.chooseDetail(content, {sceneViewProjection(state.camera, width, height, content.bounds()), width, height},
-                          moving ? kMovingErrorPixels : kErrorPixels);
+    const glm::dmat4 toClip = sceneViewProjection(state.camera, width, height, content.bounds()) *
+                              glm::translate(glm::dmat4(1.0), content.origin());
+    renderer.chooseDetail(content, {toClip, width, height}, moving ? kMovingErrorPixels : kErrorPixels);
     renderer.draw({sceneMvp(state.camera, width, height, content.bounds(), content.origin()), width, height,
                    state.settings.backgroundColor, state.settings.showDrawingLines});
 }

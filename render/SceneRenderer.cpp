@@ -68,13 +68,13 @@ void SceneRenderer::chooseDetail(const SceneContent& content, const DetailView& 
     if (!content.showsFiles())
         return;
     if (detailRevision == shownRevision && detailError == maxErrorPixels && detailView.width == view.width &&
-        detailView.height == view.height && detailView.viewProjection == view.viewProjection)
+        detailView.height == view.height && detailView.toClip == view.toClip)
         return;
     detailRevision = shownRevision;
     detailError = maxErrorPixels;
     detailView = view;
     detailCommands = arcs.drawCommands();
-    chooseScreenSegments(content.arcs(), view, maxErrorPixels, detailCommands);
+    chooseScreenSegments(content.spheres(), view, maxErrorPixels, detailCommands);
     arcs.updateCommands(detailCommands);
 }
 

@@ -43,7 +43,8 @@ public:
     // not the one before), and the highlight of the selected arc (an index of content.arcs();
     // -1 for none).
     void sync(const SceneContent& content, int selectedArc);
-    // Draws each arc of a scene of files with as many segments as its size in view needs to
+    // Draws each arc of a scene of files with as many segments as its size in view (view.toClip
+    // taking vertices relative to content's origin) needs to
     // stay within maxErrorPixels of its circle (screenSegments), none out of view; worked out
     // again when the view, the bound or the document changes. The settings' arc keeps one
     // segment a degree.

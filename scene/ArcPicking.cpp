@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "camera/SphereOnScreen.h"
 #include "geometry/ArcTessellation.h"
 
@@ -29,42 +31,78 @@ double distanceToSegment(const glm::dvec2& p, const glm::dvec2& a, const glm::dv
     const double t = lengthSquared > 0.0 ? std::clamp(glm::dot(p - a, ab) / lengthSquared, 0.0, 1.0) : 0.0;
     return glm::length(p - (a + t * ab));
 }
-// False only when no point of arc can come within maxPixels of cursor on screen.
-bool mayPassNear(const CircleArc& arc, const SphereOnScreen& screen, const glm::dvec2& cursor, double maxPixels)
+// False only when no point of the sphere's arc can come within maxPixels of cursor on screen.
+bool mayPassNear(const ArcSphere& sphere, const SphereOnScreen& screen, const glm::vec2& cursor, float maxPixels)
 {
-    const double radius = std::abs(arc.radius);
-    if (!arc.isFinite() || screen.outside(arc.center, radius))
+    if (!(sphere.turns > 0.0f) || screen.outside(sphere.centre, sphere.radius))
         return false;
-    const double nearest = screen.nearestDepth(arc.center, radius);
+    const float nearest = screen.nearestDepth(sphere.centre, sphere.radius);
     // a sphere reaching the eye's plane may cover any part of the screen
-    if (!(nearest > 0.0))
+    if (!(nearest > 0.0f))
         return true;
-    const double reach = radius * screen.pixelsPerUnit() / nearest;
-    return glm::length(screen.pixelOf(arc.center) - cursor) <= reach + maxPixels;
+    const float reach = sphere.radius * screen.pixelsPerUnit() / nearest + maxPixels;
+    const glm::vec2 offset = screen.pixelOf(sphere.centre) - cursor;
+    return glm::dot(offset, offset) <= reach * reach;
+}
+// Segments enough to measure the arc to a quarter of a pixel (see screenSegments), never more
+// than it is drawn with at most; all of those for an arc reaching the eye's plane.
+int segmentsToMeasure(const CircleArc& arc, const ArcSphere& sphere, const SphereOnScreen& screen)
+{
+    constexpr float kQuarterPixelSegments = 6.2831853f / 1.4142136f; // 2 pi / sqrt(8 * 0.25)
+    const int most = arcSegmentCount(arc);
+    const float nearest = screen.nearestDepth(sphere.centre, sphere.radius);
+    if (!(nearest > 0.0f))
+        return most;
+    const float pixels = sphere.radius * screen.pixelsPerUnit() / nearest;
+    const float needed = std::ceil(sphere.turns * kQuarterPixelSegments * std::sqrt(pixels));
+    return std::clamp(static_cast<int>(std::min(needed, 1e6f)), 1, std::max(most, 1));
+}
+
+// How near the arc's polyline of segments segments passes cursor, in pixels; infinity when no
+// segment is wholly before the eye.
+double screenDistance(const CircleArc& arc, int segments, const glm::dvec2& cursor, const glm::dmat4& viewProjection,
+                      int width, int height)
+{
+    const double sweep = std::clamp(arc.sweepAngle, -360.0, 360.0);
+    double nearest = std::numeric_limits<double>::infinity();
+    ScreenPoint previous = project(arc.getPoint(0.0), viewProjection, width, height);
+    for (int i = 1; i <= segments; ++i) {
+        const ScreenPoint next =
+            project(arc.getPoint(i == segments ? sweep : sweep * i / segments), viewProjection, width, height);
+        if (previous.seen && next.seen)
+            nearest = std::min(nearest, distanceToSegment(cursor, previous.pixel, next.pixel));
+        previous = next;
+    }
+    return nearest;
 }
 } // namespace
 
 int pickArc(const std::vector<CircleArc>& arcs, const glm::dmat4& viewProjection, int width, int height,
             double x, double y, double maxPixels)
 {
+    std::vector<ArcSphere> spheres;
+    spheres.reserve(arcs.size());
+    for (const CircleArc& arc : arcs)
+        spheres.push_back(sphereOf(arc, glm::dvec3(0.0)));
+    return pickArc(arcs, spheres, glm::dvec3(0.0), viewProjection, width, height, x, y, maxPixels);
+}
+
+int pickArc(const std::vector<CircleArc>& arcs, const std::vector<ArcSphere>& spheres, const glm::dvec3& origin,
+            const glm::dmat4& viewProjection, int width, int height, double x, double y, double maxPixels)
+{
     const glm::dvec2 cursor(x, y);
-    const SphereOnScreen screen(viewProjection, width, height);
+    const SphereOnScreen screen(viewProjection * glm::translate(glm::dmat4(1.0), origin), width, height);
     int best = -1;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < arcs.size(); ++i) {
         // most arcs are ruled out by their bounding sphere alone, without a segment
-        if (!mayPassNear(arcs[i], screen, cursor, maxPixels))
+        if (!mayPassNear(spheres[i], screen, glm::vec2(cursor), static_cast<float>(maxPixels)))
             continue;
-        for (const Line& segment : tessellateArc(arcs[i])) {
-            const ScreenPoint a = project(segment.start, viewProjection, width, height);
-            const ScreenPoint b = project(segment.end, viewProjection, width, height);
-            if (!a.seen || !b.seen)
-                continue;
-            const double distance = distanceToSegment(cursor, a.pixel, b.pixel);
-            if (distance <= maxPixels && distance < bestDistance) {
-                bestDistance = distance;
-                best = static_cast<int>(i);
-            }
+        const int segments = segmentsToMeasure(arcs[i], spheres[i], screen);
+        const double distance = screenDistance(arcs[i], segments, cursor, viewProjection, width, height);
+        if (distance <= maxPixels && distance < bestDistance) {
+            bestDistance = distance;
+            best = static_cast<int>(i);
         }
     }
     return best;

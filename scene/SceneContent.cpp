@@ -43,6 +43,25 @@ std::array<double, 8> arcShapeOf(const AppSettings& s)
     return {s.radius, s.startAngle, s.sweepAngle, s.center[0], s.center[1], s.center[2], s.tilt, s.azimuth};
 }
 
+ArcSphere sphereOf(const CircleArc& arc, const glm::dvec3& origin)
+{
+    const glm::dvec3 centre = arc.center - origin;
+    const double radius = std::abs(arc.radius);
+    if (!arc.isFinite() || arc.sweepAngle == 0.0)
+        return {glm::vec3(isFinite(centre) ? centre : glm::dvec3(0.0)), 0.0f, 0.0f};
+    // the centre's and the radius's rounding to floats, a few parts in ten million each
+    const double widened = radius * (1.0 + 1e-6) + glm::length(centre) * 1e-6;
+    return {glm::vec3(centre), static_cast<float>(widened),
+            static_cast<float>(std::min(std::abs(arc.sweepAngle), 360.0) / 360.0)};
+}
+
+void SceneContent::placeSpheres(std::size_t first, std::size_t count)
+{
+    arcSpheres.resize(sceneArcs.size());
+    for (std::size_t k = first; k < first + count; ++k)
+        arcSpheres[k] = sphereOf(sceneArcs[k], localOrigin);
+}
+
 SceneBounds boundsOf(const CircleArc& arc)
 {
     if (!arc.isFinite())
@@ -77,6 +96,7 @@ bool SceneContent::update(const AppSettings& settings)
     const CircleArc& arc = sceneArcs.front();
     localOrigin = isFinite(arc.center) ? arc.center : glm::dvec3(0.0);
     sceneBounds = boundsOf(arc);
+    placeSpheres(0, 1);
     ++builds;
     bboxLines.clear();
     appendBox(arc, bboxLines);
@@ -152,10 +172,12 @@ void SceneContent::finishRangeChange(std::size_t first, std::size_t count, bool 
     sceneBounds = boundsOfLines(bboxLines, drawingLines);
     ++builds;
     if (glm::length(sceneBounds.center - localOrigin) <= sceneBounds.radius) {
+        placeSpheres(first, count);
         change = {false, first, count, lines};
         return;
     }
     localOrigin = isFinite(sceneBounds.center) ? sceneBounds.center : glm::dvec3(0.0);
+    placeSpheres(0, sceneArcs.size());
     change = {};
 }
 
@@ -200,6 +222,7 @@ void SceneContent::buildFromFiles()
     }
     sceneBounds = boundsOfLines(bboxLines, drawingLines);
     localOrigin = isFinite(sceneBounds.center) ? sceneBounds.center : glm::dvec3(0.0);
+    placeSpheres(0, sceneArcs.size());
     ++builds;
     change = {};
 }

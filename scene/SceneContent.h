@@ -17,6 +17,18 @@ struct SceneBounds {
     double radius = 0.0;
 };
 
+// An arc's bounding sphere relative to the scene's origin, in single precision (widened to hold
+// the rounding), and the share of a turn it sweeps: what the arcs' detail and picking look at
+// for every arc, 20 bytes each. A share of 0 marks an arc that draws nothing (a zero sweep, or
+// a field that is not finite).
+struct ArcSphere {
+    glm::vec3 centre;
+    float radius;
+    float turns;
+};
+
+ArcSphere sphereOf(const CircleArc& arc, const glm::dvec3& origin);
+
 // Every setting arcFromSettings reads, in one array, to tell whether any of them changed.
 std::array<double, 8> arcShapeOf(const AppSettings& settings);
 
@@ -75,6 +87,8 @@ public:
     // centre of the files' bounds; the world's origin while that is not finite.
     const glm::dvec3& origin() const { return localOrigin; }
     const SceneBounds& bounds() const { return sceneBounds; }
+    // each arc's sphereOf about origin()
+    const std::vector<ArcSphere>& spheres() const { return arcSpheres; }
     // counts every build, so that what is worked out from the arcs knows when to work it again
     int revision() const { return builds; }
     // what the build of revision() changed from the one before
@@ -89,6 +103,8 @@ private:
     // The bounds again after arcs [first, first + count) changed: the origin stays while it lies
     // within them (floats about it still hold the scene), and only those arcs count as changed.
     void finishRangeChange(std::size_t first, std::size_t count, bool lines);
+    // The spheres of arcs [first, first + count) about the origin.
+    void placeSpheres(std::size_t first, std::size_t count);
 
     std::vector<ArcFile> files;
     std::array<double, 8> shape{};
@@ -98,6 +114,7 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> arcPlaces;
     std::vector<bool> arcEdited;
     std::vector<Line> bboxLines;
+    std::vector<ArcSphere> arcSpheres;
     std::vector<Line> drawingLines;
     glm::dvec3 localOrigin{0.0};
     SceneBounds sceneBounds;

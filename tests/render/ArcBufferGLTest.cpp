@@ -251,8 +251,11 @@ TEST_F(ArcBufferGL, ArcsDrawnInScreenDetailStayWithinAPixelOfTheirCurves)
     const DetailView view{sceneViewProjection(camera, kWidth, kHeight, {{0, 0, 0}, 8.0}), kWidth, kHeight};
     ArcBuffer buffer;
     upload(buffer, arcs, {0, 0, 0});
+    std::vector<ArcSphere> spheres;
+    for (const CircleArc& arc : arcs)
+        spheres.push_back(sphereOf(arc, glm::dvec3(0.0)));
     std::vector<DrawCommand> commands = buffer.drawCommands();
-    chooseScreenSegments(arcs, view, 0.5, commands);
+    chooseScreenSegments(spheres, view, 0.5, commands);
     buffer.updateCommands(commands);
     const auto curves = [&] {
         clear();
@@ -262,7 +265,7 @@ TEST_F(ArcBufferGL, ArcsDrawnInScreenDetailStayWithinAPixelOfTheirCurves)
         return readPixels();
     };
     const std::vector<unsigned char> adaptive = curves();
-    chooseScreenSegments(arcs, view, 0.02, commands);
+    chooseScreenSegments(spheres, view, 0.02, commands);
     buffer.updateCommands(commands);
     const std::vector<unsigned char> fine = curves();
     ASSERT_GT(lit(fine), 300u) << "the arcs are in view";

@@ -19,7 +19,7 @@ struct ScreenPoint {
 
 ScreenPoint project(const DetailView& view, const glm::dvec3& p)
 {
-    const glm::dvec4 clip = view.viewProjection * glm::dvec4(p, 1.0);
+    const glm::dvec4 clip = view.toClip * glm::dvec4(p, 1.0);
     const glm::dvec2 ndc = glm::dvec2(clip) / clip.w;
     return {(ndc + 1.0) * 0.5 * glm::dvec2(view.width, view.height), clip.w > 0.0};
 }
@@ -58,6 +58,12 @@ bool anyPointInView(const CircleArc& arc, const DetailView& view)
     return false;
 }
 
+// at half a pixel, the world being the spheres' frame
+std::uint32_t segmentsOf(const CircleArc& arc, const DetailView& view)
+{
+    return screenSegments(sphereOf(arc, glm::dvec3(0.0)), view, 0.5);
+}
+
 struct ViewCase {
     const char* name;
     glm::dvec3 eye;
@@ -84,7 +90,7 @@ TEST_P(ScreenSegments, KeepTheDrawnArcWithinHalfAPixelAndLeaveOutOnlyWhatIsOutOf
         const glm::dvec3 normal = glm::normalize(glm::dvec3(unit(random), unit(random), unit(random)));
         const glm::dvec3 start = glm::normalize(glm::cross(normal, glm::dvec3(unit(random), unit(random), 1.0)));
         const CircleArc arc(centre, start, normal, 1.75 + 1.25 * unit(random), 360.0 * unit(random));
-        const std::uint32_t segments = screenSegments(arc, view, 0.5);
+        const std::uint32_t segments = segmentsOf(arc, view);
         if (segments == 0) {
             EXPECT_FALSE(anyPointInView(arc, view)) << "arc " << i << " is in view";
             ++leftOut;
@@ -92,7 +98,7 @@ TEST_P(ScreenSegments, KeepTheDrawnArcWithinHalfAPixelAndLeaveOutOnlyWhatIsOutOf
         }
         ++drawn;
         // an arc that reaches the eye's plane takes the most segments, and is not measured
-        const double depth = (view.viewProjection * glm::dvec4(centre, 1.0)).w;
+        const double depth = (view.toClip * glm::dvec4(centre, 1.0)).w;
         if (depth - std::abs(arc.radius) > 0.0) {
             EXPECT_LE(worstError(arc, view, segments), 0.5) << "arc " << i << ", " << segments << " segments";
         }
@@ -116,13 +122,13 @@ TEST(ScreenSegmentsRule, TakesFewerSegmentsThanADegreeEachForSmallArcsAndNeverNo
                               glm::lookAt(glm::dvec3(0, 0, 260), glm::dvec3(0), glm::dvec3(0, 1, 0)),
                           1280, 720};
     // a circle of radius 3 at 260 units is about 10 pixels across
-    const std::uint32_t small = screenSegments(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3, 360), view, 0.5);
+    const std::uint32_t small = segmentsOf(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3, 360), view);
     EXPECT_GE(small, 3u);
     EXPECT_LE(small, 12u);
-    EXPECT_EQ(screenSegments(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1e-6, 1), view, 0.5), 1u);
-    EXPECT_EQ(screenSegments(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3, 0), view, 0.5), 0u);
-    EXPECT_EQ(screenSegments(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3, 90), view, 0.5),
-              screenSegments(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3, -90), view, 0.5));
+    EXPECT_EQ(segmentsOf(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1e-6, 1), view), 1u);
+    EXPECT_EQ(segmentsOf(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3, 0), view), 0u);
+    EXPECT_EQ(segmentsOf(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3, 90), view),
+              segmentsOf(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3, -90), view));
 }
 
 } // namespace
