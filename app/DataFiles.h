@@ -10,6 +10,7 @@ inline constexpr const char pointFragment[] = "shaders/point.frag";
 inline constexpr const char arcVertex[] = "shaders/arc.vert";
 inline constexpr const char boxVertex[] = "shaders/box.vert";
 inline constexpr const char arcFragment[] = "shaders/arc.frag";
+inline constexpr const char detailCompute[] = "shaders/detail.comp";
 inline constexpr const char lineVertex[] = "shaders/line.vert";
 inline constexpr const char lineFragment[] = "shaders/line.frag";
 inline constexpr const char markVertex[] = "shaders/mark.vert";
@@ -18,7 +19,7 @@ inline constexpr const char markFragment[] = "shaders/mark.frag";
 inline constexpr const char panelFont[] = "fonts/MiSans-Regular.ttf";
 
 // every one of them: a data folder counts only when it holds them all
-inline constexpr std::array<const char*, 12> all = {
-    pointVertex, pointGeometry, pointFragment, arcVertex,    boxVertex,    arcFragment,
+inline constexpr std::array<const char*, 13> all = {
+    pointVertex, pointGeometry, pointFragment, arcVertex,    boxVertex,    arcFragment,  detailCompute,
     lineVertex,  lineFragment,  markVertex,    markGeometry, markFragment, panelFont};
 } // namespace dataFiles

@@ -99,7 +99,8 @@ SceneShaders sceneShaders(const std::string& dataPrefix)
             {stage(GL_VERTEX_SHADER, dataFiles::boxVertex), stage(GL_FRAGMENT_SHADER, dataFiles::arcFragment)},
             {stage(GL_VERTEX_SHADER, dataFiles::markVertex), stage(GL_GEOMETRY_SHADER, dataFiles::markGeometry),
              stage(GL_FRAGMENT_SHADER, dataFiles::markFragment)},
-            {stage(GL_VERTEX_SHADER, dataFiles::lineVertex), stage(GL_FRAGMENT_SHADER, dataFiles::lineFragment)}};
+            {stage(GL_VERTEX_SHADER, dataFiles::lineVertex), stage(GL_FRAGMENT_SHADER, dataFiles::lineFragment)},
+            {stage(GL_COMPUTE_SHADER, dataFiles::detailCompute)}};
 }
 
 void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height)

@@ -30,6 +30,9 @@ public:
     // the most the perspective stretches towards the view's corners. A sphere of radius r whose
     // nearestDepth is d > 0 reaches at most r * pixelsPerUnit() / d pixels from its centre's image.
     float pixelsPerUnit() const { return unitPixels; }
+    // The six planes (unit normals, outward distances negative) and the row that gives depth.
+    const glm::vec4* clipPlanes() const { return planes; }
+    const glm::vec4& depth() const { return depthRow; }
     // A point's image, in pixels from the top-left corner; only for a point before the eye.
     glm::vec2 pixelOf(const glm::vec3& point) const
     {

@@ -111,11 +111,13 @@ void ArcBuffer::drawArcs() const
 
 void ArcBuffer::drawArc(std::size_t i) const
 {
-    if (i >= drawn.size() || drawn[i].count == 0)
+    if (i >= drawn.size())
         return;
+    // by its own command: its count may have been written on the GPU
     glBindVertexArray(vao);
-    glDrawArraysInstancedBaseInstance(GL_LINE_STRIP, 0, static_cast<GLsizei>(drawn[i].count), 1,
-                                      static_cast<GLuint>(i));
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, commands);
+    glDrawArraysIndirect(GL_LINE_STRIP, reinterpret_cast<const void*>(i * sizeof(DrawCommand)));
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
     glBindVertexArray(0);
 }
 

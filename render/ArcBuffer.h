@@ -23,6 +23,7 @@ public:
     // Replaces every command, keeping the records: the same arcs in other detail.
     void updateCommands(const std::vector<DrawCommand>& commands);
     std::size_t size() const { return drawn.size(); }
+    // the commands as last given from the CPU; a pass on the GPU may since have set the counts
     const std::vector<DrawCommand>& drawCommands() const { return drawn; }
 
     // Under a program of shaders/arc.vert: every curve, as line strips.

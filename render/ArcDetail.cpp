@@ -8,50 +8,53 @@
 namespace {
 constexpr float kTwoPi = 6.2831853f;
 
-// Each arc's segments in a view, its measures worked out once.
-class SegmentRule {
-public:
-    SegmentRule(const DetailView& view, double maxErrorPixels)
-        : screen(view.toClip, view.width, view.height),
-          perRootPixel(kTwoPi / static_cast<float>(std::sqrt(8.0 * maxErrorPixels))),
-          fullTurnCap(std::ceil(perRootPixel * std::sqrt(static_cast<float>(std::hypot(view.width, view.height)))))
-    {
-    }
+bool outside(const DetailMeasures& m, const glm::vec4& centre, float radius)
+{
+    bool out = false;
+    for (const glm::vec4& plane : m.planes)
+        out = out || glm::dot(plane, centre) < -radius;
+    return out;
+}
 
-    std::uint32_t operator()(const ArcSphere& sphere) const
-    {
-        if (!(sphere.turns > 0.0f) || screen.outside(sphere.centre, sphere.radius))
-            return 0;
-        const float cap = std::max(1.0f, std::ceil(fullTurnCap * sphere.turns));
-        const float nearest = screen.nearestDepth(sphere.centre, sphere.radius);
-        if (!(nearest > 0.0f))
-            return static_cast<std::uint32_t>(cap);
-        const float pixels = sphere.radius * screen.pixelsPerUnit() / nearest;
-        // a segment may turn by t = sqrt(8 e / R): n = ceil(sweep / t)
-        const float needed = std::ceil(sphere.turns * perRootPixel * std::sqrt(pixels));
-        return static_cast<std::uint32_t>(std::clamp(needed, 1.0f, cap));
-    }
-
-private:
-    SphereOnScreen screen;
-    // a full turn's segments per square root of its radius in pixels: 2 pi / sqrt(8 e)
-    float perRootPixel;
-    // the segments of a full turn of a circle as wide as the window's diagonal
-    float fullTurnCap;
-};
+std::uint32_t segmentsOf(const ArcSphere& sphere, const DetailMeasures& m)
+{
+    const glm::vec4 centre(sphere.centre, 1.0f);
+    if (!(sphere.turns > 0.0f) || outside(m, centre, sphere.radius))
+        return 0;
+    const float cap = std::max(1.0f, std::ceil(m.fullTurnCap * sphere.turns));
+    const float nearest = glm::dot(m.depthRow, centre) - sphere.radius;
+    if (!(nearest > 0.0f))
+        return static_cast<std::uint32_t>(cap);
+    const float pixels = sphere.radius * m.pixelsPerUnit / nearest;
+    // a segment may turn by t = sqrt(8 e / R): n = ceil(sweep / t)
+    const float needed = std::ceil(sphere.turns * m.perRootPixel * std::sqrt(pixels));
+    return static_cast<std::uint32_t>(std::clamp(needed, 1.0f, cap));
+}
 } // namespace
+
+DetailMeasures detailMeasures(const DetailView& view, double maxErrorPixels)
+{
+    const SphereOnScreen screen(view.toClip, view.width, view.height);
+    DetailMeasures m{};
+    std::copy(screen.clipPlanes(), screen.clipPlanes() + 6, m.planes);
+    m.depthRow = screen.depth();
+    m.pixelsPerUnit = screen.pixelsPerUnit();
+    m.perRootPixel = kTwoPi / static_cast<float>(std::sqrt(8.0 * maxErrorPixels));
+    m.fullTurnCap = std::ceil(m.perRootPixel * std::sqrt(static_cast<float>(std::hypot(view.width, view.height))));
+    return m;
+}
 
 std::uint32_t screenSegments(const ArcSphere& sphere, const DetailView& view, double maxErrorPixels)
 {
-    return SegmentRule(view, maxErrorPixels)(sphere);
+    return segmentsOf(sphere, detailMeasures(view, maxErrorPixels));
 }
 
 void chooseScreenSegments(const std::vector<ArcSphere>& spheres, const DetailView& view, double maxErrorPixels,
                           std::vector<DrawCommand>& commands)
 {
-    const SegmentRule segmentsOf(view, maxErrorPixels);
+    const DetailMeasures m = detailMeasures(view, maxErrorPixels);
     for (std::size_t i = 0; i < spheres.size(); ++i) {
-        const std::uint32_t segments = segmentsOf(spheres[i]);
+        const std::uint32_t segments = segmentsOf(spheres[i], m);
         commands[i].count = segments > 0 ? segments + 1 : 0;
     }
 }

@@ -27,6 +27,18 @@ struct DetailView {
 // plane takes.
 std::uint32_t screenSegments(const ArcSphere& sphere, const DetailView& view, double maxErrorPixels);
 
+// What the rule needs of a view, worked out once: for the GPU's pass as for the CPU.
+struct DetailMeasures {
+    glm::vec4 planes[6];
+    glm::vec4 depthRow;
+    float pixelsPerUnit;
+    // a full turn's segments per square root of its radius in pixels: 2 pi / sqrt(8 e)
+    float perRootPixel;
+    // the segments of a full turn of a circle as wide as the window's diagonal
+    float fullTurnCap;
+};
+DetailMeasures detailMeasures(const DetailView& view, double maxErrorPixels);
+
 // Sets the count of commands[i] to the points of screenSegments(spheres[i], ...) segments.
 void chooseScreenSegments(const std::vector<ArcSphere>& spheres, const DetailView& view, double maxErrorPixels,
                           std::vector<DrawCommand>& commands);

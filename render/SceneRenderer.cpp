@@ -45,7 +45,7 @@ ArcRange packArcs(const SceneContent& content, std::size_t first, std::size_t co
 
 SceneRenderer::SceneRenderer(const SceneShaders& shaders)
     : pointProgram(shaders.points), arcProgram(shaders.arcs), boxProgram(shaders.boxes),
-      markProgram(shaders.marks), lineProgram(shaders.lines)
+      markProgram(shaders.marks), lineProgram(shaders.lines), detailPass(shaders.detail)
 {
 }
 
@@ -73,6 +73,11 @@ void SceneRenderer::chooseDetail(const SceneContent& content, const DetailView& 
     detailRevision = shownRevision;
     detailError = maxErrorPixels;
     detailView = view;
+    // on the GPU, where the counts are read; the CPU's copy of the rule where no pass runs
+    if (detailPass.usable()) {
+        detailPass.run(view, maxErrorPixels, arcs.commands);
+        return;
+    }
     detailCommands = arcs.drawCommands();
     chooseScreenSegments(content.spheres(), view, maxErrorPixels, detailCommands);
     arcs.updateCommands(detailCommands);
@@ -82,6 +87,7 @@ void SceneRenderer::upload(const SceneContent& content)
 {
     const ArcRange all = packArcs(content, 0, content.arcs().size());
     arcs.upload(all.records, all.commands);
+    detailPass.upload(content.spheres());
     // the vertices go up relative to the scene's centre, where floats are finest
     centres.update(all.centres, content.origin());
     endMarks.update(all.ends);
@@ -92,6 +98,8 @@ void SceneRenderer::update(const SceneContent& content, const SceneChange& chang
 {
     const ArcRange range = packArcs(content, change.first, change.count);
     arcs.update(change.first, range.records, range.commands);
+    detailPass.update(change.first, std::vector<ArcSphere>(content.spheres().begin() + static_cast<std::ptrdiff_t>(change.first),
+                                                           content.spheres().begin() + static_cast<std::ptrdiff_t>(change.first + change.count)));
     centres.update(change.first, range.centres, content.origin());
     endMarks.update(change.first, range.ends);
     if (change.lines)

@@ -8,19 +8,22 @@
 
 #include "render/ArcBuffer.h"
 #include "render/ArcDetail.h"
+#include "render/ArcDetailPass.h"
 #include "render/ArcEndMarks.h"
 #include "render/LineDrawable.h"
 #include "render/PointDrawable.h"
 #include "render/ShaderProgram.h"
 #include "scene/SceneContent.h"
 
-// The sources of the programs: centres, curves, rectangles, end marks, and plain lines.
+// The sources of the programs: centres, curves, rectangles, end marks, plain lines, and the
+// compute pass of the arcs' detail.
 struct SceneShaders {
     std::vector<ShaderStage> points;
     std::vector<ShaderStage> arcs;
     std::vector<ShaderStage> boxes;
     std::vector<ShaderStage> marks;
     std::vector<ShaderStage> lines;
+    std::vector<ShaderStage> detail;
 };
 
 // How a frame is drawn: vertices relative to the document's origin go through mvp, into a
@@ -63,6 +66,7 @@ private:
     ShaderProgram boxProgram;
     ShaderProgram markProgram;
     ShaderProgram lineProgram;
+    ArcDetailPass detailPass;
     ArcBuffer arcs;
     PointDrawable centres;
     ArcEndMarks endMarks;

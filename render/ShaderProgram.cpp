@@ -14,6 +14,7 @@ const std::unordered_map<GLenum, const char*> shaderTypeNames = {
     {GL_TESS_EVALUATION_SHADER, "TESS_EVALUATION"},
     {GL_GEOMETRY_SHADER, "GEOMETRY"},
     {GL_FRAGMENT_SHADER, "FRAGMENT"},
+    {GL_COMPUTE_SHADER, "COMPUTE"},
 };
 
 namespace {

@@ -53,7 +53,7 @@ TEST(DataFolder, CountsOnlyWhenEveryFileThePanelAndSceneReadIsThere)
     };
     for (const char* shader :
          {"shaders/point.vert", "shaders/point.geom", "shaders/point.frag", "shaders/arc.vert", "shaders/box.vert",
-          "shaders/arc.frag", "shaders/line.vert", "shaders/line.frag", "shaders/mark.vert", "shaders/mark.geom",
+          "shaders/arc.frag", "shaders/detail.comp", "shaders/line.vert", "shaders/line.frag", "shaders/mark.vert", "shaders/mark.geom",
           "shaders/mark.frag"})
         put(shader);
     put("fonts/README.md");

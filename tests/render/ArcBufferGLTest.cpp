@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <random>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "GlContext.h"
 #include "camera/Camera.h"
 #include "geometry/ArcTessellation.h"
 #include "render/ArcBuffer.h"
 #include "render/ArcDetail.h"
+#include "render/ArcDetailPass.h"
 #include "render/LineDrawable.h"
 #include "render/ShaderProgram.h"
 #include "scene/SceneProjection.h"
@@ -271,6 +274,52 @@ TEST_F(ArcBufferGL, ArcsDrawnInScreenDetailStayWithinAPixelOfTheirCurves)
     ASSERT_GT(lit(fine), 300u) << "the arcs are in view";
     EXPECT_TRUE(litWithinAPixel(adaptive, fine, kWidth, kHeight));
     EXPECT_TRUE(litWithinAPixel(fine, adaptive, kWidth, kHeight));
+}
+
+// The pass on the GPU writes the counts the CPU's rule gives, into the commands the draws read.
+TEST_F(ArcBufferGL, TheDetailPassCountsAsTheRuleDoes)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::vector<CircleArc> arcs;
+    for (int i = 0; i < 2000; ++i) {
+        const glm::dvec3 normal = glm::normalize(glm::dvec3(unit(random), unit(random), unit(random)));
+        const glm::dvec3 start = glm::normalize(glm::cross(normal, glm::dvec3(unit(random), unit(random), 1.0)));
+        // some sweeps of nothing, and a few arcs about the eye
+        const double sweep = i % 50 == 0 ? 0.0 : 400.0 * unit(random);
+        arcs.emplace_back(glm::dvec3(60 * unit(random), 60 * unit(random), 60 * unit(random)), start, normal,
+                          i % 97 == 0 ? 80.0 : 1.75 + 1.25 * unit(random), sweep);
+    }
+    const glm::dvec3 origin(3, -2, 1);
+    std::vector<ArcSphere> spheres;
+    for (const CircleArc& arc : arcs)
+        spheres.push_back(sphereOf(arc, origin));
+    const Camera camera(glm::dvec3(10, 5, 40), glm::dvec3(0), {0, 1, 0});
+    const DetailView view{sceneViewProjection(camera, 1280, 720, {{0, 0, 0}, 110.0}) *
+                              glm::translate(glm::dmat4(1.0), origin),
+                          1280, 720};
+    ArcBuffer buffer;
+    upload(buffer, arcs, origin);
+    ArcDetailPass pass({{GL_COMPUTE_SHADER, "shaders/detail.comp"}});
+    ASSERT_TRUE(pass.usable());
+    pass.upload(spheres);
+    pass.run(view, 0.5, buffer.commands);
+    std::vector<DrawCommand> onGpu(arcs.size());
+    glGetNamedBufferSubData(buffer.commands, 0, static_cast<GLsizeiptr>(onGpu.size() * sizeof(DrawCommand)),
+                            onGpu.data());
+    std::vector<DrawCommand> onCpu = buffer.drawCommands();
+    chooseScreenSegments(spheres, view, 0.5, onCpu);
+    int equal = 0, drawn = 0;
+    for (std::size_t i = 0; i < arcs.size(); ++i) {
+        // a square root or a division may round the other way on the GPU, and the count with it
+        EXPECT_LE(std::abs(int(onGpu[i].count) - int(onCpu[i].count)), 1) << "arc " << i;
+        EXPECT_EQ(onGpu[i].baseInstance, i) << "the rest of the command is left alone";
+        equal += onGpu[i].count == onCpu[i].count;
+        drawn += onCpu[i].count > 0;
+    }
+    EXPECT_GE(equal, 1990);
+    EXPECT_GT(drawn, 200);
+    EXPECT_LT(drawn, 1900) << "some are out of view";
 }
 
 } // namespace

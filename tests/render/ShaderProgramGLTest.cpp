@@ -136,15 +136,15 @@ TEST_F(ShaderProgramGL, LongLogIsCutTo511Characters)
     EXPECT_EQ(out.find(kSeparator), head.size() + 511);
 }
 
-TEST_F(ShaderProgramGL, UnknownStageTypeGetsANameWithoutGrowingTheTable)
+TEST_F(ShaderProgramGL, AComputeStageIsNamedWithoutGrowingTheTable)
 {
     TempFiles files;
     const std::string comp = files.write("bad.comp", "#version 450 core\nnot glsl\n");
     testing::internal::CaptureStdout();
     const ShaderProgram program{{GL_COMPUTE_SHADER, comp}};
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.rfind("ERROR::SHADER_COMPILATION_ERROR of type: UNKNOWN\n", 0), 0u) << out;
-    EXPECT_EQ(shaderTypeNames.size(), 5u);
+    EXPECT_EQ(out.rfind("ERROR::SHADER_COMPILATION_ERROR of type: COMPUTE\n", 0), 0u) << out;
+    EXPECT_EQ(shaderTypeNames.size(), 6u);
 }
 
 TEST_F(ShaderProgramGL, MissingUniformWarnsOncePerName)
