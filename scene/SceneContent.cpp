@@ -10,25 +10,24 @@
 namespace {
 bool isFinite(const glm::dvec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-void appendBox(const CircleArc& arc, std::vector<Line>& lines)
-{
-    const auto c = arc.getBoundingBox();
-    lines.insert(lines.end(), {Line(c[0], c[1]), Line(c[1], c[2]), Line(c[2], c[3]), Line(c[3], c[0])});
-}
-
-// The box around every finite point given, as a sphere; none gives the origin.
-SceneBounds boundsOfLines(const std::vector<Line>& boxes, const std::vector<Line>& lines)
+// The box around every finite corner of the arcs' rectangles and every finite end of lines, as
+// a sphere; none gives the origin.
+SceneBounds boundsOfScene(const std::vector<CircleArc>& arcs, const std::vector<Line>& lines)
 {
     glm::dvec3 lo(std::numeric_limits<double>::infinity()), hi(-lo);
-    for (const std::vector<Line>* group : {&boxes, &lines}) {
-        for (const Line& line : *group) {
-            for (const glm::dvec3& p : {line.start, line.end}) {
-                if (isFinite(p)) {
-                    lo = glm::min(lo, p);
-                    hi = glm::max(hi, p);
-                }
-            }
+    const auto take = [&](const glm::dvec3& p) {
+        if (isFinite(p)) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
         }
+    };
+    for (const CircleArc& arc : arcs) {
+        for (const glm::dvec3& corner : arc.getBoundingBox())
+            take(corner);
+    }
+    for (const Line& line : lines) {
+        take(line.start);
+        take(line.end);
     }
     if (!(lo.x <= hi.x))
         return {};
@@ -66,9 +65,7 @@ SceneBounds boundsOf(const CircleArc& arc)
 {
     if (!arc.isFinite())
         return {isFinite(arc.center) ? arc.center : glm::dvec3(0.0), 0.0};
-    std::vector<Line> box;
-    appendBox(arc, box);
-    return boundsOfLines(box, {});
+    return boundsOfScene({arc}, {});
 }
 
 SceneContent::SceneContent(std::vector<ArcFile> files) : files(std::move(files))
@@ -98,8 +95,6 @@ bool SceneContent::update(const AppSettings& settings)
     sceneBounds = boundsOf(arc);
     placeSpheres(0, 1);
     ++builds;
-    bboxLines.clear();
-    appendBox(arc, bboxLines);
     return true;
 }
 
@@ -144,9 +139,6 @@ void SceneContent::editArc(std::size_t i, const CircleArc& arc)
     files[file].arcs[index].arc = arc;
     arcEdited[i] = true;
     sceneArcs[i] = arc;
-    std::vector<Line> box;
-    appendBox(arc, box);
-    std::copy(box.begin(), box.end(), bboxLines.begin() + static_cast<std::ptrdiff_t>(4 * i));
     finishRangeChange(i, 1, false);
 }
 
@@ -155,9 +147,6 @@ void SceneContent::rebuildRange(std::size_t first, std::size_t count)
     for (std::size_t k = first; k < first + count; ++k) {
         const auto& [file, index] = arcPlaces[k];
         sceneArcs[k] = files[file].arcs[index].arc;
-        std::vector<Line> box;
-        appendBox(sceneArcs[k], box);
-        std::copy(box.begin(), box.end(), bboxLines.begin() + static_cast<std::ptrdiff_t>(4 * k));
     }
     drawingLines.clear();
     for (const ArcFile& file : files) {
@@ -169,7 +158,7 @@ void SceneContent::rebuildRange(std::size_t first, std::size_t count)
 
 void SceneContent::finishRangeChange(std::size_t first, std::size_t count, bool lines)
 {
-    sceneBounds = boundsOfLines(bboxLines, drawingLines);
+    sceneBounds = boundsOfScene(sceneArcs, drawingLines);
     ++builds;
     if (glm::length(sceneBounds.center - localOrigin) <= sceneBounds.radius) {
         placeSpheres(first, count);
@@ -195,7 +184,6 @@ void SceneContent::rebuild()
     sceneArcs.clear();
     arcPlaces.clear();
     arcEdited.clear();
-    bboxLines.clear();
     drawingLines.clear();
     buildFromFiles();
     built = false;
@@ -215,12 +203,11 @@ void SceneContent::buildFromFiles()
             arcPlaces.emplace_back(f, a);
             arcEdited.push_back(false);
             sceneArcs.push_back(arc.arc);
-            appendBox(arc.arc, bboxLines);
         }
         for (const ContextLine& line : files[f].lines)
             drawingLines.emplace_back(line.start, line.end);
     }
-    sceneBounds = boundsOfLines(bboxLines, drawingLines);
+    sceneBounds = boundsOfScene(sceneArcs, drawingLines);
     localOrigin = isFinite(sceneBounds.center) ? sceneBounds.center : glm::dvec3(0.0);
     placeSpheres(0, sceneArcs.size());
     ++builds;

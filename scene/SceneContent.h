@@ -79,8 +79,6 @@ public:
     const std::vector<CircleArc>& arcs() const { return sceneArcs; }
     // arc i of arcs() as its file gave it: name, colour and source; only with files
     const FileArc& fileArc(std::size_t i) const;
-    // corners 0-1, 1-2, 2-3 and 3-0 of each arc's CircleArc::getBoundingBox, arc after arc
-    const std::vector<Line>& boxLines() const { return bboxLines; }
     // the files' drawings' lines, drawn for context
     const std::vector<Line>& contextLines() const { return drawingLines; }
     // Where the vertices are measured from on the GPU: the settings' arc's centre, or the
@@ -113,7 +111,6 @@ private:
     // for each arc of the files: its file and its place in it
     std::vector<std::pair<std::size_t, std::size_t>> arcPlaces;
     std::vector<bool> arcEdited;
-    std::vector<Line> bboxLines;
     std::vector<ArcSphere> arcSpheres;
     std::vector<Line> drawingLines;
     glm::dvec3 localOrigin{0.0};

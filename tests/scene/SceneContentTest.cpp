@@ -36,12 +36,6 @@ TEST(SceneContent, RebuildsOnlyWhenASettingThatShapesTheArcChanges)
     const CircleArc expected = arcFromSettings(settings);
     EXPECT_EQ(content.arc().center, expected.center);
     EXPECT_EQ(content.arc().radius, expected.radius);
-    const auto corners = expected.getBoundingBox();
-    ASSERT_EQ(content.boxLines().size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(content.boxLines()[i].start, corners[i]);
-        EXPECT_EQ(content.boxLines()[i].end, corners[(i + 1) % 4]);
-    }
 }
 
 TEST(SceneContent, TheSameBitsNeverRebuildNotANumberIncluded)
@@ -77,7 +71,6 @@ TEST(SceneContent, FilesGiveEveryArcTheirBoundsAndAnOriginAmongThem)
 
     ASSERT_EQ(content.arcs().size(), 3u);
     EXPECT_EQ(content.arcs()[1].center, survey + glm::dvec3(200, 0, 0));
-    EXPECT_EQ(content.boxLines().size(), 12u);
     ASSERT_EQ(content.contextLines().size(), 1u);
     // x from the line's -100 to the quarter arc's start at 200, y from the line's -60 to the
     // circle's 50, z from the circle's 0 to the upright half turn's 30
@@ -103,7 +96,6 @@ TEST(SceneContent, AFileReplacedOrAddedRebuildsTheScene)
     EXPECT_TRUE(content.update(settings)) << "a new reading is uploaded";
     ASSERT_EQ(content.arcs().size(), 1u);
     EXPECT_EQ(content.arcs()[0].center, b.center);
-    EXPECT_EQ(content.boxLines().size(), 4u);
     content.addFile(fileOf({a}));
     EXPECT_TRUE(content.update(settings));
     ASSERT_EQ(content.arcs().size(), 2u);
@@ -146,7 +138,6 @@ TEST(SceneContent, SaysWhichArcsABuildChanged)
     EXPECT_FALSE(content.lastChange().lines);
     EXPECT_EQ(content.origin(), origin) << "the edited arc stays within the scene";
     EXPECT_EQ(content.arcs()[1].center, bEdited.center);
-    EXPECT_EQ(content.boxLines()[4].start, bEdited.getBoundingBox()[0]);
     EXPECT_TRUE(content.isEdited(1));
 
     content.replaceFile(1, fileOf({b, c}));
