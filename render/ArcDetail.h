@@ -19,7 +19,7 @@ struct DetailView {
 };
 
 // The segments that keep the polyline of the arc of sphere within maxErrorPixels of its circle
-// on screen. The sagitta of a segment turning by t radians on a circle of R pixels is
+// wherever it is on screen (off it, past the view's corners, the perspective may stretch it more). The sagitta of a segment turning by t radians on a circle of R pixels is
 // R (1 - cos(t / 2)), at most R t^2 / 8; R is the radius times the most a unit of length can
 // cover at the sphere's nearest depth (SphereOnScreen). 0 for an arc whose sphere lies outside
 // the view, or that draws nothing; else at least 1, and at most what a full turn needs across

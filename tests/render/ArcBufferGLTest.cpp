@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "GlContext.h"
+#include "support/RandomArcs.h"
 #include "camera/Camera.h"
 #include "geometry/ArcTessellation.h"
 #include "render/ArcBuffer.h"
@@ -212,43 +212,44 @@ TEST_F(ArcBufferGL, AnArcOfItsOwnColourIsDrawnInItUnlessTheProgramSaysNot)
     EXPECT_GT(plainGreen, 100u);
 }
 
-// Every lit pixel of a lies within a pixel of a lit pixel of b. The border is left out: there a
-// chord may stand inside the view where its curve has just left it.
-bool litWithinAPixel(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, int width, int height)
+// The lit pixels of a farther than reach pixels (either way along a row or column) from every
+// lit pixel of b. The border is left out: there a chord may stand inside the view where its
+// curve has just left it.
+int litFartherThan(int reach, const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, int width,
+                   int height)
 {
     const auto litAt = [&](const std::vector<unsigned char>& p, int x, int y) {
+        if (x < 0 || x >= width || y < 0 || y >= height)
+            return false;
         const std::size_t i = static_cast<std::size_t>((y * width + x) * 3);
         return p[i] > 0 || p[i + 1] > 0 || p[i + 2] > 0;
     };
-    for (int y = 1; y + 1 < height; ++y) {
-        for (int x = 1; x + 1 < width; ++x) {
+    int far = 0;
+    for (int y = reach; y + reach < height; ++y) {
+        for (int x = reach; x + reach < width; ++x) {
             if (!litAt(a, x, y))
                 continue;
             bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx)
+            for (int dy = -reach; dy <= reach && !near; ++dy)
+                for (int dx = -reach; dx <= reach && !near; ++dx)
                     near = litAt(b, x + dx, y + dy);
-            if (!near)
-                return false;
+            far += !near;
         }
     }
-    return true;
+    return far;
 }
 
 // Drawn with the segments their size on screen needs, random arcs come out within a pixel of
-// the same arcs drawn to a bound of a fiftieth of a pixel, either way round. (Finer still, the
+// the same arcs drawn to a bound of a fiftieth of a pixel, either way round, but for a few
+// pixels: lines are rasterized a pixel at a time, and the finer drawing's shortest segments
+// light none at all. (Finer still, the
 // segments would be shorter than a pixel, and lines that short light no pixel at all.)
 TEST_F(ArcBufferGL, ArcsDrawnInScreenDetailStayWithinAPixelOfTheirCurves)
 {
-    std::mt19937 random(11);
-    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    RandomArcs random(11);
     std::vector<CircleArc> arcs;
-    for (int i = 0; i < 40; ++i) {
-        const glm::dvec3 normal = glm::normalize(glm::dvec3(unit(random), unit(random), unit(random)));
-        const glm::dvec3 start = glm::normalize(glm::cross(normal, glm::dvec3(unit(random), unit(random), 1.0)));
-        arcs.emplace_back(glm::dvec3(8 * unit(random), 6 * unit(random), 4 * unit(random)), start, normal,
-                          1.75 + 1.25 * unit(random), 360.0 * unit(random));
-    }
+    for (int i = 0; i < 40; ++i)
+        arcs.push_back(random.next({8, 6, 4}));
     const glm::mat4 transform = mvp({0, 0, 0}, 16.0, {0, 0, 0});
     const Camera camera(glm::dvec3(0, 0, 16.0), glm::dvec3(0), {0, 1, 0});
     const DetailView view{sceneViewProjection(camera, kWidth, kHeight, {{0, 0, 0}, 8.0}), kWidth, kHeight};
@@ -272,23 +273,21 @@ TEST_F(ArcBufferGL, ArcsDrawnInScreenDetailStayWithinAPixelOfTheirCurves)
     buffer.updateCommands(commands);
     const std::vector<unsigned char> fine = curves();
     ASSERT_GT(lit(fine), 300u) << "the arcs are in view";
-    EXPECT_TRUE(litWithinAPixel(adaptive, fine, kWidth, kHeight));
-    EXPECT_TRUE(litWithinAPixel(fine, adaptive, kWidth, kHeight));
+    for (const auto& [a, b] : {std::pair(&adaptive, &fine), std::pair(&fine, &adaptive)})
+        EXPECT_LE(litFartherThan(1, *a, *b, kWidth, kHeight), static_cast<int>(lit(fine) / 100));
 }
 
 // The pass on the GPU writes the counts the CPU's rule gives, into the commands the draws read.
 TEST_F(ArcBufferGL, TheDetailPassCountsAsTheRuleDoes)
 {
-    std::mt19937 random(5);
-    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    RandomArcs random(5);
     std::vector<CircleArc> arcs;
     for (int i = 0; i < 2000; ++i) {
-        const glm::dvec3 normal = glm::normalize(glm::dvec3(unit(random), unit(random), unit(random)));
-        const glm::dvec3 start = glm::normalize(glm::cross(normal, glm::dvec3(unit(random), unit(random), 1.0)));
-        // some sweeps of nothing, and a few arcs about the eye
-        const double sweep = i % 50 == 0 ? 0.0 : 400.0 * unit(random);
-        arcs.emplace_back(glm::dvec3(60 * unit(random), 60 * unit(random), 60 * unit(random)), start, normal,
-                          i % 97 == 0 ? 80.0 : 1.75 + 1.25 * unit(random), sweep);
+        arcs.push_back(random.next({60, 60, 60}));
+        // some sweeps of nothing or past a turn, and a few arcs about the eye
+        arcs.back().sweepAngle = i % 50 == 0 ? 0.0 : 400.0 * random.unit();
+        if (i % 97 == 0)
+            arcs.back().radius = 80.0;
     }
     const glm::dvec3 origin(3, -2, 1);
     std::vector<ArcSphere> spheres;

@@ -4,12 +4,12 @@
 
 #include <cmath>
 #include <limits>
-#include <random>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "geometry/ArcTessellation.h"
 #include "scene/ArcPicking.h"
+#include "support/RandomArcs.h"
 
 namespace {
 
@@ -91,21 +91,16 @@ INSTANTIATE_TEST_SUITE_P(Clicks, PickArc, ::testing::ValuesIn(clickCases),
 // From outside a cube of random arcs and from within it, at random pixels and on the arcs.
 TEST(PickArcSpheres, RuleOutOnlyArcsThatEverySegmentWouldRuleOut)
 {
-    std::mt19937 random(3);
-    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    RandomArcs random(3);
     std::vector<CircleArc> arcs;
-    for (int i = 0; i < 300; ++i) {
-        const glm::dvec3 normal = glm::normalize(glm::dvec3(unit(random), unit(random), unit(random)));
-        const glm::dvec3 start = glm::normalize(glm::cross(normal, glm::dvec3(unit(random), unit(random), 1.0)));
-        arcs.emplace_back(glm::dvec3(20 * unit(random), 20 * unit(random), 20 * unit(random)), start, normal,
-                          1.75 + 1.25 * unit(random), 360.0 * unit(random));
-    }
+    for (int i = 0; i < 300; ++i)
+        arcs.push_back(random.next({20, 20, 20}));
     int hits = 0;
     for (const glm::dvec3& eye : {glm::dvec3(0, 0, 70), glm::dvec3(3, 2, 5)}) {
         const glm::dmat4 view = viewFrom(eye, {0, 0, 0});
         for (int k = 0; k < 200; ++k) {
             // half the clicks on an arc's start point, where a hit is sure to be near
-            const glm::dvec2 at = k % 2 ? glm::dvec2((unit(random) + 1) * kWidth / 2, (unit(random) + 1) * kHeight / 2)
+            const glm::dvec2 at = k % 2 ? glm::dvec2((random.unit() + 1) * kWidth / 2, (random.unit() + 1) * kHeight / 2)
                                         : pixelOf(view, arcs[static_cast<std::size_t>(k)].getStartPoint());
             // a click is in the window: an arc wholly out of view is not to be picked
             if (!(at.x >= 0 && at.x <= kWidth && at.y >= 0 && at.y <= kHeight))

@@ -9,6 +9,14 @@
 
 namespace {
 
+ArcFile fileOf(const std::vector<CircleArc>& arcs)
+{
+    ArcFile file;
+    for (const CircleArc& arc : arcs)
+        file.arcs.push_back({arc, "", std::nullopt, {}});
+    return file;
+}
+
 TEST(SceneContent, RebuildsOnlyWhenASettingThatShapesTheArcChanges)
 {
     SceneContent content;
@@ -82,12 +90,6 @@ TEST(SceneContent, FilesGiveEveryArcTheirBoundsAndAnOriginAmongThem)
 
 TEST(SceneContent, AFileReplacedOrAddedRebuildsTheScene)
 {
-    const auto fileOf = [](std::vector<CircleArc> arcs) {
-        ArcFile file;
-        for (const CircleArc& arc : arcs)
-            file.arcs.push_back({arc, "", std::nullopt, {}});
-        return file;
-    };
     const CircleArc a({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90), b({10, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2, 180);
     SceneContent content({fileOf({a, b})});
     AppSettings settings;
@@ -116,12 +118,6 @@ TEST(SceneContent, AFileReplacedOrAddedRebuildsTheScene)
 // alone while the origin still lies within the scene; everything else changes every arc.
 TEST(SceneContent, SaysWhichArcsABuildChanged)
 {
-    const auto fileOf = [](std::vector<CircleArc> arcs) {
-        ArcFile file;
-        for (const CircleArc& arc : arcs)
-            file.arcs.push_back({arc, "", std::nullopt, {}});
-        return file;
-    };
     const CircleArc a({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90), b({10, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2, 180);
     const CircleArc c({4, 1, 0}, {0, 1, 0}, {0, 0, 1}, 3, 45);
     SceneContent content({fileOf({a}), fileOf({b, c})});
