@@ -148,6 +148,8 @@ void SceneRenderer::drawCurves(const SceneView& view)
         markProgram.setMat4("mvp", view.mvp);
         markProgram.setVec2("screenSize", screenSize(view));
         markProgram.setVec3("color", kArcColor);
+        markProgram.setBool("ownColours", arcs.size() > 0);
+        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 3, arcs.records);
         endMarks.draw();
     }
     arcOverBox.holdMarked();

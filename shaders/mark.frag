@@ -1,10 +1,10 @@
 #version 450 core
-// Arc end marks take the arc's colour.
-uniform vec3 color;
+// Arc end marks take their arc's colour.
+in vec3 fragmentColor;
 
 out vec4 fragColor;
 
 void main()
 {
-    fragColor = vec4(color, 1.0);
+    fragColor = vec4(fragmentColor, 1.0);
 }

@@ -5,6 +5,9 @@ layout(points) in;
 layout(triangle_strip, max_vertices = 10) out;
 
 in vec4 tangentClip[];
+in vec3 markColor[];
+
+out vec3 fragmentColor;
 
 uniform vec2 screenSize;
 
@@ -27,8 +30,10 @@ void emitHollowSquare(vec4 center)
     // one strip round the ring, back to the first corner
     for (int i = 0; i <= 4; ++i) {
         gl_Position = offsetBy(center, corners[i % 4] * outer);
+        fragmentColor = markColor[0];
         EmitVertex();
         gl_Position = offsetBy(center, corners[i % 4] * inner);
+        fragmentColor = markColor[0];
         EmitVertex();
     }
     EndPrimitive();
@@ -49,10 +54,13 @@ void emitArrowhead(vec4 tip, vec4 tangent)
     const vec2 side = vec2(-forward.y, forward.x) * (kArrowWidth / 2.0);
     const vec2 back = -forward * kArrowLength;
     gl_Position = tip;
+    fragmentColor = markColor[0];
     EmitVertex();
     gl_Position = offsetBy(tip, back + side);
+    fragmentColor = markColor[0];
     EmitVertex();
     gl_Position = offsetBy(tip, back - side);
+    fragmentColor = markColor[0];
     EmitVertex();
     EndPrimitive();
 }

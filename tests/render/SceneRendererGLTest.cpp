@@ -53,4 +53,19 @@ TEST_F(SceneRendererGL, AfterAnEditOrAReloadDrawsWhatAFreshOneDraws)
     EXPECT_EQ(reloaded, draw(another, content, -1));
 }
 
+// An arc of a colour of its own is drawn in it whole, its end marks too: no green is left.
+TEST_F(SceneRendererGL, AnArcOfItsOwnColourTakesItsMarksWithIt)
+{
+    SceneContent content({fileOf({CircleArc({2, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3, 200)})});
+    SceneRenderer renderer(sceneShaders(""));
+    const std::vector<unsigned char> pixels = draw(renderer, content, -1);
+    std::size_t magenta = 0, green = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 3) {
+        magenta += pixels[i] > 0 && pixels[i + 1] == 0 && pixels[i + 2] > 0;
+        green += pixels[i + 1] > 0 && pixels[i] == 0 && pixels[i + 2] == 0;
+    }
+    EXPECT_GT(magenta, 100u);
+    EXPECT_EQ(green, 0u);
+}
+
 } // namespace
