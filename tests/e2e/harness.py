@@ -246,7 +246,7 @@ class Viewer:
         while time.time() < deadline:
             if self.process.poll() is not None:
                 return None
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+            found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
                                     str(self.process.pid), "--name", self.title],
                                    capture_output=True, text=True).stdout.split()
             if found:
