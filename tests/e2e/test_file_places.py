@@ -7,9 +7,10 @@ import json
 import os
 import shutil
 import subprocess
+import time
 import unittest
 
-from harness import Viewer, make_workdir, near, run
+from harness import Viewer, make_workdir, near, run, xdotool
 from test_open_files import FILES_HEADER, SURVEY, green_columns, site_text
 
 BUTTON = (39, 73, 114)  # a button's face over the panel's body
@@ -37,6 +38,16 @@ def buttons_top(image):
     more pushes them down."""
     rows = [y for y in range(FILES_HEADER[1] + 15, image.height) if near(image.pixel(30, y), BUTTON, 6)]
     return rows[0] if rows else None
+
+
+def open_files_section(viewer):
+    """Opens the files section and waits for its buttons. The button is held for a few frames:
+    a slow (sanitized) viewer samples it once a frame and would miss a quick click."""
+    viewer.move(*FILES_HEADER)
+    xdotool("mousedown", 1)
+    time.sleep(0.3)
+    xdotool("mouseup", 1)
+    return viewer.screenshot_when(lambda im: buttons_top(im) is not None)
 
 
 def stop_small(viewer):
@@ -108,8 +119,7 @@ class FilePlaces(unittest.TestCase):
         path = os.path.join(drawings, "site.json")
         replace(path, site_text())
         with Viewer(workdir=workdir, args=[path], title="arcview - site.json") as viewer:
-            viewer.click(FILES_HEADER)
-            start = viewer.screenshot()
+            start = open_files_section(viewer)
             both = rightmost(start)
             os.remove(path)
             os.mkfifo(path)
@@ -153,8 +163,7 @@ class FilePlaces(unittest.TestCase):
                              (1, "", f"arcview: {path}: Permission denied\n"))
             os.chmod(path, 0o644)
             with Viewer(workdir=workdir, args=[path], user=USER, title="arcview - site.json") as viewer:
-                viewer.click(FILES_HEADER)
-                start = viewer.screenshot()
+                start = open_files_section(viewer)
                 both = rightmost(start)
                 # a new version it may not read: the last good arcs stay
                 replace(path, CIRCLE_ONLY, 0o000)
