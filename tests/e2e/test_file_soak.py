@@ -64,7 +64,7 @@ def scene_bytes(image):
 class Writer(threading.Thread):
     """Writes versions of the file in every way a program may, many times a second, with now
     and then a pause long enough for the viewer to take one up. It remembers the last good
-    version it left standing for a while."""
+    version it wrote."""
 
     def __init__(self, path, seed):
         super().__init__(daemon=True)
