@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "io/ArcJsonReader.h"
 #include "io/DxfReader.h"
@@ -143,6 +143,44 @@ std::variant<ArcFile, ReadError> readByFormat(std::string_view bytes, const std:
     return ReadError{path, 1, "not a JSON or DXF file arcview can read"};
 }
 
+// Closes the file it holds, if any, when it goes.
+struct Descriptor {
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+    int fd;
+};
+
+// The bytes of fd to its end, or one past limit of them: a file that grows while it is read
+// still meets the size limit. Returns 0, or the errno of the read that failed.
+int readAll(int fd, std::size_t expected, std::uint64_t limit, std::string& bytes)
+{
+    bytes.resize(expected + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > limit)
+                break;
+            bytes.resize(std::min<std::uint64_t>(bytes.size() * 2, limit + 1));
+        }
+        const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return 0;
+}
+
 std::string tooLarge(std::uint64_t maxFileBytes)
 {
     return "the file is larger than the " + std::to_string(maxFileBytes) + " bytes arcview reads";
@@ -162,8 +200,13 @@ std::variant<ArcFile, ReadError> readArcBytes(std::string_view bytes, const std:
 
 std::variant<ArcFile, ReadError> readArcFile(const std::string& path, const ReadOptions& options)
 {
+    // opened before its type is known, and so without waiting: the path may name a FIFO by now
+    // even when it named a file a moment ago, and a FIFO's open would wait for a writer
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.fd < 0)
+        return ReadError{path, 0, std::strerror(errno)};
     struct stat status = {};
-    if (stat(path.c_str(), &status) != 0)
+    if (fstat(file.fd, &status) != 0)
         return ReadError{path, 0, std::strerror(errno)};
     if (S_ISDIR(status.st_mode))
         return ReadError{path, 0, std::strerror(EISDIR)};
@@ -172,14 +215,10 @@ std::variant<ArcFile, ReadError> readArcFile(const std::string& path, const Read
         return ReadError{path, 0, "not a regular file"};
     if (static_cast<std::uint64_t>(status.st_size) > options.maxFileBytes)
         return ReadError{path, 0, tooLarge(options.maxFileBytes)};
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream)
-        return ReadError{path, 0, std::strerror(errno)};
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    if (stream.bad())
-        return ReadError{path, 0, std::strerror(errno)};
-    return readArcBytes(bytes.str(), path, options);
+    std::string bytes;
+    if (const int error = readAll(file.fd, static_cast<std::size_t>(status.st_size), options.maxFileBytes, bytes))
+        return ReadError{path, 0, std::strerror(error)};
+    return readArcBytes(bytes, path, options);
 }
 
 std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std::string>& paths,

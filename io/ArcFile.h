@@ -65,7 +65,8 @@ std::variant<ArcFile, ReadError> readArcBytes(std::string_view bytes, const std:
 
 // readArcBytes of the file at path. Only a regular file is read: a folder, a FIFO or a device is
 // an error at line 0, as is a file that cannot be opened or read (the system's reason) and one
-// over the size limit (refused before it is read).
+// over the size limit (refused before it is read). A FIFO never keeps it waiting, not even one
+// that has just taken the file's place.
 std::variant<ArcFile, ReadError> readArcFile(const std::string& path, const ReadOptions& options = {});
 
 // Every file in order, or the first error.

@@ -5,9 +5,12 @@
 #include <string>
 
 // What identifies a file's content without reading it: a rewrite, a truncation, a rename over
-// it, a removal or a new file each give a different stamp.
+// it, a removal or a new file each give a different stamp. A path the system refuses to look up
+// for another reason than its absence (a folder that may not be searched, a loop of links)
+// exists, with that errno, so that its reading says why.
 struct FileStamp {
     bool exists = false;
+    int error = 0;
     long long size = 0;
     unsigned long long inode = 0;
     std::timespec modified{};

@@ -246,8 +246,11 @@ class Viewer:
         while time.time() < deadline:
             if self.process.poll() is not None:
                 return None
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                    str(self.process.pid), "--name", self.title],
+            # --all: the window must be this process's and bear the title, a pattern whose
+            # "+" and other operators are to be taken as they stand
+            found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                    str(self.process.pid), "--name",
+                                    re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", self.title)],
                                    capture_output=True, text=True).stdout.split()
             if found:
                 self.window = found[0]

@@ -176,6 +176,8 @@ TEST_F(ArcFileOnDisk, ErrorsOfTheFileSystemConcernTheWholeFile)
     const std::string folder = at("drawings.dxf");
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     const std::string file = write("arcs.json", kJsonArc);
+    const std::string loop = at("loop.json");
+    ASSERT_EQ(symlink("loop.json", loop.c_str()), 0);
     const struct {
         const char* name;
         std::string path;
@@ -185,6 +187,9 @@ TEST_F(ArcFileOnDisk, ErrorsOfTheFileSystemConcernTheWholeFile)
         {"missing", at("missing.json"), "No such file or directory"},
         {"under a file", file + "/arcs.json", "Not a directory"},
         {"device", "/dev/null", "not a regular file"},
+        {"endless device", "/dev/zero", "not a regular file"},
+        {"link to itself", loop, "Too many levels of symbolic links"},
+        {"folder as a file of arcs", folder + "/", "Is a directory"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

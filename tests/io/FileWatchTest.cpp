@@ -42,4 +42,31 @@ TEST(FileWatch, ACountsOnceItHoldsStill)
     fs::remove_all(dir);
 }
 
+// A path the system will not look up, though something stands there, is no gone file: its
+// reading is to say why. A folder removed from under the file leaves it gone.
+TEST(FileWatch, APathRefusedIsThereAndAVanishedFolderIsGone)
+{
+    const fs::path dir = fs::path(::testing::TempDir()) / "arcview-file-watch-refused";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "drawings");
+    const std::string path = (dir / "drawings" / "arcs.json").string();
+    std::ofstream(path) << "{}";
+    FileWatch watch(path);
+
+    fs::remove(path);
+    fs::create_symlink("arcs.json", path); // a link to itself
+    EXPECT_FALSE(watch.settledChange());
+    EXPECT_TRUE(watch.settledChange()) << "a change like any other";
+    EXPECT_TRUE(watch.exists());
+
+    fs::remove_all(dir / "drawings");
+    watch.settledChange();
+    EXPECT_FALSE(watch.exists());
+    fs::create_directories(dir / "drawings");
+    std::ofstream(path) << "{}";
+    watch.settledChange();
+    EXPECT_TRUE(watch.exists());
+    fs::remove_all(dir);
+}
+
 } // namespace
