@@ -33,6 +33,12 @@ bool FileWatch::settledChange()
     const FileStamp now = stampOf(watched);
     const bool settled = now == last;
     last = now;
+    // a removal is taken in at once, as the scene keeps the arcs and says so: whatever comes
+    // back then is a change, the same file moved back included
+    if (!now.exists) {
+        read = now;
+        return false;
+    }
     if (!settled || now == read)
         return false;
     read = now;

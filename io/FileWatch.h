@@ -28,7 +28,8 @@ public:
     explicit FileWatch(std::string path);
     const std::string& path() const { return watched; }
     // Looks again; true once when the file has changed since the last read and held still
-    // since the previous look. After true, the file is taken as read.
+    // since the previous look. After true, the file is taken as read; a removal is taken as
+    // read at once, so a file that comes back, even the same one moved back, is a change.
     bool settledChange();
     // Whether the file was there at the last look.
     bool exists() const { return last.exists; }

@@ -43,7 +43,8 @@ bool reloadChangedFiles(OpenFiles& files, SceneContent& content, Selection& sele
             status.gone = true;
             continue;
         }
-        if (!settled && !all && !status.gone)
+        // one that comes back waits to hold still as any change does: it may be half written
+        if (!settled && !all)
             continue;
         status.gone = false;
         auto read = readArcFile(status.path());

@@ -38,7 +38,14 @@ TEST(FileWatch, ACountsOnceItHoldsStill)
     std::ofstream(path) << "{}";
     watch.settledChange();
     EXPECT_TRUE(watch.exists());
+
     EXPECT_TRUE(watch.settledChange()) << "back again";
+    // moved away and back as it was: every stamp the same, but it was gone in between
+    fs::rename(path, path + ".away");
+    watch.settledChange();
+    fs::rename(path + ".away", path);
+    EXPECT_FALSE(watch.settledChange());
+    EXPECT_TRUE(watch.settledChange()) << "back, and held still";
     fs::remove_all(dir);
 }
 
