@@ -125,8 +125,8 @@ void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int
     const glm::dmat4 toClip = sceneViewProjection(state.camera, width, height, content.bounds()) *
                               glm::translate(glm::dmat4(1.0), content.origin());
     renderer.chooseDetail(content, {toClip, width, height}, moving ? kMovingErrorPixels : kErrorPixels);
-    renderer.draw({sceneMvp(state.camera, width, height, content.bounds(), content.origin()), width, height,
-                   state.settings.backgroundColor, state.settings.showDrawingLines});
+    // rounded to floats only now, as sceneMvp rounds it
+    renderer.draw({glm::mat4(toClip), width, height, state.settings.backgroundColor, state.settings.showDrawingLines});
 }
 
 void frameAll(ProgramState& state, int width, int height)
