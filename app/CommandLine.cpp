@@ -263,6 +263,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         ->check(CLI::NonNegativeNumber)->type_name("N");
     app.add_flag("--continuous", continuous,
                  "draw every frame, also when nothing changes (for measuring, or a live frame rate)");
+    // the scale benchmark's driver: no user needs it, so the help leaves it out (group "")
+    int benchOrbitFrames = 0;
+    app.add_option("--bench-orbit", benchOrbitFrames, "orbit for FRAMES frames, print their timings, exit")
+        ->check(CLI::PositiveNumber)->type_name("FRAMES")->group("")->excludes(jsonFlag)->excludes(screenshot);
 
     // options take every value that follows them, so what is left over is an unknown option or
     // a word before any option: reported here, in the same form as the rest
@@ -288,8 +292,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         return exitWith(2, usageError(problem));
     if (select >= 0 && files.empty())
         return exitWith(2, usageError("--select: needs a file of arcs"));
+    if (benchOrbitFrames > 0 && files.empty())
+        return exitWith(2, usageError("--bench-orbit: needs a file of arcs"));
     CommandLine command = applyValues(values, json, withPanel, continuous);
     command.files = std::move(files);
     command.selectedArc = select;
+    command.benchOrbitFrames = benchOrbitFrames;
     return command;
 }
