@@ -222,16 +222,23 @@ int main(int argc, char** argv)
     }
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_MULTISAMPLE);
+    int status = 0;
     {
         Scene scene = readScene(argv[1]);
         const LineBuffer lines(scene.vertices);
-        const std::size_t arcs = scene.arcs;
-        // the GPU holds the segments now
-        scene.vertices = {};
-        const OrbitTimings timings = orbit(window, lines, scene, frames);
-        std::fputs(orbitTimingsJson("static", arcs, timings).c_str(), stdout);
+        // a buffer larger than the driver takes is refused quietly, and would draw nothing
+        if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+            std::fprintf(stderr, "static_arcs: GL error 0x%x uploading %zu vertices\n", error,
+                         scene.vertices.size());
+            status = 1;
+        } else {
+            // the GPU holds the segments now
+            scene.vertices = {};
+            const OrbitTimings timings = orbit(window, lines, scene, frames);
+            std::fputs(orbitTimingsJson("static", scene.arcs, timings).c_str(), stdout);
+        }
     }
     glfwDestroyWindow(window);
     glfwTerminate();
-    return 0;
+    return status;
 }
