@@ -81,7 +81,7 @@ def run(program, scene, frames):
         if process.returncode != 0 or not lines:
             err.seek(0)
             tail = err.read().strip().splitlines()[-1:] or [""]
-            return {"failed": f"exit {process.returncode} {tail[0][:80]}", "wall": wall}
+            return {"failed": f"exit {process.returncode}", "detail": tail[0][:100], "wall": wall}
         result = json.loads(lines[-1])
         result.update(wall=wall, peakMiB=usage.ru_maxrss / 1024)
         return result
@@ -100,7 +100,7 @@ def measure():
             for program in programs:
                 r = run(program, scene, FRAMES.get(count, 10))
                 results[count][program].append(r)
-                print(f"  {count:>9} {program:8} " + (r["failed"] if "failed" in r else
+                print(f"  {count:>9} {program:8} " + (f"{r['failed']} {r.get('detail', '')}" if "failed" in r else
                       f"first {r['firstFrameMs']:.0f} ms, frame {r['meanFrameMs']:.1f} ms, "
                       f"{r['peakMiB']:.0f} MiB" + (f", pick {r['pickMs']:.2f} ms" if "pickMs" in r else "")),
                       flush=True)
