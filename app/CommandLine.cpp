@@ -88,7 +88,7 @@ const CLI::Validator kWindowSize(
 // Every option's values, as typed; the count is checked after the parse.
 struct Values {
     std::vector<std::string> radius, start, sweep, center, tilt, azimuth, distance, background,
-        size, screenshot;
+        size, screenshot, benchOrbit;
 };
 
 struct NumberOption {
@@ -221,6 +221,28 @@ std::string extraProblem(int argc, const char* const* argv, const std::string& w
     return "unexpected argument '" + word + "'";
 }
 
+// --bench-orbit takes one whole number of frames from 1 to kMostBenchFrames, and the viewer of
+// files: neither the report nor a picture.
+constexpr int kMostBenchFrames = 1000000;
+std::string benchOrbitProblem(const std::vector<std::string>& values, bool json, bool screenshot, bool noFiles)
+{
+    if (values.empty())
+        return {};
+    if (const std::string count = countProblem("--bench-orbit", values, 1); !count.empty())
+        return count;
+    const std::string& text = values[0];
+    if (text.empty())
+        return "--bench-orbit: 1 required FRAMES missing";
+    const bool digits = text.size() <= 7 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || std::atoi(text.c_str()) < 1 || std::atoi(text.c_str()) > kMostBenchFrames)
+        return "--bench-orbit: '" + text + "' is not a number of frames from 1 to " + std::to_string(kMostBenchFrames);
+    if (json || screenshot)
+        return std::string("--bench-orbit: opens the viewer, so it cannot go with ") + (json ? "--json" : "--screenshot");
+    if (noFiles)
+        return "--bench-orbit: needs a file of arcs";
+    return {};
+}
+
 CommandLine exitWith(int code, std::string message)
 {
     CommandLine command;
@@ -263,6 +285,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         ->check(CLI::NonNegativeNumber)->type_name("N");
     app.add_flag("--continuous", continuous,
                  "draw every frame, also when nothing changes (for measuring, or a live frame rate)");
+    // the scale benchmark's driver: no user needs it, so the help leaves it out (group ""), and
+    // its value is checked by hand, as CLI11 names an option of no group "" in its messages
+    // given bare, it takes the empty word
+    app.add_option("--bench-orbit", values.benchOrbit, "orbit for FRAMES frames, print their timings, exit")
+        ->expected(0, kGreedy)->type_name("FRAMES")->group("");
 
     // options take every value that follows them, so what is left over is an unknown option or
     // a word before any option: reported here, in the same form as the rest
@@ -288,8 +315,13 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         return exitWith(2, usageError(problem));
     if (select >= 0 && files.empty())
         return exitWith(2, usageError("--select: needs a file of arcs"));
+    if (const std::string bench = benchOrbitProblem(values.benchOrbit, json, !values.screenshot.empty(), files.empty());
+        !bench.empty())
+        return exitWith(2, usageError(bench));
     CommandLine command = applyValues(values, json, withPanel, continuous);
     command.files = std::move(files);
     command.selectedArc = select;
+    if (!values.benchOrbit.empty())
+        command.benchOrbitFrames = std::atoi(values.benchOrbit[0].c_str());
     return command;
 }

@@ -26,6 +26,9 @@ struct CommandLine {
     bool withPanel = false;
     // draw every frame, also when nothing changes
     bool continuous = false;
+    // for measuring only, and not in the help: with files, orbit the camera for this many frames
+    // from the first that shows them, print the timings as one JSON line and exit; 0: not asked
+    int benchOrbitFrames = 0;
     // for Exit: 0 with help or version text for standard output, 2 with an error for standard
     // error; the text ends in a newline
     int exitCode = 0;

@@ -6,6 +6,7 @@
 
 #include <imgui_freetype.h>
 
+#include "app/BenchDrive.h"
 #include "app/DataFiles.h"
 #include "app/DataFolderReport.h"
 #include "app/Input.h"
@@ -116,6 +117,7 @@ void runScene(GLFWwindow* window, ImGuiIO& io, ProgramState& state, const std::s
     runMainLoop(
         window, io, state,
         [&] {
+            driveBenchFrame(window, state);
             const std::size_t filesBefore = state.files.files.size();
             const FramebufferPixels size = drawScene(state, target, renderer);
             exportIfRequested(state, target, size.width, size.height);
@@ -134,6 +136,7 @@ int runViewer(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile> 
 {
     // outlives the window, whose callbacks act on it
     ProgramState state(command, std::move(files));
+    armBenchDrive(command.benchOrbitFrames);
     GLFWwindow* window = openWindow(command.windowSize, state, windowTitle(command.files));
     if (window == nullptr)
         return 1;

@@ -81,6 +81,12 @@ TEST(CommandLine, ChoosesWhatToDo)
     EXPECT_TRUE(parse({"--json"}).files.empty());
     EXPECT_EQ(parse({"part.dxf", "--screenshot", "p.png"}).files, std::vector<std::string>{"part.dxf"});
 
+    // the benchmark's driver: off unless asked, and only with files
+    EXPECT_EQ(parse({"arcs.json"}).benchOrbitFrames, 0);
+    const CommandLine bench = parse({"arcs.json", "--bench-orbit", "30"});
+    EXPECT_EQ(bench.action, Action::View);
+    EXPECT_EQ(bench.benchOrbitFrames, 30);
+
     const CommandLine hex = parse({"--background", "#FF8000"});
     EXPECT_EQ(hex.settings.backgroundColor[0], 1.0f);
     EXPECT_EQ(hex.settings.backgroundColor[1], 128.0f / 255.0f);
@@ -95,6 +101,8 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero)
     for (const char* option : {"--radius R", "--center X Y Z", "--background R G B", "--size WxH",
                                "--json", "--screenshot FILE", "--with-panel", "--version"})
         EXPECT_NE(help.message.find(option), std::string::npos) << option;
+    // for measuring only: users are not shown it
+    EXPECT_EQ(help.message.find("bench"), std::string::npos);
 
     const CommandLine version = parse({"--version"});
     EXPECT_EQ(version.exitCode, 0);
@@ -136,6 +144,12 @@ const BadCase badCases[] = {
     {"panelWithoutPicture", {"--with-panel"}, "--with-panel requires --screenshot"},
     {"jsonAndPicture", {"--json", "--screenshot", "a.png"}, "--json excludes --screenshot"},
     {"pictureWithoutFile", {"--screenshot"}, "--screenshot: 1 required FILE missing"},
+    {"benchOrbitWithoutFile", {"--bench-orbit", "5"}, "--bench-orbit: needs a file of arcs"},
+    {"benchOrbitMissingValue", {"a.json", "--bench-orbit"}, "--bench-orbit: 1 required FRAMES missing"},
+    {"benchOrbitOfNoFrames", {"a.json", "--bench-orbit", "0"}, "--bench-orbit: '0' is not a number of frames from 1 to 1000000"},
+    {"benchOrbitNotWhole", {"a.json", "--bench-orbit", "2.5"}, "--bench-orbit: '2.5' is not a number of frames from 1 to 1000000"},
+    {"benchOrbitAndReport", {"a.json", "--json", "--bench-orbit", "5"}, "--bench-orbit: opens the viewer, so it cannot go with --json"},
+    {"benchOrbitAndPicture", {"a.json", "--bench-orbit", "5", "--screenshot", "a.png"}, "--bench-orbit: opens the viewer, so it cannot go with --screenshot"},
 };
 
 class BadCommandLine : public ::testing::TestWithParam<BadCase> {};

@@ -55,6 +55,24 @@ class Report(unittest.TestCase):
                 self.assertEqual(err.splitlines(), [first_line, "Try 'arcview --help' for more information."])
 
 
+class BenchOrbit(unittest.TestCase):
+    def test_orbits_then_prints_one_line_with_the_arc_at_the_centre_picked(self):
+        # the middle circle stands edge-on to the first view, through the pivot: a turn of a
+        # degree leaves it a few pixels wide at the window's centre, the other two far aside
+        arcs = [{"center": [x, 0, 0], "normal": n, "startDirection": [0, 1, 0], "radius": 1, "sweepDegrees": 360}
+                for x, n in ((-3, [0, 0, 1]), (0, [1, 0, 0]), (3, [0, 0, 1]))]
+        workdir = make_workdir(replace={"three.json": json.dumps({"arcs": arcs}).encode()})
+        code, out, err = run(["three.json", "--bench-orbit", "1"], workdir=workdir)
+        self.assertEqual(code, 0, err)
+        lines = out.splitlines()
+        self.assertEqual(len(lines), 1)
+        line = json.loads(lines[0])
+        self.assertEqual((line["program"], line["arcs"], line["frames"], line["pickedArc"]), ("arcview", 3, 1, 1))
+        for key in ("firstFrameMs", "meanFrameMs", "medianFrameMs", "pickMs"):
+            self.assertGreater(line[key], 0, key)
+        self.assertEqual(line["meanFrameMs"], line["medianFrameMs"])
+
+
 def rgba_of(path):
     """The PNG's pixels as 8-bit RGBA bytes, alpha included."""
     return subprocess.run(["convert", "png:" + path, "-depth", "8", "rgba:-"], check=True,
