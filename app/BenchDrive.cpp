@@ -21,18 +21,6 @@ namespace {
 // as near as a click must come to an arc's curve to pick it
 constexpr double kPickPixels = 5.0;
 
-struct Drive {
-    int frames = 0;
-    int calls = 0;
-    int width = 0;
-    int height = 0;
-    std::chrono::steady_clock::time_point last;
-    OrbitTimings timings;
-};
-
-// the one driver of the process (see armBenchDrive)
-Drive drive;
-
 double millisecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -54,8 +42,10 @@ void timePick(const ProgramState& state, OrbitTimings& timings, int width, int h
 {
     const SceneContent& content = state.content;
     const auto start = std::chrono::steady_clock::now();
-    timings.pickedArc = pickArc(content.arcs(), sceneViewProjection(state.camera, width, height, content.bounds()),
-                                width, height, width / 2.0, height / 2.0, kPickPixels);
+    timings.pickedArc =
+        pickArc(content.arcs(), content.spheres(), content.origin(),
+                sceneViewProjection(state.camera, width, height, content.bounds()), width, height, width / 2.0,
+                height / 2.0, kPickPixels);
     timings.pickMs = millisecondsBetween(start, std::chrono::steady_clock::now());
 }
 
@@ -103,14 +93,9 @@ double orbitStepCursorUnits(int width)
     return static_cast<double>(width) * kOrbitStepDegrees / 360.0;
 }
 
-void armBenchDrive(int frames)
-{
-    drive = Drive{};
-    drive.frames = frames;
-}
-
 void driveBenchFrame(GLFWwindow* window, ProgramState& state)
 {
+    BenchDriveState& drive = state.benchDrive;
     if (drive.frames <= 0)
         return;
     const auto now = std::chrono::steady_clock::now();

@@ -12,14 +12,6 @@
 
 struct GLFWwindow;
 
-// What one run measured, in milliseconds. pickMs < 0: no pick was timed.
-struct OrbitTimings {
-    double firstFrameMs = 0.0;
-    std::vector<double> frameMs;
-    double pickMs = -1.0;
-    int pickedArc = -1;
-};
-
 // One line ending in a newline, the same for every program the benchmark compares:
 // {"program", "arcs", "frames", "firstFrameMs", "meanFrameMs", "medianFrameMs"} and, when a pick
 // was timed, "pickMs" and "pickedArc". No frames give a mean and median of 0.
@@ -34,9 +26,5 @@ double millisecondsSinceProcessStart();
 constexpr double kOrbitStepDegrees = 1.0;
 double orbitStepCursorUnits(int width);
 
-// Sets the number of frames to orbit (0: the viewer is not driven). Kept process-wide because
-// it is read from the command line before the window and the program's state exist, and the
-// loop's hook sees only those two.
-void armBenchDrive(int frames);
-// The hook at the start of each scene frame; does nothing unless armed.
+// The hook at the start of each scene frame; does nothing unless state.benchDrive.frames > 0.
 void driveBenchFrame(GLFWwindow* window, ProgramState& state);

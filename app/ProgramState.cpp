@@ -7,6 +7,7 @@ ProgramState::ProgramState(const CommandLine& command, std::vector<ArcFile> open
       files(openFilesOf(content))
 {
     selection.arc = command.selectedArc;
+    benchDrive.frames = command.benchOrbitFrames;
 }
 
 PanelModel panelModel(ProgramState& state)

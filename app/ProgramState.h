@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "app/BenchDriveState.h"
 #include "app/CommandLine.h"
 #include "app/FramePacing.h"
 #include "app/InputState.h"
@@ -38,6 +39,8 @@ struct ProgramState {
     SceneContent content;
     OpenFiles files;
     ExportResult pictureExport;
+    // --bench-orbit's run
+    BenchDriveState benchDrive;
 };
 
 // The parts of state the panel shows and edits.

@@ -136,7 +136,6 @@ int runViewer(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile> 
 {
     // outlives the window, whose callbacks act on it
     ProgramState state(command, std::move(files));
-    armBenchDrive(command.benchOrbitFrames);
     GLFWwindow* window = openWindow(command.windowSize, state, windowTitle(command.files));
     if (window == nullptr)
         return 1;
