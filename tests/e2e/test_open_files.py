@@ -5,13 +5,19 @@ program before any window or picture, in one line."""
 import itertools
 import json
 import os
+import subprocess
 import threading
 import time
 import unittest
 
-from harness import OPEN_PANEL, PANEL, BACKGROUND, Viewer, is_green, make_workdir, near, read_png, run
+from harness import (OPEN_PANEL, PANEL, BACKGROUND, Viewer, differing_pixels, is_green, make_workdir,
+                     near, read_png, run)
 
 SURVEY = (500000.0, 4000000.0, 0.0)
+# files are dropped as a file manager drops them, by a small XDND source on Debian's Python,
+# which has python3-xlib
+DEBIAN_PYTHON = os.environ.get("ARCVIEW_DEBIAN_PYTHON", "/usr/bin/python3")
+XDND_DROP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "xdnd_drop.py")
 PANEL_LINE = 22  # pixels from one line of the panel's text to the next
 FILES_HEADER = (60, 314)  # the "文件" section's header, under the two closed sections
 EXPORT_BUTTON = (205, 410)  # "导出 JSON", once an edit's warning stands above it
@@ -45,6 +51,19 @@ SITE_DXF = "\n".join([
     "0", "LINE", "8", "survey", "10", "499940.0", "20", "3999990.0", "30", "0.0",
     "11", "500060.0", "21", "3999990.0", "31", "0.0",
     "0", "ENDSEC", "0", "EOF", ""])
+
+
+def drop(viewer, *paths):
+    """Drops paths on the viewer's window, over its scene; whether the window took them."""
+    x, y = viewer.to_screen(900, 400)
+    done = subprocess.run([DEBIAN_PYTHON, XDND_DROP, viewer.window, str(x), str(y), *paths],
+                          capture_output=True, text=True, timeout=30)
+    return done.returncode == 0
+
+
+def window_name(viewer):
+    return subprocess.run(["xdotool", "getwindowname", viewer.window], capture_output=True, text=True,
+                          check=True).stdout.strip()
 
 
 def green_columns(image):
@@ -90,6 +109,32 @@ class OpenFiles(unittest.TestCase):
         self.assertGreater(columns[-1] - columns[0], 500)
         for corner in ((5, 5), (1274, 5), (1274, 714)):
             self.assertTrue(near(image.pixel(*corner), BACKGROUND), corner)
+
+    def test_files_dropped_on_the_window_join_the_scene(self):
+        workdir = make_workdir()
+        path = site_json(workdir)
+        broken = write(workdir, "broken.json", '{"arcs": [')
+        drawing = write(workdir, "site.dxf", SITE_DXF)
+        with Viewer(workdir=workdir, args=[path], title="arcview - site.json") as opened:
+            expected = opened.screenshot()
+            opened.stop()
+        with Viewer(workdir=workdir) as viewer:
+            self.assertTrue(drop(viewer, path))
+            # the settings' arc gives way to the file, framed as if it had been opened
+            scene = (420, 0, 1280, 720)
+            image = viewer.screenshot_when(lambda i: differing_pixels(i, expected, scene) == 0)
+            self.assertEqual(differing_pixels(image, expected, scene), 0)
+            self.assertEqual(window_name(viewer), "arcview - site.json")
+            # a file it cannot read is said once; the one beside it still joins
+            self.assertTrue(drop(viewer, broken, drawing))
+            deadline = time.time() + 10
+            while window_name(viewer) != "arcview - site.json and 1 more" and time.time() < deadline:
+                time.sleep(0.2)
+            self.assertEqual(window_name(viewer), "arcview - site.json and 1 more")
+            code, _, err = viewer.stop()
+        self.assertEqual(code, 0)
+        self.assertEqual(len(err.splitlines()), 1, err)
+        self.assertIn("broken.json:1:", err)
 
     def test_a_click_selects_the_nearest_arc_and_f_frames_it(self):
         workdir = make_workdir()
