@@ -1,9 +1,12 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -81,6 +84,30 @@ const CLI::Validator kWindowSize(
             return "'" + text + "' must be more than zero on both sides";
         if (size.width > kLargestWindowSide || size.height > kLargestWindowSide)
             return "'" + text + "' is larger than " + std::to_string(kLargestWindowSide) + " on a side";
+        return {};
+    },
+    "");
+
+// A size in bytes: digits, then K, M, G or T for 2^10, 2^20, 2^30 or 2^40 of them; 0 when the
+// text is none, or is more than a 64-bit count holds.
+std::uint64_t parseByteSize(const std::string& text)
+{
+    std::size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])) != 0)
+        ++digits;
+    const std::string unit = text.substr(digits);
+    static const std::pair<const char*, int> kUnits[] = {{"", 0}, {"K", 10}, {"M", 20}, {"G", 30}, {"T", 40}};
+    const auto found = std::find_if(std::begin(kUnits), std::end(kUnits),
+                                    [&](const auto& u) { return unit == u.first; });
+    if (digits == 0 || digits > 15 || found == std::end(kUnits))
+        return 0;
+    return std::stoull(text.substr(0, digits)) << found->second;
+}
+
+const CLI::Validator kByteSize(
+    [](const std::string& text) -> std::string {
+        if (parseByteSize(text) == 0)
+            return "'" + text + "' is not a size in bytes of more than zero, such as 500M or 4G";
         return {};
     },
     "");
@@ -283,6 +310,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     int select = -1;
     app.add_option("--select", select, "with files: select arc N of them (from 0)")
         ->check(CLI::NonNegativeNumber)->type_name("N");
+    std::string maxFileSize;
+    app.add_option("--max-file-size", maxFileSize,
+                   "with files: refuse a file larger than this, in bytes, K, M, G or T (default 4G)")
+        ->check(kByteSize)->type_name("SIZE");
     app.add_flag("--continuous", continuous,
                  "draw every frame, also when nothing changes (for measuring, or a live frame rate)");
     // the scale benchmark's driver: no user needs it, so the help leaves it out (group ""), and
@@ -321,6 +352,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     CommandLine command = applyValues(values, json, withPanel, continuous);
     command.files = std::move(files);
     command.selectedArc = select;
+    if (!maxFileSize.empty())
+        command.readOptions.maxFileBytes = parseByteSize(maxFileSize);
     if (!values.benchOrbit.empty())
         command.benchOrbitFrames = std::atoi(values.benchOrbit[0].c_str());
     return command;

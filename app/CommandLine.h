@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "io/ArcFile.h"
 #include "scene/AppSettings.h"
 #include "app/WindowSize.h"
 
@@ -20,6 +21,8 @@ struct CommandLine {
     std::vector<std::string> files;
     // the arc of the files selected at start (from 0, in the files' order), or -1
     int selectedArc = -1;
+    // how the files are read, at start and at every reload: the largest file taken
+    ReadOptions readOptions;
     AppSettings settings = kStartSettings;
     WindowSize windowSize;
     std::string screenshotPath;

@@ -16,9 +16,10 @@ std::string selectionProblem(int arc, const std::vector<ArcFile>& files)
            std::to_string(count) + " arcs\nTry 'arcview --help' for more information.\n";
 }
 
-std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::string>& paths)
+std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::string>& paths,
+                                                       const ReadOptions& options)
 {
-    auto files = readArcFiles(paths);
+    auto files = readArcFiles(paths, options);
     if (const auto* error = std::get_if<ReadError>(&files)) {
         std::cerr << readErrorLine(*error);
         return std::nullopt;
@@ -33,9 +34,9 @@ std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::st
     return std::move(read);
 }
 
-int printFileReports(const std::vector<std::string>& paths)
+int printFileReports(const std::vector<std::string>& paths, const ReadOptions& options)
 {
-    const std::optional<std::vector<ArcFile>> files = readArcFilesSaying(paths);
+    const std::optional<std::vector<ArcFile>> files = readArcFilesSaying(paths, options);
     if (!files)
         return 1;
     std::cout << fileReportsJson(*files);

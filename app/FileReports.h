@@ -14,9 +14,10 @@ std::string selectionProblem(int arc, const std::vector<ArcFile>& files);
 
 // Reads the files and prints what their readers warn of, and the first error, on standard
 // error; no files give an empty list, an error none.
-std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::string>& paths);
+std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::string>& paths,
+                                                       const ReadOptions& options = {});
 
 // Reads the files, prints what their readers warn of and any error on standard error, and the
 // document on standard output. Returns the exit code: 0, or 1 when a file could not be read,
 // and then nothing is printed on standard output.
-int printFileReports(const std::vector<std::string>& paths);
+int printFileReports(const std::vector<std::string>& paths, const ReadOptions& options = {});

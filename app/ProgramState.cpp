@@ -8,6 +8,7 @@ ProgramState::ProgramState(const CommandLine& command, std::vector<ArcFile> open
 {
     selection.arc = command.selectedArc;
     benchDrive.frames = command.benchOrbitFrames;
+    files.readOptions = command.readOptions;
 }
 
 PanelModel panelModel(ProgramState& state)

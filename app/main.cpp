@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         return command.exitCode;
     case CommandLine::Action::PrintReport:
         if (!command.files.empty())
-            return printFileReports(command.files);
+            return printFileReports(command.files, command.readOptions);
         std::cout << arcReportJson(measureArc(arcFromSettings(command.settings)));
         return 0;
     case CommandLine::Action::Screenshot:
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
         break;
     }
     // nothing half-read is shown: every file is read before any window or picture
-    std::optional<std::vector<ArcFile>> files = readArcFilesSaying(command.files);
+    std::optional<std::vector<ArcFile>> files = readArcFilesSaying(command.files, command.readOptions);
     if (!files)
         return 1;
     if (const std::string problem = selectionProblem(command.selectedArc, *files); !problem.empty()) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "io/ArcFile.h"
 #include "io/ExportName.h"
 #include "io/FileWatch.h"
 
@@ -29,4 +30,6 @@ struct OpenFiles {
     std::string lastError;
     // what the last export of the scene as JSON did
     ExportResult jsonExport;
+    // how every reading of them, and of files added, goes
+    ReadOptions readOptions;
 };

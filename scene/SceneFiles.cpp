@@ -47,7 +47,7 @@ bool reloadChangedFiles(OpenFiles& files, SceneContent& content, Selection& sele
         if (!settled && !all)
             continue;
         status.gone = false;
-        auto read = readArcFile(status.path());
+        auto read = readArcFile(status.path(), files.readOptions);
         if (const auto* error = std::get_if<ReadError>(&read)) {
             const std::string line = readErrorLine(*error);
             if (line != status.problem)
@@ -73,7 +73,7 @@ bool addFiles(OpenFiles& files, SceneContent& content, Selection& selection, con
 {
     const bool hadFiles = content.showsFiles();
     for (const std::string& path : paths) {
-        auto read = readArcFile(path);
+        auto read = readArcFile(path, files.readOptions);
         if (const auto* error = std::get_if<ReadError>(&read)) {
             files.lastError = readErrorLine(*error);
             std::fputs(files.lastError.c_str(), stderr);

@@ -87,6 +87,12 @@ TEST(CommandLine, ChoosesWhatToDo)
     EXPECT_EQ(bench.action, Action::View);
     EXPECT_EQ(bench.benchOrbitFrames, 30);
 
+    // the largest file read, in bytes or binary units
+    EXPECT_EQ(parse({"arcs.json"}).readOptions.maxFileBytes, kDefaultMaxFileBytes);
+    EXPECT_EQ(parse({"arcs.json", "--max-file-size", "1500"}).readOptions.maxFileBytes, 1500u);
+    EXPECT_EQ(parse({"--max-file-size", "500M", "arcs.json"}).readOptions.maxFileBytes, 500u << 20);
+    EXPECT_EQ(parse({"--max-file-size", "8G"}).readOptions.maxFileBytes, std::uint64_t{8} << 30);
+
     const CommandLine hex = parse({"--background", "#FF8000"});
     EXPECT_EQ(hex.settings.backgroundColor[0], 1.0f);
     EXPECT_EQ(hex.settings.backgroundColor[1], 128.0f / 255.0f);
@@ -144,6 +150,8 @@ const BadCase badCases[] = {
     {"panelWithoutPicture", {"--with-panel"}, "--with-panel requires --screenshot"},
     {"jsonAndPicture", {"--json", "--screenshot", "a.png"}, "--json excludes --screenshot"},
     {"pictureWithoutFile", {"--screenshot"}, "--screenshot: 1 required FILE missing"},
+    {"zeroFileSize", {"--max-file-size", "0"}, "--max-file-size: '0' is not a size in bytes of more than zero, such as 500M or 4G"},
+    {"fileSizeUnit", {"--max-file-size", "4GB"}, "--max-file-size: '4GB' is not a size in bytes of more than zero, such as 500M or 4G"},
     {"benchOrbitWithoutFile", {"--bench-orbit", "5"}, "--bench-orbit: needs a file of arcs"},
     {"benchOrbitMissingValue", {"a.json", "--bench-orbit"}, "--bench-orbit: 1 required FRAMES missing"},
     {"benchOrbitOfNoFrames", {"a.json", "--bench-orbit", "0"}, "--bench-orbit: '0' is not a number of frames from 1 to 1000000"},

@@ -100,6 +100,12 @@ TEST_F(SceneFiles, FilesAddedToARunningSceneJoinItAndABadOneIsSaid)
     ASSERT_EQ(content.arcs().size(), 3u);
     EXPECT_EQ(content.fileArc(2).arc.radius, 1.5);
     EXPECT_EQ(files.files[1].path(), second);
+
+    // every reading goes by the files' options: one over their size limit is refused
+    files.readOptions.maxFileBytes = 16;
+    EXPECT_FALSE(addFiles(files, content, selection, {write("third.json", arcsJson(1.0, 1))}));
+    EXPECT_NE(files.lastError.find("larger than the 16 bytes"), std::string::npos) << files.lastError;
+    EXPECT_EQ(files.files.size(), 2u);
 }
 
 } // namespace
