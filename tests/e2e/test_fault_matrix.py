@@ -22,12 +22,20 @@ SHADERS = {  # file: (stage name, the program's uniforms)
     "point.vert": ("VERTEX", {"mvp", "screenSize", "color"}),
     "point.geom": ("GEOMETRY", {"mvp", "screenSize", "color"}),
     "point.frag": ("FRAGMENT", {"mvp", "screenSize", "color"}),
+    "arc.vert": ("VERTEX", {"mvp", "color", "ownColours"}),
+    "box.vert": ("VERTEX", {"mvp", "color"}),
+    "arc.frag": ("FRAGMENT", {"mvp", "color", "ownColours"}),
+    "detail.comp": ("COMPUTE", set()),
     "line.vert": ("VERTEX", {"mvp", "color"}),
     "line.frag": ("FRAGMENT", {"mvp", "color"}),
-    "mark.vert": ("VERTEX", {"mvp", "screenSize", "color"}),
-    "mark.geom": ("GEOMETRY", {"mvp", "screenSize", "color"}),
-    "mark.frag": ("FRAGMENT", {"mvp", "screenSize", "color"}),
+    "mark.vert": ("VERTEX", {"mvp", "screenSize", "color", "ownColours"}),
+    "mark.geom": ("GEOMETRY", {"mvp", "screenSize", "color", "ownColours"}),
+    "mark.frag": ("FRAGMENT", {"mvp", "screenSize", "color", "ownColours"}),
 }
+# the programs that draw the start-up arc's curve
+CURVE_SHADERS = {"arc.vert", "arc.frag"}
+# stages more than one program is built from: the curve's and the rectangle's fragment stage
+SHARED_BY = {"arc.frag": 2}
 FONT = "fonts/MiSans-Regular.ttf"
 
 
@@ -91,18 +99,21 @@ class FaultMatrix(unittest.TestCase):
                     items = parse(out)
                     head = ("open", path) if kind in ("missing", "directory") else ("compile", stage)
                     self.assertEqual(items[0], head)
+                    # a stage two programs share (the curve's and the rectangle's fragment
+                    # stage) fails in each of them
                     rest = items[1:]
-                    if rest and rest[0][0] == "link":
+                    while rest and (rest[0] == head or rest[0][0] == "link"):
                         rest = rest[1:]
                     warned = [detail for kind_, detail in rest if kind_ == "warning"]
                     self.assertEqual(len(warned), len(rest), "only warnings follow")
                     self.assertEqual(len(set(warned)), len(warned), "each warning once")
                     self.assertLessEqual({u for u, _ in warned}, uniforms)
-                    self.assertLessEqual(len({p for _, p in warned}), 1, "one program warns")
+                    self.assertLessEqual(len({p for _, p in warned}), SHARED_BY.get(name, 1),
+                                         "only the programs built from it warn")
                     if kind in ("empty", "syntaxError"):  # a failed stage cannot link
                         self.assertEqual(items[1], ("link", None))
                     # the other programs still draw their parts of the scene
-                    if not name.startswith("line"):
+                    if name not in CURVE_SHADERS:
                         self.assertIsNotNone(circle_extent_on_row(image, 600, 640))
                     if not name.startswith("point"):
                         self.assertTrue(is_dark(image.pixel(640, 360)))
