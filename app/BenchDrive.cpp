@@ -104,7 +104,6 @@ void driveBenchFrame(GLFWwindow* window, ProgramState& state)
         // the first frame shows the scene; it is on screen when the next one begins
         glfwGetFramebufferSize(window, &drive.width, &drive.height);
         state.framePacing.setContinuous(true);
-        state.input.leftButtonDown = true; // drawn as while a drag turns the view
     } else if (drive.calls == 2) {
         drive.timings.firstFrameMs = millisecondsSinceProcessStart();
     } else {
@@ -112,6 +111,9 @@ void driveBenchFrame(GLFWwindow* window, ProgramState& state)
     }
     drive.last = now;
     if (drive.timings.frameMs.size() < static_cast<std::size_t>(drive.frames)) {
+        // drawn as while a drag turns the view; the input's poll, every frame, knows of no
+        // button held
+        state.input.leftButtonDown = true;
         if (drive.calls >= 2)
             turn(state, drive.width, drive.height);
         return;
