@@ -7,10 +7,11 @@ namespace dataFiles {
 inline constexpr const char pointVertex[] = "shaders/point.vert";
 inline constexpr const char pointGeometry[] = "shaders/point.geom";
 inline constexpr const char pointFragment[] = "shaders/point.frag";
-inline constexpr const char arcVertex[] = "shaders/arc.vert";
-inline constexpr const char boxVertex[] = "shaders/box.vert";
+inline constexpr const char curveVertex[] = "shaders/curve.vert";
 inline constexpr const char arcFragment[] = "shaders/arc.frag";
 inline constexpr const char detailCompute[] = "shaders/detail.comp";
+inline constexpr const char curveLinesCompute[] = "shaders/curve_lines.comp";
+inline constexpr const char boxLinesCompute[] = "shaders/box_lines.comp";
 inline constexpr const char lineVertex[] = "shaders/line.vert";
 inline constexpr const char lineFragment[] = "shaders/line.frag";
 inline constexpr const char markVertex[] = "shaders/mark.vert";
@@ -19,7 +20,7 @@ inline constexpr const char markFragment[] = "shaders/mark.frag";
 inline constexpr const char panelFont[] = "fonts/MiSans-Regular.ttf";
 
 // every one of them: a data folder counts only when it holds them all
-inline constexpr std::array<const char*, 13> all = {
-    pointVertex, pointGeometry, pointFragment, arcVertex,    boxVertex,    arcFragment,  detailCompute,
-    lineVertex,  lineFragment,  markVertex,    markGeometry, markFragment, panelFont};
+inline constexpr std::array<const char*, 14> all = {
+    pointVertex, pointGeometry, pointFragment, curveVertex, arcFragment,  detailCompute, curveLinesCompute,
+    boxLinesCompute, lineVertex, lineFragment, markVertex, markGeometry, markFragment, panelFont};
 } // namespace dataFiles

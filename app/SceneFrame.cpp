@@ -95,12 +95,13 @@ SceneShaders sceneShaders(const std::string& dataPrefix)
     const auto stage = [&](GLenum type, const char* file) { return ShaderStage{type, dataPrefix + file}; };
     return {{stage(GL_VERTEX_SHADER, dataFiles::pointVertex), stage(GL_GEOMETRY_SHADER, dataFiles::pointGeometry),
              stage(GL_FRAGMENT_SHADER, dataFiles::pointFragment)},
-            {stage(GL_VERTEX_SHADER, dataFiles::arcVertex), stage(GL_FRAGMENT_SHADER, dataFiles::arcFragment)},
-            {stage(GL_VERTEX_SHADER, dataFiles::boxVertex), stage(GL_FRAGMENT_SHADER, dataFiles::arcFragment)},
+            {stage(GL_VERTEX_SHADER, dataFiles::curveVertex), stage(GL_FRAGMENT_SHADER, dataFiles::arcFragment)},
             {stage(GL_VERTEX_SHADER, dataFiles::markVertex), stage(GL_GEOMETRY_SHADER, dataFiles::markGeometry),
              stage(GL_FRAGMENT_SHADER, dataFiles::markFragment)},
             {stage(GL_VERTEX_SHADER, dataFiles::lineVertex), stage(GL_FRAGMENT_SHADER, dataFiles::lineFragment)},
-            {stage(GL_COMPUTE_SHADER, dataFiles::detailCompute)}};
+            {stage(GL_COMPUTE_SHADER, dataFiles::detailCompute)},
+            {stage(GL_COMPUTE_SHADER, dataFiles::curveLinesCompute)},
+            {stage(GL_COMPUTE_SHADER, dataFiles::boxLinesCompute)}};
 }
 
 void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height)

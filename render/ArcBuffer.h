@@ -1,6 +1,6 @@
-// Every arc of the scene on the GPU as one buffer of records and one of draw commands: the
-// curves in one indirect multi-draw, the rectangles in one instanced draw, and any single arc
-// again on its own (the highlight). Owns its three GL objects.
+// Every arc of the scene on the GPU as one storage buffer of records and one of draw commands,
+// whose counts say how many points each curve takes (chosen by the CPU or a pass on the GPU);
+// the shaders make the arcs' lines and marks from them. Owns its two GL buffers.
 #pragma once
 
 #include <vector>
@@ -10,35 +10,25 @@
 
 class ArcBuffer {
 public:
-    // Makes no GL call; the GL objects are created at the first upload.
+    // Makes no GL call; the buffers are created at the first upload.
     ArcBuffer() = default;
     ~ArcBuffer();
     ArcBuffer(const ArcBuffer&) = delete;
     ArcBuffer& operator=(const ArcBuffer&) = delete;
 
-    // Replaces every record and command; commands[i] draws records[i].
+    // Replaces every record and command; commands[i] is for records[i].
     void upload(const std::vector<ArcRecord>& records, const std::vector<DrawCommand>& commands);
     // Replaces records and commands from first on, which must lie within those uploaded.
     void update(std::size_t first, const std::vector<ArcRecord>& records, const std::vector<DrawCommand>& commands);
     // Replaces every command, keeping the records: the same arcs in other detail.
     void updateCommands(const std::vector<DrawCommand>& commands);
-    std::size_t size() const { return drawn.size(); }
-    // the commands as last given from the CPU; a pass on the GPU may since have set the counts
-    const std::vector<DrawCommand>& drawCommands() const { return drawn; }
+    std::size_t size() const { return count; }
+    // The commands as the GPU holds them, with what a pass there wrote.
+    std::vector<DrawCommand> readCommands() const;
 
-    // Under a program of shaders/arc.vert: every curve, as line strips.
-    void drawArcs() const;
-    void drawArc(std::size_t i) const;
-    // Under shaders/box.vert: every rectangle, as four lines each.
-    void drawBoxes() const;
-    void drawBox(std::size_t i) const;
-
-    GLuint vao = 0;
     GLuint records = 0;
     GLuint commands = 0;
 
 private:
-    void create();
-    // a copy of the commands, for drawing one arc with the count its command gives
-    std::vector<DrawCommand> drawn;
+    std::size_t count = 0;
 };

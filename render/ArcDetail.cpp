@@ -30,6 +30,11 @@ std::uint32_t segmentsOf(const ArcSphere& sphere, const DetailMeasures& m)
     const float needed = std::ceil(sphere.turns * m.perRootPixel * std::sqrt(pixels));
     return static_cast<std::uint32_t>(std::clamp(needed, 1.0f, cap));
 }
+
+std::uint32_t segmentsOf(const DrawCommand& command)
+{
+    return command.count > 0 ? command.count - 1 : 0;
+}
 } // namespace
 
 DetailMeasures detailMeasures(const DetailView& view, double maxErrorPixels)
@@ -57,4 +62,25 @@ void chooseScreenSegments(const std::vector<ArcSphere>& spheres, const DetailVie
         const std::uint32_t segments = segmentsOf(spheres[i], m);
         commands[i].count = segments > 0 ? segments + 1 : 0;
     }
+}
+
+std::vector<std::uint32_t> segmentStarts(const std::vector<DrawCommand>& commands, std::uint32_t maxSegments)
+{
+    std::uint64_t total = 0;
+    for (const DrawCommand& command : commands)
+        total += segmentsOf(command);
+    // the share of each arc's segments that fits, none dropped
+    const double share = total > maxSegments ? static_cast<double>(maxSegments) / static_cast<double>(total) : 1.0;
+    std::vector<std::uint32_t> starts;
+    starts.reserve(commands.size() + 1);
+    std::uint32_t at = 0;
+    for (const DrawCommand& command : commands) {
+        starts.push_back(at);
+        const std::uint32_t segments = segmentsOf(command);
+        at += share < 1.0 && segments > 0
+                  ? std::max<std::uint32_t>(1, static_cast<std::uint32_t>(static_cast<double>(segments) * share))
+                  : segments;
+    }
+    starts.push_back(at);
+    return starts;
 }

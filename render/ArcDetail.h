@@ -42,3 +42,12 @@ DetailMeasures detailMeasures(const DetailView& view, double maxErrorPixels);
 // Sets the count of commands[i] to the points of screenSegments(spheres[i], ...) segments.
 void chooseScreenSegments(const std::vector<ArcSphere>& spheres, const DetailView& view, double maxErrorPixels,
                           std::vector<DrawCommand>& commands);
+
+// The most segments the curves take together: past it every arc's share shrinks in proportion
+// (to at least one), so that a view inside a million arcs cannot ask for gigabytes of vertices.
+inline constexpr std::uint32_t kMaxCurveSegments = 1u << 23;
+
+// Where each arc's segments begin in one run of them all, for the counts of points commands give
+// (0: nothing drawn); one more entry than commands, the total. Past maxSegments each arc keeps
+// its share of them, and one where that share rounds to none.
+std::vector<std::uint32_t> segmentStarts(const std::vector<DrawCommand>& commands, std::uint32_t maxSegments);

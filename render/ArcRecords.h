@@ -36,7 +36,7 @@ static_assert(sizeof(ArcRecord) == 64, "records are packed for the GPU");
 
 inline constexpr std::uint8_t kOwnColour = 1;
 
-// One glMultiDrawArraysIndirect command, as GL lays it out.
+// An arc's draw command, laid out as GL's indirect ones are: count is its curve's points.
 struct DrawCommand {
     std::uint32_t count;
     std::uint32_t instanceCount;

@@ -9,6 +9,10 @@ constexpr glm::vec3 kArcColor(0.0f, 1.0f, 0.0f);
 constexpr glm::vec3 kBoxColor(0.0f, 0.0f, 1.0f);
 constexpr glm::vec3 kDrawingLineColor(0.25f, 0.25f, 0.25f);
 constexpr glm::vec3 kSelectedColor(1.0f, 0.8f, 0.0f);
+// an arc of a scene of files shows its end marks and centre when its radius on screen is at
+// least the arrowhead's length: smaller, they would cover the arc they mark (the selected arc
+// shows them whatever its size)
+constexpr float kMarkedArcPixels = 12.0f;
 
 glm::vec2 screenSize(const SceneView& view)
 {
@@ -44,8 +48,8 @@ ArcRange packArcs(const SceneContent& content, std::size_t first, std::size_t co
 } // namespace
 
 SceneRenderer::SceneRenderer(const SceneShaders& shaders)
-    : pointProgram(shaders.points), arcProgram(shaders.arcs), boxProgram(shaders.boxes),
-      markProgram(shaders.marks), lineProgram(shaders.lines), detailPass(shaders.detail)
+    : pointProgram(shaders.points), curveProgram(shaders.curves), markProgram(shaders.marks),
+      lineProgram(shaders.lines), detailPass(shaders.detail), arcLines(shaders.curveLines, shaders.boxLines)
 {
 }
 
@@ -65,7 +69,8 @@ void SceneRenderer::sync(const SceneContent& content, int selectedArc)
 
 void SceneRenderer::chooseDetail(const SceneContent& content, const DetailView& view, double maxErrorPixels)
 {
-    if (!content.showsFiles())
+    marksBySize = content.showsFiles();
+    if (!marksBySize)
         return;
     if (detailRevision == shownRevision && detailError == maxErrorPixels && detailView.width == view.width &&
         detailView.height == view.height && detailView.toClip == view.toClip)
@@ -73,20 +78,24 @@ void SceneRenderer::chooseDetail(const SceneContent& content, const DetailView& 
     detailRevision = shownRevision;
     detailError = maxErrorPixels;
     detailView = view;
+    curvesChanged = true;
+    markView = detailMeasures(view, maxErrorPixels);
     // on the GPU, where the counts are read; the CPU's copy of the rule where no pass runs
     if (detailPass.usable()) {
         detailPass.run(view, maxErrorPixels, arcs.commands);
         return;
     }
-    detailCommands = arcs.drawCommands();
-    chooseScreenSegments(content.spheres(), view, maxErrorPixels, detailCommands);
-    arcs.updateCommands(detailCommands);
+    std::vector<DrawCommand> commands = arcs.readCommands();
+    chooseScreenSegments(content.spheres(), view, maxErrorPixels, commands);
+    arcs.updateCommands(commands);
 }
 
 void SceneRenderer::upload(const SceneContent& content)
 {
     const ArcRange all = packArcs(content, 0, content.arcs().size());
     arcs.upload(all.records, all.commands);
+    arcLines.makeBoxes(arcs, 0, all.records.size());
+    curvesChanged = true;
     detailPass.upload(content.spheres());
     // the vertices go up relative to the scene's centre, where floats are finest
     centres.update(all.centres, content.origin());
@@ -98,6 +107,8 @@ void SceneRenderer::update(const SceneContent& content, const SceneChange& chang
 {
     const ArcRange range = packArcs(content, change.first, change.count);
     arcs.update(change.first, range.records, range.commands);
+    arcLines.makeBoxes(arcs, change.first, change.count);
+    curvesChanged = true;
     detailPass.update(change.first, std::vector<ArcSphere>(content.spheres().begin() + static_cast<std::ptrdiff_t>(change.first),
                                                            content.spheres().begin() + static_cast<std::ptrdiff_t>(change.first + change.count)));
     centres.update(change.first, range.centres, content.origin());
@@ -108,6 +119,10 @@ void SceneRenderer::update(const SceneContent& content, const SceneChange& chang
 
 void SceneRenderer::draw(const SceneView& view)
 {
+    if (curvesChanged) {
+        arcLines.makeCurves(arcs);
+        curvesChanged = false;
+    }
     glClearColor(view.background[0], view.background[1], view.background[2], view.background[3]);
     // the stencil bits go with the depth bits: clearing both clears whole words of the packed
     // buffer, and the arc's stencil mark needs them cleared anyway
@@ -118,6 +133,7 @@ void SceneRenderer::draw(const SceneView& view)
         pointProgram.setMat4("mvp", view.mvp);
         pointProgram.setVec2("screenSize", screenSize(view));
         pointProgram.setVec3("color", kCentreColor);
+        setMarkedSizes(pointProgram);
         centres.draw();
     }
     // a drawing's own lines lie under its arcs
@@ -135,12 +151,12 @@ void SceneRenderer::drawCurves(const SceneView& view)
 {
     // where an arc touches its rectangle both lie at the same depth: the arc wins
     StencilMark arcOverBox;
-    if (arcProgram.isLinked()) {
-        arcProgram.use();
-        arcProgram.setMat4("mvp", view.mvp);
-        arcProgram.setVec3("color", kArcColor);
-        arcProgram.setBool("ownColours", true);
-        arcs.drawArcs();
+    if (curveProgram.isLinked()) {
+        curveProgram.use();
+        curveProgram.setMat4("mvp", view.mvp);
+        curveProgram.setVec3("color", kArcColor);
+        curveProgram.setBool("ownColours", true);
+        arcLines.drawCurves();
     }
     // the marks sit on the arc, and win over the rectangle as the arc does
     if (markProgram.isLinked()) {
@@ -149,35 +165,44 @@ void SceneRenderer::drawCurves(const SceneView& view)
         markProgram.setVec2("screenSize", screenSize(view));
         markProgram.setVec3("color", kArcColor);
         markProgram.setBool("ownColours", arcs.size() > 0);
-        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 3, arcs.records);
+        setMarkedSizes(markProgram);
         endMarks.draw();
     }
     arcOverBox.holdMarked();
-    if (boxProgram.isLinked()) {
-        boxProgram.use();
-        boxProgram.setMat4("mvp", view.mvp);
-        boxProgram.setVec3("color", kBoxColor);
-        arcs.drawBoxes();
+    if (lineProgram.isLinked()) {
+        lineProgram.use();
+        lineProgram.setMat4("mvp", view.mvp);
+        lineProgram.setVec3("color", kBoxColor);
+        arcLines.drawBoxes();
     }
+}
+
+void SceneRenderer::setMarkedSizes(const ShaderProgram& program) const
+{
+    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 3, arcs.records);
+    glUniform4fv(program.getUniformLocation("depthRow"), 1, &markView.depthRow.x);
+    glUniform1f(program.getUniformLocation("pixelsPerUnit"), markView.pixelsPerUnit);
+    glUniform1f(program.getUniformLocation("minArcPixels"), marksBySize && arcs.size() > 0 ? kMarkedArcPixels : 0.0f);
+    glUniform1i(program.getUniformLocation("selectedArc"), highlighted);
 }
 
 void SceneRenderer::drawSelection(const SceneView& view)
 {
-    if (highlighted < 0 || !arcProgram.isLinked() || !boxProgram.isLinked())
+    if (highlighted < 0 || !curveProgram.isLinked() || !lineProgram.isLinked())
         return;
     const auto arc = static_cast<std::size_t>(highlighted);
     // drawn again over itself: the same points at the same depths pass an equal test
     glDepthFunc(GL_LEQUAL);
     StencilMark arcOverBox;
-    arcProgram.use();
-    arcProgram.setMat4("mvp", view.mvp);
-    arcProgram.setVec3("color", kSelectedColor);
-    arcProgram.setBool("ownColours", false);
-    arcs.drawArc(arc);
+    curveProgram.use();
+    curveProgram.setMat4("mvp", view.mvp);
+    curveProgram.setVec3("color", kSelectedColor);
+    curveProgram.setBool("ownColours", false);
+    arcLines.drawCurve(arc);
     arcOverBox.holdMarked();
-    boxProgram.use();
-    boxProgram.setMat4("mvp", view.mvp);
-    boxProgram.setVec3("color", kSelectedColor);
-    arcs.drawBox(arc);
+    lineProgram.use();
+    lineProgram.setMat4("mvp", view.mvp);
+    lineProgram.setVec3("color", kSelectedColor);
+    arcLines.drawBox(arc);
     glDepthFunc(GL_LESS);
 }

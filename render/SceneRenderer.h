@@ -10,20 +10,22 @@
 #include "render/ArcDetail.h"
 #include "render/ArcDetailPass.h"
 #include "render/ArcEndMarks.h"
+#include "render/ArcLines.h"
 #include "render/LineDrawable.h"
 #include "render/PointDrawable.h"
 #include "render/ShaderProgram.h"
 #include "scene/SceneContent.h"
 
-// The sources of the programs: centres, curves, rectangles, end marks, plain lines, and the
-// compute pass of the arcs' detail.
+// The sources of the programs: centres, curves, end marks, plain lines (the rectangles' too),
+// and the compute passes of the arcs' detail and of their curves' and rectangles' lines.
 struct SceneShaders {
     std::vector<ShaderStage> points;
-    std::vector<ShaderStage> arcs;
-    std::vector<ShaderStage> boxes;
+    std::vector<ShaderStage> curves;
     std::vector<ShaderStage> marks;
     std::vector<ShaderStage> lines;
     std::vector<ShaderStage> detail;
+    std::vector<ShaderStage> curveLines;
+    std::vector<ShaderStage> boxLines;
 };
 
 // How a frame is drawn: vertices relative to the document's origin go through mvp, into a
@@ -59,15 +61,16 @@ private:
     void upload(const SceneContent& content);
     void update(const SceneContent& content, const SceneChange& change);
     void drawCurves(const SceneView& view);
+    void setMarkedSizes(const ShaderProgram& program) const;
     void drawSelection(const SceneView& view);
 
     ShaderProgram pointProgram;
-    ShaderProgram arcProgram;
-    ShaderProgram boxProgram;
+    ShaderProgram curveProgram;
     ShaderProgram markProgram;
     ShaderProgram lineProgram;
     ArcDetailPass detailPass;
     ArcBuffer arcs;
+    ArcLines arcLines;
     PointDrawable centres;
     ArcEndMarks endMarks;
     LineDrawable drawingLines;
@@ -79,5 +82,10 @@ private:
     DetailView detailView;
     double detailError = 0.0;
     int detailRevision = -1;
-    std::vector<DrawCommand> detailCommands;
+    // whether the curves' lines are to be made again from the commands before the next draw
+    bool curvesChanged = false;
+    // the view of the detail, for the marks and centres of a scene of files, which only arcs
+    // large enough on screen show
+    DetailMeasures markView{};
+    bool marksBySize = false;
 };

@@ -52,9 +52,9 @@ TEST(DataFolder, CountsOnlyWhenEveryFileThePanelAndSceneReadIsThere)
         std::ofstream(root / file) << "x";
     };
     for (const char* shader :
-         {"shaders/point.vert", "shaders/point.geom", "shaders/point.frag", "shaders/arc.vert", "shaders/box.vert",
-          "shaders/arc.frag", "shaders/detail.comp", "shaders/line.vert", "shaders/line.frag", "shaders/mark.vert", "shaders/mark.geom",
-          "shaders/mark.frag"})
+         {"shaders/point.vert", "shaders/point.geom", "shaders/point.frag", "shaders/curve.vert", "shaders/arc.frag",
+          "shaders/detail.comp", "shaders/curve_lines.comp", "shaders/box_lines.comp", "shaders/line.vert",
+          "shaders/line.frag", "shaders/mark.vert", "shaders/mark.geom", "shaders/mark.frag"})
         put(shader);
     put("fonts/README.md");
     EXPECT_FALSE(holdsShadersAndFonts(prefix)) << "fonts/ without the font";

@@ -22,20 +22,21 @@ SHADERS = {  # file: (stage name, the program's uniforms)
     "point.vert": ("VERTEX", {"mvp", "screenSize", "color"}),
     "point.geom": ("GEOMETRY", {"mvp", "screenSize", "color"}),
     "point.frag": ("FRAGMENT", {"mvp", "screenSize", "color"}),
-    "arc.vert": ("VERTEX", {"mvp", "color", "ownColours"}),
-    "box.vert": ("VERTEX", {"mvp", "color"}),
+    "curve.vert": ("VERTEX", {"mvp", "color", "ownColours"}),
     "arc.frag": ("FRAGMENT", {"mvp", "color", "ownColours"}),
     "detail.comp": ("COMPUTE", set()),
+    "curve_lines.comp": ("COMPUTE", set()),
+    "box_lines.comp": ("COMPUTE", set()),
     "line.vert": ("VERTEX", {"mvp", "color"}),
     "line.frag": ("FRAGMENT", {"mvp", "color"}),
     "mark.vert": ("VERTEX", {"mvp", "screenSize", "color", "ownColours"}),
     "mark.geom": ("GEOMETRY", {"mvp", "screenSize", "color", "ownColours"}),
     "mark.frag": ("FRAGMENT", {"mvp", "screenSize", "color", "ownColours"}),
 }
-# the programs that draw the start-up arc's curve
-CURVE_SHADERS = {"arc.vert", "arc.frag"}
-# stages more than one program is built from: the curve's and the rectangle's fragment stage
-SHARED_BY = {"arc.frag": 2}
+# the stages that draw the start-up arc's curve, and the pass that makes its lines
+CURVE_SHADERS = {"curve.vert", "arc.frag", "curve_lines.comp"}
+# stages more than one program is built from
+SHARED_BY: dict = {}
 FONT = "fonts/MiSans-Regular.ttf"
 
 
@@ -99,8 +100,7 @@ class FaultMatrix(unittest.TestCase):
                     items = parse(out)
                     head = ("open", path) if kind in ("missing", "directory") else ("compile", stage)
                     self.assertEqual(items[0], head)
-                    # a stage two programs share (the curve's and the rectangle's fragment
-                    # stage) fails in each of them
+                    # a stage more than one program shares fails in each of them
                     rest = items[1:]
                     while rest and (rest[0] == head or rest[0][0] == "link"):
                         rest = rest[1:]

@@ -129,4 +129,20 @@ TEST(ScreenSegmentsRule, TakesFewerSegmentsThanADegreeEachForSmallArcsAndNeverNo
               segmentsOf(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3, -90), view));
 }
 
+// The runs of segments follow each other in the arcs' order; past the budget each arc keeps its
+// share, and none that draws anything is left with none.
+TEST(SegmentStarts, RunOneAfterAnotherAndShrinkToTheBudgetKeepingEveryArc)
+{
+    const auto points = [](std::vector<std::uint32_t> counts) {
+        std::vector<DrawCommand> commands;
+        for (std::uint32_t count : counts)
+            commands.push_back({count, 1, 0, 0});
+        return commands;
+    };
+    EXPECT_EQ(segmentStarts(points({5, 0, 2, 361}), 1000), (std::vector<std::uint32_t>{0, 4, 4, 5, 365}));
+    EXPECT_EQ(segmentStarts({}, 1000), std::vector<std::uint32_t>{0});
+    const std::vector<std::uint32_t> shrunk = segmentStarts(points({1001, 101, 2, 0, 11}), 100);
+    // 1,111 segments in all: each keeps 100 / 1,111 of its own, and the two smallest one each
+    EXPECT_EQ(shrunk, (std::vector<std::uint32_t>{0, 90, 99, 100, 100, 101}));
+}
 } // namespace

@@ -1,8 +1,9 @@
-// Arcs drawn from their records come out as their tessellation, drawn segment by segment on the
-// CPU, does; one arc replaced or drawn alone touches no other.
+// Arcs whose lines are made from their records come out as their tessellation, drawn segment by
+// segment on the CPU, does; one arc replaced or drawn alone touches no other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -13,6 +14,7 @@
 #include "render/ArcBuffer.h"
 #include "render/ArcDetail.h"
 #include "render/ArcDetailPass.h"
+#include "render/ArcLines.h"
 #include "render/LineDrawable.h"
 #include "render/ShaderProgram.h"
 #include "scene/SceneProjection.h"
@@ -25,7 +27,34 @@ std::vector<Line> boxLines(const CircleArc& arc)
     return {Line(c[0], c[1]), Line(c[1], c[2]), Line(c[2], c[3]), Line(c[3], c[0])};
 }
 
-class ArcBufferGL : public GlTest {
+// The arcs' records and commands with the lines made from them.
+struct GpuArcs {
+    ArcBuffer buffer;
+    ArcLines lines{{{GL_COMPUTE_SHADER, "shaders/curve_lines.comp"}}, {{GL_COMPUTE_SHADER, "shaders/box_lines.comp"}}};
+
+    void upload(const std::vector<CircleArc>& arcs, const glm::dvec3& origin,
+                const std::optional<glm::vec3>& colour = std::nullopt)
+    {
+        std::vector<ArcRecord> records;
+        std::vector<DrawCommand> commands;
+        for (const CircleArc& arc : arcs) {
+            records.push_back(arcRecord(arc, origin, colour));
+            commands.push_back(arcCommand(arc, static_cast<std::uint32_t>(commands.size())));
+        }
+        buffer.upload(records, commands);
+        lines.makeBoxes(buffer, 0, arcs.size());
+        lines.makeCurves(buffer);
+    }
+
+    void replace(std::size_t i, const CircleArc& arc, const glm::dvec3& origin)
+    {
+        buffer.update(i, {arcRecord(arc, origin, std::nullopt)}, {arcCommand(arc, static_cast<std::uint32_t>(i))});
+        lines.makeBoxes(buffer, i, 1);
+        lines.makeCurves(buffer);
+    }
+};
+
+class ArcLinesGL : public GlTest {
 protected:
     void SetUp() override
     {
@@ -42,15 +71,15 @@ protected:
 
     void clear() const { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); }
 
-    // The curves (green) and rectangles (blue) of the buffer's arcs.
-    std::vector<unsigned char> drawBuffer(const ArcBuffer& arcs, const glm::mat4& transform)
+    // The curves (green) and rectangles (blue) of the arcs.
+    std::vector<unsigned char> drawLines(const GpuArcs& arcs, const glm::mat4& transform)
     {
         clear();
-        use(arcProgram, transform, {0, 1, 0});
-        arcProgram.setBool("ownColours", true);
-        arcs.drawArcs();
-        use(boxProgram, transform, {0, 0, 1});
-        arcs.drawBoxes();
+        use(curveProgram, transform, {0, 1, 0});
+        curveProgram.setBool("ownColours", true);
+        arcs.lines.drawCurves();
+        use(lineProgram, transform, {0, 0, 1});
+        arcs.lines.drawBoxes();
         return readPixels();
     }
 
@@ -76,17 +105,6 @@ protected:
         return readPixels();
     }
 
-    static void upload(ArcBuffer& buffer, const std::vector<CircleArc>& arcs, const glm::dvec3& origin)
-    {
-        std::vector<ArcRecord> records;
-        std::vector<DrawCommand> commands;
-        for (const CircleArc& arc : arcs) {
-            records.push_back(arcRecord(arc, origin, std::nullopt));
-            commands.push_back(arcCommand(arc, static_cast<std::uint32_t>(commands.size())));
-        }
-        buffer.upload(records, commands);
-    }
-
     static void use(const ShaderProgram& program, const glm::mat4& transform, const glm::vec3& colour)
     {
         program.use();
@@ -107,8 +125,7 @@ protected:
         return count;
     }
 
-    const ShaderProgram arcProgram{{GL_VERTEX_SHADER, "shaders/arc.vert"}, {GL_FRAGMENT_SHADER, "shaders/arc.frag"}};
-    const ShaderProgram boxProgram{{GL_VERTEX_SHADER, "shaders/box.vert"}, {GL_FRAGMENT_SHADER, "shaders/arc.frag"}};
+    const ShaderProgram curveProgram{{GL_VERTEX_SHADER, "shaders/curve.vert"}, {GL_FRAGMENT_SHADER, "shaders/arc.frag"}};
     const ShaderProgram lineProgram{{GL_VERTEX_SHADER, "shaders/line.vert"},
                                     {GL_FRAGMENT_SHADER, "shaders/line.frag"}};
 };
@@ -142,15 +159,15 @@ const SceneCase sceneCases[] = {
 
 void PrintTo(const SceneCase& scene, std::ostream* os) { *os << scene.name; }
 
-class ArcBufferScene : public ArcBufferGL, public ::testing::WithParamInterface<SceneCase> {};
+class ArcLinesScene : public ArcLinesGL, public ::testing::WithParamInterface<SceneCase> {};
 
-TEST_P(ArcBufferScene, DrawsWhatTheTessellationDraws)
+TEST_P(ArcLinesScene, DrawsWhatTheTessellationDraws)
 {
     const SceneCase& scene = GetParam();
     const glm::mat4 transform = mvp(scene.center, 8.0, scene.center);
-    ArcBuffer buffer;
-    upload(buffer, scene.arcs, scene.center);
-    const std::vector<unsigned char> drawn = drawBuffer(buffer, transform);
+    GpuArcs arcs;
+    arcs.upload(scene.arcs, scene.center);
+    const std::vector<unsigned char> drawn = drawLines(arcs, transform);
     const std::vector<unsigned char> expected = drawTessellated(scene.arcs, transform, scene.center);
     ASSERT_GT(lit(expected), 200u) << "the arcs are in view";
     // the shaders' points differ from the CPU's by float rounding: a sample may fall the other
@@ -158,44 +175,47 @@ TEST_P(ArcBufferScene, DrawsWhatTheTessellationDraws)
     EXPECT_LE(differing(drawn, expected), lit(expected) / 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ArcBufferScene, ::testing::ValuesIn(sceneCases),
+INSTANTIATE_TEST_SUITE_P(Scenes, ArcLinesScene, ::testing::ValuesIn(sceneCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ArcBufferGL, ReplacingOneArcLeavesTheOthersAndDrawingOneDrawsItAlone)
+TEST_F(ArcLinesGL, ReplacingOneArcLeavesTheOthersAndDrawingOneDrawsItAlone)
 {
     const CircleArc left({-1.5, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1.0, 270.0);
     const CircleArc right({1.5, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1.0, 90.0);
     const CircleArc rightEdited({1.5, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.7, 300.0);
     const glm::mat4 transform = mvp({0, 0, 0}, 8.0, {0, 0, 0});
-    ArcBuffer edited;
-    upload(edited, {left, right}, {0, 0, 0});
-    edited.update(1, {arcRecord(rightEdited, {0, 0, 0}, std::nullopt)}, {arcCommand(rightEdited, 1)});
-    ArcBuffer fresh;
-    upload(fresh, {left, rightEdited}, {0, 0, 0});
-    EXPECT_EQ(drawBuffer(edited, transform), drawBuffer(fresh, transform));
+    GpuArcs edited;
+    edited.upload({left, right}, {0, 0, 0});
+    edited.replace(1, rightEdited, {0, 0, 0});
+    GpuArcs fresh;
+    fresh.upload({left, rightEdited}, {0, 0, 0});
+    EXPECT_EQ(drawLines(edited, transform), drawLines(fresh, transform));
 
-    clear();
-    use(arcProgram, transform, {0, 1, 0});
-    arcProgram.setBool("ownColours", false);
-    edited.drawArc(1);
-    const std::vector<unsigned char> alone = readPixels();
-    ArcBuffer only;
-    upload(only, {rightEdited}, {0, 0, 0});
-    clear();
-    only.drawArcs();
-    EXPECT_EQ(alone, readPixels());
+    GpuArcs only;
+    only.upload({rightEdited}, {0, 0, 0});
+    const auto drawOne = [&](const std::function<void()>& curve, const std::function<void()>& box) {
+        clear();
+        use(curveProgram, transform, {0, 1, 0});
+        curveProgram.setBool("ownColours", false);
+        curve();
+        use(lineProgram, transform, {0, 0, 1});
+        box();
+        return readPixels();
+    };
+    EXPECT_EQ(drawOne([&] { edited.lines.drawCurve(1); }, [&] { edited.lines.drawBox(1); }),
+              drawOne([&] { only.lines.drawCurves(); }, [&] { only.lines.drawBoxes(); }));
 }
 
-TEST_F(ArcBufferGL, AnArcOfItsOwnColourIsDrawnInItUnlessTheProgramSaysNot)
+TEST_F(ArcLinesGL, AnArcOfItsOwnColourIsDrawnInItUnlessTheProgramSaysNot)
 {
     const CircleArc arc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2.0, 360.0);
-    ArcBuffer buffer;
-    buffer.upload({arcRecord(arc, {0, 0, 0}, glm::vec3(1.0f, 0.0f, 1.0f))}, {arcCommand(arc, 0)});
+    GpuArcs arcs;
+    arcs.upload({arc}, {0, 0, 0}, glm::vec3(1.0f, 0.0f, 1.0f));
     const auto colours = [&](bool own) {
         clear();
-        use(arcProgram, mvp({0, 0, 0}, 8.0, {0, 0, 0}), {0, 1, 0});
-        arcProgram.setBool("ownColours", own);
-        buffer.drawArcs();
+        use(curveProgram, mvp({0, 0, 0}, 8.0, {0, 0, 0}), {0, 1, 0});
+        curveProgram.setBool("ownColours", own);
+        arcs.lines.drawCurves();
         const std::vector<unsigned char> pixels = readPixels();
         std::size_t magenta = 0, green = 0;
         for (std::size_t i = 0; i < pixels.size(); i += 3) {
@@ -244,7 +264,7 @@ int litFartherThan(int reach, const std::vector<unsigned char>& a, const std::ve
 // pixels: lines are rasterized a pixel at a time, and the finer drawing's shortest segments
 // light none at all. (Finer still, the
 // segments would be shorter than a pixel, and lines that short light no pixel at all.)
-TEST_F(ArcBufferGL, ArcsDrawnInScreenDetailStayWithinAPixelOfTheirCurves)
+TEST_F(ArcLinesGL, ArcsDrawnInScreenDetailStayWithinAPixelOfTheirCurves)
 {
     RandomArcs random(11);
     std::vector<CircleArc> arcs;
@@ -253,32 +273,31 @@ TEST_F(ArcBufferGL, ArcsDrawnInScreenDetailStayWithinAPixelOfTheirCurves)
     const glm::mat4 transform = mvp({0, 0, 0}, 16.0, {0, 0, 0});
     const Camera camera(glm::dvec3(0, 0, 16.0), glm::dvec3(0), {0, 1, 0});
     const DetailView view{sceneViewProjection(camera, kWidth, kHeight, {{0, 0, 0}, 8.0}), kWidth, kHeight};
-    ArcBuffer buffer;
-    upload(buffer, arcs, {0, 0, 0});
+    GpuArcs gpu;
+    gpu.upload(arcs, {0, 0, 0});
     std::vector<ArcSphere> spheres;
     for (const CircleArc& arc : arcs)
         spheres.push_back(sphereOf(arc, glm::dvec3(0.0)));
-    std::vector<DrawCommand> commands = buffer.drawCommands();
-    chooseScreenSegments(spheres, view, 0.5, commands);
-    buffer.updateCommands(commands);
-    const auto curves = [&] {
+    const auto curves = [&](double maxErrorPixels) {
+        std::vector<DrawCommand> commands = gpu.buffer.readCommands();
+        chooseScreenSegments(spheres, view, maxErrorPixels, commands);
+        gpu.buffer.updateCommands(commands);
+        gpu.lines.makeCurves(gpu.buffer);
         clear();
-        use(arcProgram, transform, {0, 1, 0});
-        arcProgram.setBool("ownColours", false);
-        buffer.drawArcs();
+        use(curveProgram, transform, {0, 1, 0});
+        curveProgram.setBool("ownColours", false);
+        gpu.lines.drawCurves();
         return readPixels();
     };
-    const std::vector<unsigned char> adaptive = curves();
-    chooseScreenSegments(spheres, view, 0.02, commands);
-    buffer.updateCommands(commands);
-    const std::vector<unsigned char> fine = curves();
+    const std::vector<unsigned char> adaptive = curves(0.5);
+    const std::vector<unsigned char> fine = curves(0.02);
     ASSERT_GT(lit(fine), 300u) << "the arcs are in view";
     for (const auto& [a, b] : {std::pair(&adaptive, &fine), std::pair(&fine, &adaptive)})
         EXPECT_LE(litFartherThan(1, *a, *b, kWidth, kHeight), static_cast<int>(lit(fine) / 100));
 }
 
 // The pass on the GPU writes the counts the CPU's rule gives, into the commands the draws read.
-TEST_F(ArcBufferGL, TheDetailPassCountsAsTheRuleDoes)
+TEST_F(ArcLinesGL, TheDetailPassCountsAsTheRuleDoes)
 {
     RandomArcs random(5);
     std::vector<CircleArc> arcs;
@@ -297,8 +316,9 @@ TEST_F(ArcBufferGL, TheDetailPassCountsAsTheRuleDoes)
     const DetailView view{sceneViewProjection(camera, 1280, 720, {{0, 0, 0}, 110.0}) *
                               glm::translate(glm::dmat4(1.0), origin),
                           1280, 720};
-    ArcBuffer buffer;
-    upload(buffer, arcs, origin);
+    GpuArcs gpu;
+    gpu.upload(arcs, origin);
+    ArcBuffer& buffer = gpu.buffer;
     ArcDetailPass pass({{GL_COMPUTE_SHADER, "shaders/detail.comp"}});
     ASSERT_TRUE(pass.usable());
     pass.upload(spheres);
@@ -306,7 +326,7 @@ TEST_F(ArcBufferGL, TheDetailPassCountsAsTheRuleDoes)
     std::vector<DrawCommand> onGpu(arcs.size());
     glGetNamedBufferSubData(buffer.commands, 0, static_cast<GLsizeiptr>(onGpu.size() * sizeof(DrawCommand)),
                             onGpu.data());
-    std::vector<DrawCommand> onCpu = buffer.drawCommands();
+    std::vector<DrawCommand> onCpu = onGpu;
     chooseScreenSegments(spheres, view, 0.5, onCpu);
     int equal = 0, drawn = 0;
     for (std::size_t i = 0; i < arcs.size(); ++i) {

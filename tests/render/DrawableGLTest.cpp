@@ -135,9 +135,7 @@ TEST_F(DrawableGL, NeverUpdatedDrawablesMakeNoGlCalls)
         ArcBuffer arcs;
         lines.draw();
         points.draw();
-        arcs.drawArcs();
-        arcs.drawBoxes();
-        arcs.drawArc(0);
+        EXPECT_TRUE(arcs.readCommands().empty());
     }
     EXPECT_EQ(glCalls, 0);
 }

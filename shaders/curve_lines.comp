@@ -1,0 +1,69 @@
+#version 450 core
+// Every arc's curve as plain line vertices, made from its record: segment j of arc i is
+// vertices 2 (starts[i] + j) and 2 (starts[i] + j) + 1, from point j to point j + 1 of the arc's
+// starts[i + 1] - starts[i] segments, point 0 at the start and the last the end point itself.
+layout(local_size_x = 64) in;
+
+// render/ArcRecords.h: centre, the two axes, sweep, the rectangle, and in the last word the
+// colour's three bytes and the flags
+struct ArcRecord {
+    vec4 words[4];
+};
+layout(std430, binding = 0) readonly buffer Records { ArcRecord records[]; };
+layout(std430, binding = 1) readonly buffer Starts { uint starts[]; };
+// the colour word is the file's colour with an alpha of 255, or 0 where the arc has none
+struct CurveVertex {
+    float x, y, z;
+    uint colour;
+};
+layout(std430, binding = 2) writeonly buffer Vertices { CurveVertex vertices[]; };
+
+uniform uint arcCount;
+
+const uint kOwnColour = 1u;
+
+// (sin, cos) of degrees, exact at multiples of 90: the angle is brought to within 45 of one
+// first, so that the quadrant's points fall where the circle meets its axes
+vec2 sinCosDegrees(float degrees)
+{
+    const float quarter = round(degrees / 90.0);
+    const float rest = radians(degrees - quarter * 90.0);
+    const vec2 sc = vec2(sin(rest), cos(rest));
+    switch (int(mod(quarter, 4.0))) {
+    case 1: return vec2(sc.y, -sc.x);
+    case 2: return -sc;
+    case 3: return vec2(-sc.y, sc.x);
+    }
+    return sc;
+}
+
+void put(uint at, vec3 point, uint colour)
+{
+    vertices[at] = CurveVertex(point.x, point.y, point.z, colour);
+}
+
+void main()
+{
+    const uint arc = gl_GlobalInvocationID.x;
+    if (arc >= arcCount)
+        return;
+    const uint first = starts[arc];
+    const uint segments = starts[arc + 1u] - first;
+    const vec4 words[4] = records[arc].words;
+    const vec3 center = words[0].xyz;
+    const vec3 xAxis = vec3(words[0].w, words[1].xy);
+    const vec3 yAxis = vec3(words[1].zw, words[2].x);
+    const float sweep = words[2].y;
+    const uint bytes = floatBitsToUint(words[3].w);
+    const uint colour = ((bytes >> 24u) & kOwnColour) != 0u ? (bytes & 0xffffffu) | 0xff000000u : 0u;
+    for (uint k = 0u; k <= segments && segments > 0u; ++k) {
+        // the last point is the end point itself, not the sum of the steps
+        const float angle = k == segments ? sweep : float(k) * (sweep / float(segments));
+        const vec2 sc = sinCosDegrees(angle);
+        const vec3 point = center + sc.y * xAxis + sc.x * yAxis;
+        if (k > 0u)
+            put(2u * (first + k) - 1u, point, colour);
+        if (k < segments)
+            put(2u * (first + k), point, colour);
+    }
+}
