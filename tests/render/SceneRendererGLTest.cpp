@@ -3,6 +3,8 @@
 // draws.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "GlContext.h"
 #include "app/SceneFrame.h"
 #include "render/SceneRenderer.h"
@@ -12,10 +14,19 @@ namespace {
 
 class SceneRendererGL : public GlTest {
 protected:
-    std::vector<unsigned char> draw(SceneRenderer& renderer, const SceneContent& content, int selected)
+    // With the detail chosen for the view, as every frame does, or not: then every arc keeps the
+    // counts of its own rule and shows its marks.
+    std::vector<unsigned char> draw(SceneRenderer& renderer, const SceneContent& content, int selected,
+                                    bool viewDetail = true)
     {
         renderer.sync(content, selected);
         const Camera camera(glm::dvec3(2, 0, 14), glm::dvec3(2, 0, 0), {0, 1, 0});
+        if (viewDetail)
+            renderer.chooseDetail(content,
+                              {sceneViewProjection(camera, kWidth, kHeight, content.bounds()) *
+                                   glm::translate(glm::dmat4(1.0), content.origin()),
+                               kWidth, kHeight},
+                              0.5);
         const float background[4] = {0, 0, 0, 1};
         renderer.draw({sceneMvp(camera, kWidth, kHeight, content.bounds(), content.origin()), kWidth, kHeight,
                        background, true});
@@ -23,11 +34,11 @@ protected:
     }
 };
 
-ArcFile fileOf(std::vector<CircleArc> arcs)
+ArcFile fileOf(std::vector<CircleArc> arcs, std::optional<glm::vec3> colour = glm::vec3(1, 0, 1))
 {
     ArcFile file;
     for (const CircleArc& arc : arcs)
-        file.arcs.push_back({arc, "", glm::vec3(1, 0, 1), {}});
+        file.arcs.push_back({arc, "", colour, {}});
     file.lines.push_back({{-3, -3, 0}, {7, -3, 0}});
     return file;
 }
@@ -68,4 +79,26 @@ TEST_F(SceneRendererGL, AnArcOfItsOwnColourTakesItsMarksWithIt)
     EXPECT_EQ(green, 0u);
 }
 
+std::size_t lit(const std::vector<unsigned char>& pixels)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 3)
+        count += pixels[i] > 0 || pixels[i + 1] > 0 || pixels[i + 2] > 0;
+    return count;
+}
+
+// An arc a few pixels across shows no end marks, which would cover it, unless it is selected;
+// one large enough shows them. (About 8 pixels a unit here: radii of 4 and 25 pixels.)
+TEST_F(SceneRendererGL, OnlyArcsLargeEnoughOnScreenOrTheSelectedOneShowTheirMarks)
+{
+    const auto litOf = [&](double radius, int selected, bool viewDetail) {
+        SceneContent content({fileOf({CircleArc({2, 0, 0}, {1, 0, 0}, {0, 0, 1}, radius, 270)}, std::nullopt)});
+        SceneRenderer renderer(sceneShaders(""));
+        return static_cast<int>(lit(draw(renderer, content, selected, viewDetail)));
+    };
+    // the square and the arrowhead light some 75 pixels; the curve's detail moves up to 20
+    EXPECT_GT(litOf(0.5, -1, false) - litOf(0.5, -1, true), 50) << "small: no marks";
+    EXPECT_LT(std::abs(litOf(0.5, 0, false) - litOf(0.5, 0, true)), 10) << "small but selected: marks";
+    EXPECT_LT(std::abs(litOf(3.0, -1, false) - litOf(3.0, -1, true)), 25) << "large: marks";
+}
 } // namespace
