@@ -103,7 +103,7 @@ std::string numberText(double number, const std::string* text)
 }
 } // namespace
 
-ArcJsonHandler::ArcJsonHandler(const ArcJsonLineCounter& counter, ArcJsonFile& file) : counter_(counter), file_(file) {}
+ArcJsonHandler::ArcJsonHandler(ArcJsonLineCounter& counter, ArcJsonFile& file) : counter_(counter), file_(file) {}
 
 void ArcJsonHandler::beginValue(int valueIndex)
 {
@@ -153,7 +153,7 @@ bool ArcJsonHandler::parse_error(std::size_t, const std::string& lastToken, cons
     }
     const std::string what = error.what();
     const std::size_t colon = what.find(": ");
-    return fail(counter_.lastTokenLine, colon == std::string::npos ? what : what.substr(colon + 2));
+    return fail(counter_.lastTokenLine(), colon == std::string::npos ? what : what.substr(colon + 2));
 }
 
 // The parser refuses a number past the largest double itself, before any value event.
@@ -169,7 +169,7 @@ bool ArcJsonHandler::numberOverflow(const std::string& text)
         return fieldFail("holds " + beyond);
     if (inMember && arcFieldKind(pending_.field) == ArcFieldKind::Number)
         return fieldFail("is " + beyond);
-    return fail(counter_.lastTokenLine, beyond);
+    return fail(counter_.lastTokenLine(), beyond);
 }
 
 bool ArcJsonHandler::key(string_t& name)
@@ -178,7 +178,7 @@ bool ArcJsonHandler::key(string_t& name)
         return tooLong(name);
     if (skipDepth_ > 0)
         return true;
-    const int line = counter_.lastTokenLine;
+    const int line = counter_.lastTokenLine();
     const Frame frame = frames_.back();
     if (frame == Frame::TopObject && document_)
         return documentMember(name, line);
@@ -225,12 +225,12 @@ bool ArcJsonHandler::scalar(ValueKind kind, double number, const std::string* te
     if (skipDepth_ > 0)
         return true;
     if (frames_.empty())
-        return fail(counter_.lastTokenLine, kArcJsonExpectedForm);
+        return fail(counter_.lastTokenLine(), kArcJsonExpectedForm);
     switch (frames_.back()) {
     case Frame::Arcs:
         arcIndex_ = nextArcIndex_++;
         arcFrame_ = frames_.size();
-        return arcFail(counter_.lastTokenLine, std::string("expected an object, not ") + describe(kind));
+        return arcFail(counter_.lastTokenLine(), std::string("expected an object, not ") + describe(kind));
     case Frame::Vector: return component(kind, number);
     case Frame::ColorArray: return colorComponent(kind, number, text);
     case Frame::TopObject:
@@ -294,7 +294,7 @@ bool ArcJsonHandler::colorComponent(ValueKind kind, double number, const std::st
 bool ArcJsonHandler::open(ValueKind kind)
 {
     if (frames_.size() + static_cast<std::size_t>(skipDepth_) >= static_cast<std::size_t>(kMaxJsonDepth))
-        return fail(counter_.lastTokenLine,
+        return fail(counter_.lastTokenLine(),
                     "nested more than " + std::to_string(kMaxJsonDepth) + " deep, more than any arc needs");
     const std::size_t skippedBefore = file_.skipped.size();
     const bool read = openValue(kind);
@@ -310,7 +310,7 @@ bool ArcJsonHandler::openValue(ValueKind kind)
         ++skipDepth_;
         return true;
     }
-    const int line = counter_.lastTokenLine;
+    const int line = counter_.lastTokenLine();
     if (frames_.empty()) {
         if (kind != ValueKind::Object)
             return fail(line, kArcJsonExpectedForm);
@@ -465,7 +465,7 @@ bool ArcJsonHandler::arcFail(int line, const std::string& message)
 
 bool ArcJsonHandler::tooLong(const std::string& text)
 {
-    return fail(counter_.lastTokenLine, "a string of " + std::to_string(text.size()) + " bytes, longer than the " +
+    return fail(counter_.lastTokenLine(), "a string of " + std::to_string(text.size()) + " bytes, longer than the " +
                                             std::to_string(kMaxJsonStringBytes) + " arcview reads");
 }
 

@@ -9,7 +9,7 @@ namespace {
 void skipBlanks(ArcJsonLineCounter& counter, const char* end)
 {
     while (counter.next != end && ArcJsonLineCounter::isBlank(*counter.next))
-        counter.read();
+        ++counter.next;
 }
 } // namespace
 
@@ -25,7 +25,7 @@ std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const s
     int previousEndLine = 0;
     bool previousMustBeAlone = false;
     for (skipBlanks(counter, end); counter.next != end; skipBlanks(counter, end)) {
-        const int startLine = counter.line;
+        const int startLine = counter.line();
         if (values > 0 && (previousMustBeAlone || startLine == previousEndLine))
             return ReadError{fileName, startLine, kArcJsonExpectedForm};
         handler.beginValue(values);
@@ -34,11 +34,11 @@ std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const s
                                                     nlohmann::json::input_format_t::json, false);
         if (!read) {
             const std::optional<ArcProblem>& problem = handler.problem();
-            return ReadError{fileName, problem ? problem->line : counter.lastTokenLine,
+            return ReadError{fileName, problem ? problem->line : counter.lastTokenLine(),
                              problem ? problem->message : "unreadable JSON"};
         }
         // the last byte the parser took is the value's closing brace
-        const int endLine = counter.lastTokenLine;
+        const int endLine = counter.lastTokenLine();
         const bool mustBeAlone = handler.valueWasDocument() || endLine != startLine;
         if (values > 0 && mustBeAlone)
             return ReadError{fileName, startLine, kArcJsonExpectedForm};
