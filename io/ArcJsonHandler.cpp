@@ -11,45 +11,6 @@ using Member = ArcJsonHandler::Member;
 // nlohmann's out_of_range.406: a number too large for a double
 constexpr int kNumberOverflow = 406;
 
-struct MemberName {
-    std::string_view name;
-    Member member;
-    ArcField field;
-};
-
-const MemberName kMembers[] = {
-    {"center", Member::Field, ArcField::Center},
-    {"radius", Member::Field, ArcField::Radius},
-    {"normal", Member::Field, ArcField::Normal},
-    {"startDirection", Member::Field, ArcField::StartDirection},
-    {"sweepDegrees", Member::Field, ArcField::SweepDegrees},
-    {"startPoint", Member::Field, ArcField::StartPoint},
-    {"start", Member::Field, ArcField::Start},
-    {"sweep", Member::Field, ArcField::Sweep},
-    {"tilt", Member::Field, ArcField::Tilt},
-    {"azimuth", Member::Field, ArcField::Azimuth},
-    {"name", Member::Field, ArcField::Name},
-    {"color", Member::Field, ArcField::Color},
-    {"arc", Member::Arc, ArcField::Center},
-    {"arcs", Member::Arcs, ArcField::Center},
-    // what --json reports beside the arc: worked out from it, so not read back
-    {"direction", Member::Ignored, ArcField::Center},
-    {"rectangle", Member::Ignored, ArcField::Center},
-    {"endPoint", Member::Ignored, ArcField::Center},
-    {"chordLength", Member::Ignored, ArcField::Center},
-    {"arcLength", Member::Ignored, ArcField::Center},
-    {"segments", Member::Ignored, ArcField::Center},
-    {"source", Member::Ignored, ArcField::Center},
-};
-
-MemberName classify(std::string_view name)
-{
-    for (const MemberName& known : kMembers)
-        if (known.name == name)
-            return known;
-    return {name, Member::Unknown, ArcField::Center};
-}
-
 const char* describe(ValueKind kind)
 {
     switch (kind) {
@@ -65,32 +26,6 @@ const char* describe(ValueKind kind)
 
 // A name from the file, quoted and escaped as JSON, so that any message stays on one line.
 std::string quotedName(const std::string& name) { return nlohmann::json(name).dump(); }
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<glm::vec3> hexColor(const std::string& text)
-{
-    if (text.size() != 7 || text[0] != '#')
-        return std::nullopt;
-    glm::vec3 color;
-    for (int channel = 0; channel < 3; ++channel) {
-        const int high = hexDigit(text[static_cast<std::size_t>(1 + 2 * channel)]);
-        const int low = hexDigit(text[static_cast<std::size_t>(2 + 2 * channel)]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        color[channel] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return color;
-}
 
 // A number as the file wrote it; the parser keeps no text of an integer, whose shortest
 // double reads the same.
@@ -182,7 +117,7 @@ bool ArcJsonHandler::key(string_t& name)
     const Frame frame = frames_.back();
     if (frame == Frame::TopObject && document_)
         return documentMember(name, line);
-    const MemberName known = classify(name);
+    const ArcJsonMemberName known = classifyArcJsonMember(name);
     Member member = known.member;
     if ((member == Member::Arcs && frame != Frame::TopObject) || (member == Member::Arc && frame == Frame::InnerArc))
         member = Member::Unknown;

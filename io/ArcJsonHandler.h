@@ -46,7 +46,7 @@ public:
                      const nlohmann::detail::exception& error) override;
 
     enum class ValueKind { Null, Boolean, Number, String, Array, Object };
-    enum class Member { Field, Arc, Arcs, Ignored, Unknown };
+    using Member = ArcJsonMember;
 
 private:
     enum class Frame { TopObject, Arcs, ArcObject, InnerArc, Vector, ColorArray };

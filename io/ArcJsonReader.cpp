@@ -1,5 +1,6 @@
 #include "io/ArcJsonReader.h"
 
+#include "io/ArcJsonFast.h"
 #include "io/ArcJsonHandler.h"
 #include "io/ArcJsonLineCounter.h"
 
@@ -13,7 +14,7 @@ void skipBlanks(ArcJsonLineCounter& counter, const char* end)
 }
 } // namespace
 
-std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const std::string& fileName)
+std::variant<ArcJsonFile, ReadError> readArcJsonSax(std::string_view bytes, const std::string& fileName)
 {
     ArcJsonFile file;
     ArcJsonLineCounter counter(bytes.data());
@@ -51,4 +52,11 @@ std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const s
     if (file.arcs.empty() && !file.skipped.empty())
         return ReadError{fileName, file.skipped.front().line, file.skipped.front().message};
     return file;
+}
+
+std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const std::string& fileName)
+{
+    if (std::optional<ArcJsonFile> clean = readCleanArcJson(bytes))
+        return std::move(*clean);
+    return readArcJsonSax(bytes, fileName);
 }
