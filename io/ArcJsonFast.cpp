@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -34,30 +35,54 @@ private:
     int line_ = 1;
 };
 
-// nlohmann reads a number without a fraction or an exponent as an integer, which it then
-// turns into the nearest double: the same double as the text's, except that "-0" gives +0.
-bool isIntegerText(std::string_view token)
+struct NumberText {
+    bool integer = true; // no fraction, no exponent
+    int digits = 0;      // before the exponent
+};
+
+NumberText numberText(std::string_view token)
 {
+    NumberText text;
     for (const char c : token) {
-        if (c == '.' || c == 'e' || c == 'E')
-            return false;
-        if (c != '-' && (c < '0' || c > '9'))
+        if (c >= '0' && c <= '9')
+            ++text.digits;
+        else if (c == 'e' || c == 'E')
+            return {false, text.digits};
+        else if (c == '.')
+            text.integer = false;
+        else if (c != '-')
             break;
     }
-    return true;
+    return text;
 }
 
+// simdjson rounds up to 19 digits as strtod does; longer ones are left to the other road.
+constexpr int kMostExactDigits = 19;
+
+// As nlohmann reads a number: an integer of 64 bits turned into a double (so "-0" is +0), any
+// other number by strtod, which rounds to the nearest.
 bool readNumber(od::value value, double& number)
 {
     od::json_type type;
     if (value.type().get(type) != simdjson::SUCCESS || type != od::json_type::number)
         return false;
-    const std::string_view token = value.raw_json_token();
-    if (value.get_double().get(number) != simdjson::SUCCESS || !std::isfinite(number))
-        return false;
-    if (number == 0.0 && isIntegerText(token))
-        number = 0.0;
-    return true;
+    const NumberText text = numberText(value.raw_json_token());
+    if (text.integer) {
+        std::int64_t integer;
+        std::uint64_t natural;
+        if (value.raw_json_token().front() == '-') {
+            if (value.get_int64().get(integer) != simdjson::SUCCESS)
+                return false;
+            number = static_cast<double>(integer);
+        } else {
+            if (value.get_uint64().get(natural) != simdjson::SUCCESS)
+                return false;
+            number = static_cast<double>(natural);
+        }
+        return true;
+    }
+    return text.digits <= kMostExactDigits && value.get_double().get(number) == simdjson::SUCCESS &&
+           std::isfinite(number);
 }
 
 bool readString(od::value value, std::string_view& text)
