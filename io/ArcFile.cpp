@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +14,8 @@
 #include "io/ArcJsonReader.h"
 #include "io/DxfReader.h"
 #include "io/DxfText.h"
+
+#include <simdjson.h>
 
 namespace {
 enum class Format { Json, Dxf, Unknown };
@@ -62,12 +65,12 @@ Format formatOf(std::string_view bytes, const std::string& path)
     return trimmed(next.substr(0, next.find('\n'))) == "SECTION" ? Format::Dxf : Format::Unknown;
 }
 
-ArcFile fromJson(const ArcJsonFile& json, const std::string& path)
+ArcFile fromJson(ArcJsonFile&& json, const std::string& path)
 {
     ArcFile file;
     file.arcs.reserve(json.arcs.size());
-    for (const JsonArc& arc : json.arcs)
-        file.arcs.push_back({arc.arc, arc.name, arc.color, {path, arc.line, "JSON", {}, {}, {}, arc.index}});
+    for (JsonArc& arc : json.arcs)
+        file.arcs.push_back({arc.arc, std::move(arc.name), arc.color, {path, arc.line, "JSON", {}, {}, {}, arc.index}});
     for (const ArcJsonWarning& warning : json.warnings)
         file.warnings.push_back(path + ":" + std::to_string(warning.line) + ": " + warning.message);
     if (!json.skipped.empty()) {
@@ -90,7 +93,10 @@ std::optional<ReadError> checkJsonText(std::string_view bytes, const std::string
     const std::size_t nul = bytes.find('\0');
     if (nul != std::string_view::npos)
         return ReadError{path, lineAt(bytes, nul), "a NUL byte: a JSON file is text"};
-    const std::size_t bad = firstInvalidUtf8(bytes);
+    // simdjson's check is many times faster and stricter (it refuses surrogates, which the
+    // byte-wise one lets through), so only a text it refuses is scanned again for its fault
+    const std::size_t bad =
+        simdjson::validate_utf8(bytes.data(), bytes.size()) ? std::string_view::npos : firstInvalidUtf8(bytes);
     if (bad == std::string_view::npos)
         return std::nullopt;
     char hex[8];
@@ -130,7 +136,7 @@ std::variant<ArcFile, ReadError> readByFormat(std::string_view bytes, const std:
         auto json = readArcJson(bytes, path);
         if (auto* error = std::get_if<ReadError>(&json))
             return *error;
-        return fromJson(std::get<ArcJsonFile>(json), path);
+        return fromJson(std::get<ArcJsonFile>(std::move(json)), path);
     }
     case Format::Dxf: {
         auto dxf = readDxf(bytes, path);

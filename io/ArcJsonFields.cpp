@@ -29,6 +29,48 @@ std::string shortest(double value)
     return std::string(text, end);
 }
 
+struct NamedMember {
+    std::string_view name;
+    ArcJsonMember member;
+    ArcField field;
+};
+
+const NamedMember kMembers[] = {
+    {"center", ArcJsonMember::Field, ArcField::Center},
+    {"radius", ArcJsonMember::Field, ArcField::Radius},
+    {"normal", ArcJsonMember::Field, ArcField::Normal},
+    {"startDirection", ArcJsonMember::Field, ArcField::StartDirection},
+    {"sweepDegrees", ArcJsonMember::Field, ArcField::SweepDegrees},
+    {"startPoint", ArcJsonMember::Field, ArcField::StartPoint},
+    {"start", ArcJsonMember::Field, ArcField::Start},
+    {"sweep", ArcJsonMember::Field, ArcField::Sweep},
+    {"tilt", ArcJsonMember::Field, ArcField::Tilt},
+    {"azimuth", ArcJsonMember::Field, ArcField::Azimuth},
+    {"name", ArcJsonMember::Field, ArcField::Name},
+    {"color", ArcJsonMember::Field, ArcField::Color},
+    {"arc", ArcJsonMember::Arc, ArcField::Center},
+    {"arcs", ArcJsonMember::Arcs, ArcField::Center},
+    // what --json reports beside the arc: worked out from it, so not read back
+    {"direction", ArcJsonMember::Ignored, ArcField::Center},
+    {"rectangle", ArcJsonMember::Ignored, ArcField::Center},
+    {"endPoint", ArcJsonMember::Ignored, ArcField::Center},
+    {"chordLength", ArcJsonMember::Ignored, ArcField::Center},
+    {"arcLength", ArcJsonMember::Ignored, ArcField::Center},
+    {"segments", ArcJsonMember::Ignored, ArcField::Center},
+    {"source", ArcJsonMember::Ignored, ArcField::Center},
+};
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 double largestMagnitude(const glm::dvec3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
 // The length without overflow or underflow of the squares, for components near the limits of
@@ -130,6 +172,29 @@ std::variant<CircleArc, ArcProblem> geometricArc(const ArcJsonFields& fields, in
     return arc;
 }
 } // namespace
+
+std::optional<glm::vec3> hexColor(std::string_view text)
+{
+    if (text.size() != 7 || text[0] != '#')
+        return std::nullopt;
+    glm::vec3 color;
+    for (int channel = 0; channel < 3; ++channel) {
+        const int high = hexDigit(text[static_cast<std::size_t>(1 + 2 * channel)]);
+        const int low = hexDigit(text[static_cast<std::size_t>(2 + 2 * channel)]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        color[channel] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    return color;
+}
+
+ArcJsonMemberName classifyArcJsonMember(std::string_view name)
+{
+    for (const NamedMember& known : kMembers)
+        if (known.name == name)
+            return {known.member, known.field};
+    return {ArcJsonMember::Unknown, ArcField::Center};
+}
 
 const char* arcFieldName(ArcField field)
 {

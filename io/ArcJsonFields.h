@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include <glm/glm.hpp>
@@ -36,6 +37,18 @@ enum class ArcFieldKind { Number, Vector, Name, Color };
 // The member's name as written in the file ("startPoint" for both start points).
 const char* arcFieldName(ArcField field);
 ArcFieldKind arcFieldKind(ArcField field);
+
+// What a member's name makes it: a field of the arc, a report's "arc", a document's "arcs", a
+// member that is known but never read (a report's measurements), or unknown.
+enum class ArcJsonMember { Field, Arc, Arcs, Ignored, Unknown };
+struct ArcJsonMemberName {
+    ArcJsonMember member;
+    ArcField field; // for a Field
+};
+ArcJsonMemberName classifyArcJsonMember(std::string_view name);
+
+// A colour written "#rrggbb" (either case), each channel from 0 to 1; nullopt for other text.
+std::optional<glm::vec3> hexColor(std::string_view text);
 
 struct ArcJsonFields {
     // per field, the 1-based line of its member; 0 while it is absent

@@ -11,45 +11,6 @@ using Member = ArcJsonHandler::Member;
 // nlohmann's out_of_range.406: a number too large for a double
 constexpr int kNumberOverflow = 406;
 
-struct MemberName {
-    std::string_view name;
-    Member member;
-    ArcField field;
-};
-
-const MemberName kMembers[] = {
-    {"center", Member::Field, ArcField::Center},
-    {"radius", Member::Field, ArcField::Radius},
-    {"normal", Member::Field, ArcField::Normal},
-    {"startDirection", Member::Field, ArcField::StartDirection},
-    {"sweepDegrees", Member::Field, ArcField::SweepDegrees},
-    {"startPoint", Member::Field, ArcField::StartPoint},
-    {"start", Member::Field, ArcField::Start},
-    {"sweep", Member::Field, ArcField::Sweep},
-    {"tilt", Member::Field, ArcField::Tilt},
-    {"azimuth", Member::Field, ArcField::Azimuth},
-    {"name", Member::Field, ArcField::Name},
-    {"color", Member::Field, ArcField::Color},
-    {"arc", Member::Arc, ArcField::Center},
-    {"arcs", Member::Arcs, ArcField::Center},
-    // what --json reports beside the arc: worked out from it, so not read back
-    {"direction", Member::Ignored, ArcField::Center},
-    {"rectangle", Member::Ignored, ArcField::Center},
-    {"endPoint", Member::Ignored, ArcField::Center},
-    {"chordLength", Member::Ignored, ArcField::Center},
-    {"arcLength", Member::Ignored, ArcField::Center},
-    {"segments", Member::Ignored, ArcField::Center},
-    {"source", Member::Ignored, ArcField::Center},
-};
-
-MemberName classify(std::string_view name)
-{
-    for (const MemberName& known : kMembers)
-        if (known.name == name)
-            return known;
-    return {name, Member::Unknown, ArcField::Center};
-}
-
 const char* describe(ValueKind kind)
 {
     switch (kind) {
@@ -66,32 +27,6 @@ const char* describe(ValueKind kind)
 // A name from the file, quoted and escaped as JSON, so that any message stays on one line.
 std::string quotedName(const std::string& name) { return nlohmann::json(name).dump(); }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<glm::vec3> hexColor(const std::string& text)
-{
-    if (text.size() != 7 || text[0] != '#')
-        return std::nullopt;
-    glm::vec3 color;
-    for (int channel = 0; channel < 3; ++channel) {
-        const int high = hexDigit(text[static_cast<std::size_t>(1 + 2 * channel)]);
-        const int low = hexDigit(text[static_cast<std::size_t>(2 + 2 * channel)]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        color[channel] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return color;
-}
-
 // A number as the file wrote it; the parser keeps no text of an integer, whose shortest
 // double reads the same.
 std::string numberText(double number, const std::string* text)
@@ -103,7 +38,7 @@ std::string numberText(double number, const std::string* text)
 }
 } // namespace
 
-ArcJsonHandler::ArcJsonHandler(const ArcJsonLineCounter& counter, ArcJsonFile& file) : counter_(counter), file_(file) {}
+ArcJsonHandler::ArcJsonHandler(ArcJsonLineCounter& counter, ArcJsonFile& file) : counter_(counter), file_(file) {}
 
 void ArcJsonHandler::beginValue(int valueIndex)
 {
@@ -153,7 +88,7 @@ bool ArcJsonHandler::parse_error(std::size_t, const std::string& lastToken, cons
     }
     const std::string what = error.what();
     const std::size_t colon = what.find(": ");
-    return fail(counter_.lastTokenLine, colon == std::string::npos ? what : what.substr(colon + 2));
+    return fail(counter_.lastTokenLine(), colon == std::string::npos ? what : what.substr(colon + 2));
 }
 
 // The parser refuses a number past the largest double itself, before any value event.
@@ -169,7 +104,7 @@ bool ArcJsonHandler::numberOverflow(const std::string& text)
         return fieldFail("holds " + beyond);
     if (inMember && arcFieldKind(pending_.field) == ArcFieldKind::Number)
         return fieldFail("is " + beyond);
-    return fail(counter_.lastTokenLine, beyond);
+    return fail(counter_.lastTokenLine(), beyond);
 }
 
 bool ArcJsonHandler::key(string_t& name)
@@ -178,11 +113,11 @@ bool ArcJsonHandler::key(string_t& name)
         return tooLong(name);
     if (skipDepth_ > 0)
         return true;
-    const int line = counter_.lastTokenLine;
+    const int line = counter_.lastTokenLine();
     const Frame frame = frames_.back();
     if (frame == Frame::TopObject && document_)
         return documentMember(name, line);
-    const MemberName known = classify(name);
+    const ArcJsonMemberName known = classifyArcJsonMember(name);
     Member member = known.member;
     if ((member == Member::Arcs && frame != Frame::TopObject) || (member == Member::Arc && frame == Frame::InnerArc))
         member = Member::Unknown;
@@ -225,12 +160,12 @@ bool ArcJsonHandler::scalar(ValueKind kind, double number, const std::string* te
     if (skipDepth_ > 0)
         return true;
     if (frames_.empty())
-        return fail(counter_.lastTokenLine, kArcJsonExpectedForm);
+        return fail(counter_.lastTokenLine(), kArcJsonExpectedForm);
     switch (frames_.back()) {
     case Frame::Arcs:
         arcIndex_ = nextArcIndex_++;
         arcFrame_ = frames_.size();
-        return arcFail(counter_.lastTokenLine, std::string("expected an object, not ") + describe(kind));
+        return arcFail(counter_.lastTokenLine(), std::string("expected an object, not ") + describe(kind));
     case Frame::Vector: return component(kind, number);
     case Frame::ColorArray: return colorComponent(kind, number, text);
     case Frame::TopObject:
@@ -294,7 +229,7 @@ bool ArcJsonHandler::colorComponent(ValueKind kind, double number, const std::st
 bool ArcJsonHandler::open(ValueKind kind)
 {
     if (frames_.size() + static_cast<std::size_t>(skipDepth_) >= static_cast<std::size_t>(kMaxJsonDepth))
-        return fail(counter_.lastTokenLine,
+        return fail(counter_.lastTokenLine(),
                     "nested more than " + std::to_string(kMaxJsonDepth) + " deep, more than any arc needs");
     const std::size_t skippedBefore = file_.skipped.size();
     const bool read = openValue(kind);
@@ -310,7 +245,7 @@ bool ArcJsonHandler::openValue(ValueKind kind)
         ++skipDepth_;
         return true;
     }
-    const int line = counter_.lastTokenLine;
+    const int line = counter_.lastTokenLine();
     if (frames_.empty()) {
         if (kind != ValueKind::Object)
             return fail(line, kArcJsonExpectedForm);
@@ -465,7 +400,7 @@ bool ArcJsonHandler::arcFail(int line, const std::string& message)
 
 bool ArcJsonHandler::tooLong(const std::string& text)
 {
-    return fail(counter_.lastTokenLine, "a string of " + std::to_string(text.size()) + " bytes, longer than the " +
+    return fail(counter_.lastTokenLine(), "a string of " + std::to_string(text.size()) + " bytes, longer than the " +
                                             std::to_string(kMaxJsonStringBytes) + " arcview reads");
 }
 

@@ -19,7 +19,7 @@ inline constexpr char kArcJsonExpectedForm[] = "expected {\"arcs\": [...]} or on
 class ArcJsonHandler final : public nlohmann::json_sax<nlohmann::json> {
 public:
     // Lines are read from counter; arcs and warnings are added to file.
-    ArcJsonHandler(const ArcJsonLineCounter& counter, ArcJsonFile& file);
+    ArcJsonHandler(ArcJsonLineCounter& counter, ArcJsonFile& file);
 
     // Before each top-level value; values are counted from 0, and an NDJSON line's arc takes
     // its value's number as its index.
@@ -46,7 +46,7 @@ public:
                      const nlohmann::detail::exception& error) override;
 
     enum class ValueKind { Null, Boolean, Number, String, Array, Object };
-    enum class Member { Field, Arc, Arcs, Ignored, Unknown };
+    using Member = ArcJsonMember;
 
 private:
     enum class Frame { TopObject, Arcs, ArcObject, InnerArc, Vector, ColorArray };
@@ -77,7 +77,7 @@ private:
     bool fieldFail(const std::string& message);
     bool colorFail(const std::string& what);
 
-    const ArcJsonLineCounter& counter_;
+    ArcJsonLineCounter& counter_;
     ArcJsonFile& file_;
     std::optional<ArcProblem> problem_;
     std::unordered_set<std::string> warned_;

@@ -1,33 +1,52 @@
 // The line numbers of a JSON text read through nlohmann's parser, which keeps them to itself:
-// every byte the parser takes passes through an ArcJsonByteIterator that counts them.
+// every byte the parser takes moves an ArcJsonByteIterator, which leaves its place in the
+// counter. Lines are counted only when asked for, from the last place asked about, so that
+// reading costs no work per byte.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 
-struct ArcJsonLineCounter {
-    explicit ArcJsonLineCounter(const char* begin) : next(begin) {}
+class ArcJsonLineCounter {
+public:
+    explicit ArcJsonLineCounter(const char* begin) : next(begin), begin_(begin), counted_(begin) {}
 
     const char* next; // the first byte not yet read
-    int line = 1;     // the 1-based line of next
-    // the line of the last byte read that is not JSON whitespace: a number's last digit, a
-    // key's closing quote, a brace, or the byte a syntax error stopped at
-    int lastTokenLine = 1;
 
     static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-    void read()
+    // The 1-based line of next.
+    int line() { return lineAt(next); }
+    // The line of the last byte read that is not JSON whitespace (1 before any): a number's
+    // last digit, a key's closing quote, a brace, or the byte a syntax error stopped at.
+    int lastTokenLine()
     {
-        const char c = *next++;
-        if (c == '\n')
-            ++line;
-        else if (!isBlank(c))
-            lastTokenLine = line;
+        const char* last = next;
+        while (last != begin_ && isBlank(last[-1]))
+            --last;
+        return last == begin_ ? 1 : lineAt(last - 1);
     }
+
+private:
+    // the places asked about move forward as the parser reads, so each byte is counted about once
+    int lineAt(const char* at)
+    {
+        if (at >= counted_)
+            countedLine_ += static_cast<int>(std::count(counted_, at, '\n'));
+        else
+            countedLine_ -= static_cast<int>(std::count(at, counted_, '\n'));
+        counted_ = at;
+        return countedLine_;
+    }
+
+    const char* begin_;
+    const char* counted_; // newlines before it are counted in countedLine_
+    int countedLine_ = 1;
 };
 
-// An input iterator over the text that reports each byte it steps past to the counter. The
-// parser copies iterators around, so the count lives in the counter, not in the iterator.
+// An input iterator over the text that leaves each place it steps to in the counter. The
+// parser copies iterators around, so the place lives in the counter, not in the iterator.
 class ArcJsonByteIterator {
 public:
     using iterator_category = std::input_iterator_tag;
@@ -41,8 +60,7 @@ public:
     reference operator*() const { return *at_; }
     ArcJsonByteIterator& operator++()
     {
-        counter_->read();
-        ++at_;
+        counter_->next = ++at_;
         return *this;
     }
     bool operator==(const ArcJsonByteIterator& other) const { return at_ == other.at_; }

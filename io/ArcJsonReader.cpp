@@ -1,5 +1,6 @@
 #include "io/ArcJsonReader.h"
 
+#include "io/ArcJsonFast.h"
 #include "io/ArcJsonHandler.h"
 #include "io/ArcJsonLineCounter.h"
 
@@ -9,11 +10,11 @@ namespace {
 void skipBlanks(ArcJsonLineCounter& counter, const char* end)
 {
     while (counter.next != end && ArcJsonLineCounter::isBlank(*counter.next))
-        counter.read();
+        ++counter.next;
 }
 } // namespace
 
-std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const std::string& fileName)
+std::variant<ArcJsonFile, ReadError> readArcJsonSax(std::string_view bytes, const std::string& fileName)
 {
     ArcJsonFile file;
     ArcJsonLineCounter counter(bytes.data());
@@ -25,7 +26,7 @@ std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const s
     int previousEndLine = 0;
     bool previousMustBeAlone = false;
     for (skipBlanks(counter, end); counter.next != end; skipBlanks(counter, end)) {
-        const int startLine = counter.line;
+        const int startLine = counter.line();
         if (values > 0 && (previousMustBeAlone || startLine == previousEndLine))
             return ReadError{fileName, startLine, kArcJsonExpectedForm};
         handler.beginValue(values);
@@ -34,11 +35,11 @@ std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const s
                                                     nlohmann::json::input_format_t::json, false);
         if (!read) {
             const std::optional<ArcProblem>& problem = handler.problem();
-            return ReadError{fileName, problem ? problem->line : counter.lastTokenLine,
+            return ReadError{fileName, problem ? problem->line : counter.lastTokenLine(),
                              problem ? problem->message : "unreadable JSON"};
         }
         // the last byte the parser took is the value's closing brace
-        const int endLine = counter.lastTokenLine;
+        const int endLine = counter.lastTokenLine();
         const bool mustBeAlone = handler.valueWasDocument() || endLine != startLine;
         if (values > 0 && mustBeAlone)
             return ReadError{fileName, startLine, kArcJsonExpectedForm};
@@ -51,4 +52,11 @@ std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const s
     if (file.arcs.empty() && !file.skipped.empty())
         return ReadError{fileName, file.skipped.front().line, file.skipped.front().message};
     return file;
+}
+
+std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const std::string& fileName)
+{
+    if (std::optional<ArcJsonFile> clean = readCleanArcJson(bytes))
+        return std::move(*clean);
+    return readArcJsonSax(bytes, fileName);
 }

@@ -48,3 +48,7 @@ inline constexpr std::size_t kMaxJsonStringBytes = 64 * 1024;
 // the top, a limit passed, or a file whose every arc was left out is an error (the first fault
 // of such a file). Linear in the size of the text.
 std::variant<ArcJsonFile, ReadError> readArcJson(std::string_view bytes, const std::string& fileName);
+
+// readArcJson by the road every file can take, nlohmann's SAX parser, without the fast road for
+// clean files (io/ArcJsonFast.h) that readArcJson tries first. Both give the same result.
+std::variant<ArcJsonFile, ReadError> readArcJsonSax(std::string_view bytes, const std::string& fileName);
