@@ -84,3 +84,17 @@ std::vector<std::uint32_t> segmentStarts(const std::vector<DrawCommand>& command
     starts.push_back(at);
     return starts;
 }
+
+std::vector<std::uint32_t> markedArcs(const std::vector<ArcSphere>& spheres, const DetailMeasures& m, float minPixels,
+                                      int selected)
+{
+    std::vector<std::uint32_t> marked;
+    for (std::size_t i = 0; i < spheres.size(); ++i) {
+        const ArcSphere& sphere = spheres[i];
+        const float nearest = glm::dot(m.depthRow, glm::vec4(sphere.centre, 1.0f)) - sphere.radius;
+        if (static_cast<int>(i) == selected || !(sphere.radius > 0.0f) || !(nearest > 0.0f) ||
+            sphere.radius * m.pixelsPerUnit >= minPixels * nearest)
+            marked.push_back(static_cast<std::uint32_t>(i));
+    }
+    return marked;
+}

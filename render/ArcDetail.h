@@ -51,3 +51,11 @@ inline constexpr std::uint32_t kMaxCurveSegments = 1u << 23;
 // (0: nothing drawn); one more entry than commands, the total. Past maxSegments each arc keeps
 // its share of them, and one where that share rounds to none.
 std::vector<std::uint32_t> segmentStarts(const std::vector<DrawCommand>& commands, std::uint32_t maxSegments);
+
+// The arcs that show their end marks and centre in a view, in their order: those whose radius on
+// screen at their sphere's nearest depth is at least minPixels (or that reach the eye's plane),
+// those that draw nothing but their centre (a sphere of no size: a zero radius or sweep, so that
+// a degenerate arc stays in sight), and selected (-1: none). Smaller, the marks would cover the
+// arc they mark.
+std::vector<std::uint32_t> markedArcs(const std::vector<ArcSphere>& spheres, const DetailMeasures& measures,
+                                      float minPixels, int selected);

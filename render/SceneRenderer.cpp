@@ -72,14 +72,18 @@ void SceneRenderer::chooseDetail(const SceneContent& content, const DetailView& 
     marksBySize = content.showsFiles();
     if (!marksBySize)
         return;
-    if (detailRevision == shownRevision && detailError == maxErrorPixels && detailView.width == view.width &&
-        detailView.height == view.height && detailView.toClip == view.toClip)
+    const bool sameView = detailRevision == shownRevision && detailView.width == view.width &&
+                          detailView.height == view.height && detailView.toClip == view.toClip;
+    if (!sameView || markedSelection != highlighted) {
+        markedSelection = highlighted;
+        marked.update(markedArcs(content.spheres(), detailMeasures(view, maxErrorPixels), kMarkedArcPixels, highlighted));
+    }
+    if (sameView && detailError == maxErrorPixels)
         return;
     detailRevision = shownRevision;
     detailError = maxErrorPixels;
     detailView = view;
     curvesChanged = true;
-    markView = detailMeasures(view, maxErrorPixels);
     // on the GPU, where the counts are read; the CPU's copy of the rule where no pass runs
     if (detailPass.usable()) {
         detailPass.run(view, maxErrorPixels, arcs.commands);
@@ -133,8 +137,10 @@ void SceneRenderer::draw(const SceneView& view)
         pointProgram.setMat4("mvp", view.mvp);
         pointProgram.setVec2("screenSize", screenSize(view));
         pointProgram.setVec3("color", kCentreColor);
-        setMarkedSizes(pointProgram);
-        centres.draw();
+        if (marksBySize)
+            marked.drawCentres(centres.vao);
+        else
+            centres.draw();
     }
     // a drawing's own lines lie under its arcs
     if (lineProgram.isLinked() && view.drawingLines) {
@@ -165,8 +171,11 @@ void SceneRenderer::drawCurves(const SceneView& view)
         markProgram.setVec2("screenSize", screenSize(view));
         markProgram.setVec3("color", kArcColor);
         markProgram.setBool("ownColours", arcs.size() > 0);
-        setMarkedSizes(markProgram);
-        endMarks.draw();
+        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 3, arcs.records);
+        if (marksBySize)
+            marked.drawMarks(endMarks.vao);
+        else
+            endMarks.draw();
     }
     arcOverBox.holdMarked();
     if (lineProgram.isLinked()) {
@@ -175,15 +184,6 @@ void SceneRenderer::drawCurves(const SceneView& view)
         lineProgram.setVec3("color", kBoxColor);
         arcLines.drawBoxes();
     }
-}
-
-void SceneRenderer::setMarkedSizes(const ShaderProgram& program) const
-{
-    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 3, arcs.records);
-    glUniform4fv(program.getUniformLocation("depthRow"), 1, &markView.depthRow.x);
-    glUniform1f(program.getUniformLocation("pixelsPerUnit"), markView.pixelsPerUnit);
-    glUniform1f(program.getUniformLocation("minArcPixels"), marksBySize && arcs.size() > 0 ? kMarkedArcPixels : 0.0f);
-    glUniform1i(program.getUniformLocation("selectedArc"), highlighted);
 }
 
 void SceneRenderer::drawSelection(const SceneView& view)

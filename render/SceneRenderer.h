@@ -11,6 +11,7 @@
 #include "render/ArcDetailPass.h"
 #include "render/ArcEndMarks.h"
 #include "render/ArcLines.h"
+#include "render/MarkedArcs.h"
 #include "render/LineDrawable.h"
 #include "render/PointDrawable.h"
 #include "render/ShaderProgram.h"
@@ -61,7 +62,6 @@ private:
     void upload(const SceneContent& content);
     void update(const SceneContent& content, const SceneChange& change);
     void drawCurves(const SceneView& view);
-    void setMarkedSizes(const ShaderProgram& program) const;
     void drawSelection(const SceneView& view);
 
     ShaderProgram pointProgram;
@@ -84,8 +84,9 @@ private:
     int detailRevision = -1;
     // whether the curves' lines are to be made again from the commands before the next draw
     bool curvesChanged = false;
-    // the view of the detail, for the marks and centres of a scene of files, which only arcs
-    // large enough on screen show
-    DetailMeasures markView{};
+    // in a scene of files only the arcs large enough on screen show their marks and centres:
+    // those chosen for the last view and the selection then (markedArcs)
     bool marksBySize = false;
+    MarkedArcs marked;
+    int markedSelection = -1;
 };

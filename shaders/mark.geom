@@ -6,7 +6,6 @@ layout(triangle_strip, max_vertices = 10) out;
 
 in vec4 tangentClip[];
 in vec3 markColor[];
-flat in int shown[];
 
 out vec3 fragmentColor;
 
@@ -70,7 +69,7 @@ void main()
 {
     const vec4 point = gl_in[0].gl_Position;
     // behind the eye nothing shows; w <= 0 would also turn the arrow round
-    if (shown[0] == 0 || !(point.w > 0.0))
+    if (!(point.w > 0.0))
         return;
     // a start's tangent is zero, and stays exactly zero through the matrix
     if (tangentClip[0] == vec4(0.0))

@@ -4,14 +4,11 @@ layout(points) in;
 layout(triangle_strip, max_vertices = 4) out;
 
 in float pointSize[];
-flat in int shown[];
 
 uniform vec2 screenSize;
 
 void main()
 {
-    if (shown[0] == 0)
-        return;
     vec4 center = gl_in[0].gl_Position;
     // pixels to clip space: a pixel is 2 / screenSize in NDC, and clip space is NDC times w
     vec2 halfExtent = pointSize[0] / screenSize * center.w;

@@ -129,6 +129,26 @@ TEST(ScreenSegmentsRule, TakesFewerSegmentsThanADegreeEachForSmallArcsAndNeverNo
               segmentsOf(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3, -90), view));
 }
 
+// Marked: large enough on screen, reaching the eye, drawing nothing but a centre, or selected.
+TEST(MarkedArcs, AreTheLargeOnScreenTheDegenerateAndTheSelected)
+{
+    const DetailView view{glm::perspective(glm::radians(45.0), 1280.0 / 720.0, 0.1, 1000.0) *
+                              glm::lookAt(glm::dvec3(0, 0, 260), glm::dvec3(0), glm::dvec3(0, 1, 0)),
+                          1280, 720};
+    const DetailMeasures measures = detailMeasures(view, 0.5);
+    // at 260 units a unit is about 3.3 pixels
+    const std::vector<ArcSphere> spheres = {
+        {{0, 0, 0}, 1.0f, 1.0f},   // 3 px: too small
+        {{20, 0, 0}, 10.0f, 1.0f}, // 33 px
+        {{0, 0, 0}, 0.0f, 0.0f},   // a zero radius or sweep: only its centre
+        {{0, 0, 258}, 5.0f, 1.0f}, // about the eye
+        {{-20, 0, 0}, 1.0f, 0.5f}, // small, but selected
+    };
+    EXPECT_EQ(markedArcs(spheres, measures, 12.0f, 4), (std::vector<std::uint32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(markedArcs(spheres, measures, 12.0f, -1), (std::vector<std::uint32_t>{1, 2, 3}));
+    EXPECT_EQ(markedArcs(spheres, measures, 2.0f, -1), (std::vector<std::uint32_t>{0, 1, 2, 3, 4}));
+}
+
 // The runs of segments follow each other in the arcs' order; past the budget each arc keeps its
 // share, and none that draws anything is left with none.
 TEST(SegmentStarts, RunOneAfterAnotherAndShrinkToTheBudgetKeepingEveryArc)
