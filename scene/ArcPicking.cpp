@@ -34,15 +34,18 @@ double distanceToSegment(const glm::dvec2& p, const glm::dvec2& a, const glm::dv
 // False only when no point of the sphere's arc can come within maxPixels of cursor on screen.
 bool mayPassNear(const ArcSphere& sphere, const SphereOnScreen& screen, const glm::vec2& cursor, float maxPixels)
 {
-    if (!(sphere.turns > 0.0f) || screen.outside(sphere.centre, sphere.radius))
+    if (!(sphere.turns > 0.0f))
         return false;
     const float nearest = screen.nearestDepth(sphere.centre, sphere.radius);
-    // a sphere reaching the eye's plane may cover any part of the screen
-    if (!(nearest > 0.0f))
-        return true;
-    const float reach = sphere.radius * screen.pixelsPerUnit() / nearest + maxPixels;
-    const glm::vec2 offset = screen.pixelOf(sphere.centre) - cursor;
-    return glm::dot(offset, offset) <= reach * reach;
+    // a sphere reaching the eye's plane may cover any part of the screen; any other is first
+    // measured against the cursor, which rules out nearly all, before the view's six planes
+    if (nearest > 0.0f) {
+        const float reach = sphere.radius * screen.pixelsPerUnit() / nearest + maxPixels;
+        const glm::vec2 offset = screen.pixelOf(sphere.centre) - cursor;
+        if (!(glm::dot(offset, offset) <= reach * reach))
+            return false;
+    }
+    return !screen.outside(sphere.centre, sphere.radius);
 }
 // Segments enough to measure the arc to a quarter of a pixel (see screenSegments), never more
 // than it is drawn with at most; all of those for an arc reaching the eye's plane.
