@@ -93,8 +93,8 @@ std::optional<ReadError> checkJsonText(std::string_view bytes, const std::string
     const std::size_t nul = bytes.find('\0');
     if (nul != std::string_view::npos)
         return ReadError{path, lineAt(bytes, nul), "a NUL byte: a JSON file is text"};
-    // simdjson's check is many times faster and stricter (it refuses surrogates, which the
-    // byte-wise one lets through), so only a text it refuses is scanned again for its fault
+    // simdjson's check is many times faster; only a text it refuses is scanned again, byte by
+    // byte, for where its fault lies
     const std::size_t bad =
         simdjson::validate_utf8(bytes.data(), bytes.size()) ? std::string_view::npos : firstInvalidUtf8(bytes);
     if (bad == std::string_view::npos)

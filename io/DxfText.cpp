@@ -43,8 +43,9 @@ std::size_t utf8Length(std::string_view s, std::size_t i)
         if ((byte(i + k) & 0xC0) != 0x80)
             return 0;
     if ((n == 2 && b < 0xC2) || (n == 3 && b == 0xE0 && byte(i + 1) < 0xA0) ||
-        (n == 4 && (b > 0xF4 || (b == 0xF0 && byte(i + 1) < 0x90))))
-        return 0; // overlong or beyond U+10FFFF
+        (n == 3 && b == 0xED && byte(i + 1) > 0x9F) ||
+        (n == 4 && (b > 0xF4 || (b == 0xF0 && byte(i + 1) < 0x90) || (b == 0xF4 && byte(i + 1) > 0x8F))))
+        return 0; // overlong, a surrogate (U+D800 to U+DFFF) or beyond U+10FFFF
     return n;
 }
 

@@ -65,6 +65,8 @@ const LimitCase limitCases[] = {
     {"JsonNotUtf8", "a.json", "{\"arcs\": [\n{},\n{\"name\": \"R\xE9seau\"}]}", 3,
      "byte 0xE9 is not UTF-8, which a JSON file must be"},
     {"JsonOverlongUtf8", "a.json", "{\"name\": \"\xC0\xAF\"}", 1, "byte 0xC0 is not UTF-8"},
+    {"JsonSurrogateUtf8", "a.json", "{\"radius\": 1}\n{\"name\": \"\xED\xA0\x80\"}", 2, "byte 0xED is not UTF-8"},
+    {"JsonPastUnicodeUtf8", "a.json", "{\"name\": \"\xF4\x90\x80\x80\"}", 1, "byte 0xF4 is not UTF-8"},
     {"JsonSyntaxWithLf", "a.json", "{\"arcs\": [\n{},\n{\"radius\": 1 2}]}", 3, "syntax error"},
     {"JsonSyntaxWithCrLf", "a.json", crlf("{\"arcs\": [\n{},\n{\"radius\": 1 2}]}"), 3, "syntax error"},
     {"DxfGroupCodeOutOfRange", "a.dxf", dxf(arc() + g(2000, "x")), 21,
