@@ -1,8 +1,10 @@
-// Micro-benchmarks of the per-frame work: the arc's math, the CPU side of a scene frame, and
-// the upload on a real context.
+// Micro-benchmarks of the per-frame work: the arc's math, the CPU side of a scene frame, the
+// upload on a real context, and what a change of view costs 100,000 arcs. Run from the
+// project's folder, where shaders/ is.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "scene/SceneContent.h"
@@ -11,6 +13,9 @@
 #include "geometry/ArcTessellation.h"
 #include "geometry/CircleArc.h"
 #include "render/ArcBuffer.h"
+#include "render/ArcDetail.h"
+#include "render/ArcDetailPass.h"
+#include "render/ArcLines.h"
 #include "render/Gl.h"
 #include "render/LineDrawable.h"
 #include "render/VertexPacking.h"
@@ -96,37 +101,148 @@ void sceneFrameCpuUnchanged(benchmark::State& state)
 }
 BENCHMARK(sceneFrameCpuUnchanged);
 
+// A hidden window's GL 4.5 core context, current while it lives; one for the whole run, since
+// GLFW made again after glfwTerminate gave no second context here.
+class HiddenContext {
+public:
+    HiddenContext()
+    {
+        if (!glfwInit())
+            return;
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 5);
+        glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+        window = glfwCreateWindow(64, 64, "bench", nullptr, nullptr);
+        if (window == nullptr)
+            return;
+        glfwMakeContextCurrent(window);
+        gladLoadGL(glfwGetProcAddress);
+    }
+    ~HiddenContext()
+    {
+        if (window != nullptr)
+            glfwDestroyWindow(window);
+        glfwTerminate();
+    }
+    HiddenContext(const HiddenContext&) = delete;
+    HiddenContext& operator=(const HiddenContext&) = delete;
+    bool usable(benchmark::State& state) const
+    {
+        if (window == nullptr)
+            state.SkipWithError("no display or no OpenGL 4.5 core context");
+        return window != nullptr;
+    }
+
+private:
+    GLFWwindow* window = nullptr;
+};
+
+const HiddenContext& hiddenContext()
+{
+    static const HiddenContext context;
+    return context;
+}
+
 // Both scene uploads on a real context, finished by the driver.
 void sceneUpload(benchmark::State& state)
 {
-    if (!glfwInit()) {
-        state.SkipWithError("no display");
+    if (!hiddenContext().usable(state))
         return;
+    ArcBuffer arcs;
+    const CircleArc arc = startupArc();
+    for (auto _ : state) {
+        arcs.upload({arcRecord(arc, arc.center, std::nullopt)}, {arcCommand(arc, 0)});
+        glFinish();
     }
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 5);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    GLFWwindow* window = glfwCreateWindow(64, 64, "upload", nullptr, nullptr);
-    if (window == nullptr) {
-        glfwTerminate();
-        state.SkipWithError("no OpenGL 4.5 core context");
-        return;
-    }
-    glfwMakeContextCurrent(window);
-    gladLoadGL(glfwGetProcAddress);
-    {
-        ArcBuffer arcs;
-        const CircleArc arc = startupArc();
-        for (auto _ : state) {
-            arcs.upload({arcRecord(arc, arc.center, std::nullopt)}, {arcCommand(arc, 0)});
-            glFinish();
-        }
-    }
-    glfwDestroyWindow(window);
-    glfwTerminate();
 }
 BENCHMARK(sceneUpload);
+
+// What a change of view costs a scene of 100,000 arcs like the scale benchmark's (centres in a
+// cube of side 100, radii 0.5 to 3, seen whole from 260 away at 1280 x 720).
+constexpr std::size_t kSceneArcs = 100000;
+
+std::vector<CircleArc> sceneArcs()
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<CircleArc> arcs;
+    arcs.reserve(kSceneArcs);
+    for (std::size_t i = 0; i < kSceneArcs; ++i) {
+        const glm::dvec3 centre(100 * unit(random) - 50, 100 * unit(random) - 50, 100 * unit(random) - 50);
+        const glm::dvec3 normal = glm::normalize(glm::dvec3(unit(random) - 0.5, unit(random) - 0.5, unit(random) - 0.5));
+        const glm::dvec3 start = glm::normalize(glm::cross(normal, std::abs(normal.x) < 0.9 ? glm::dvec3(1, 0, 0) : glm::dvec3(0, 1, 0)));
+        arcs.emplace_back(centre, start, normal, 0.5 + 2.5 * unit(random), 10 + 350 * unit(random));
+    }
+    return arcs;
+}
+
+std::vector<ArcSphere> spheresOf(const std::vector<CircleArc>& arcs)
+{
+    std::vector<ArcSphere> spheres;
+    for (const CircleArc& arc : arcs)
+        spheres.push_back(sphereOf(arc, glm::dvec3(0.0)));
+    return spheres;
+}
+
+DetailView sceneView()
+{
+    const Camera camera(glm::dvec3(0, 0, 260), glm::dvec3(0), {0, 1, 0});
+    return {sceneViewProjection(camera, 1280, 720, {glm::dvec3(0), 90.0}), 1280, 720};
+}
+
+void chooseSegmentsOnTheCpu(benchmark::State& state)
+{
+    const std::vector<ArcSphere> spheres = spheresOf(sceneArcs());
+    std::vector<DrawCommand> commands(spheres.size());
+    const DetailView view = sceneView();
+    for (auto _ : state) {
+        chooseScreenSegments(spheres, view, 0.5, commands);
+        benchmark::DoNotOptimize(commands.data());
+    }
+}
+BENCHMARK(chooseSegmentsOnTheCpu)->Unit(benchmark::kMillisecond);
+
+void markedArcsOnTheCpu(benchmark::State& state)
+{
+    const std::vector<ArcSphere> spheres = spheresOf(sceneArcs());
+    const DetailMeasures measures = detailMeasures(sceneView(), 0.5);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(markedArcs(spheres, measures, 12.0f, -1));
+}
+BENCHMARK(markedArcsOnTheCpu)->Unit(benchmark::kMillisecond);
+
+// The compute pass's counts, read back to the CPU, then laid end to end and the curves' lines
+// made from them: all a change of view does before it draws.
+void chooseSegmentsOnTheGpuAndMakeTheLines(benchmark::State& state)
+{
+    if (!hiddenContext().usable(state))
+        return;
+    const std::vector<CircleArc> arcs = sceneArcs();
+    std::vector<ArcRecord> records;
+    std::vector<DrawCommand> commands;
+    for (const CircleArc& arc : arcs) {
+        records.push_back(arcRecord(arc, glm::dvec3(0.0), std::nullopt));
+        commands.push_back(arcCommand(arc, static_cast<std::uint32_t>(commands.size())));
+    }
+    ArcBuffer buffer;
+    buffer.upload(records, commands);
+    ArcDetailPass pass({{GL_COMPUTE_SHADER, "shaders/detail.comp"}});
+    pass.upload(spheresOf(arcs));
+    ArcLines lines({{GL_COMPUTE_SHADER, "shaders/curve_lines.comp"}}, {{GL_COMPUTE_SHADER, "shaders/box_lines.comp"}});
+    const DetailView view = sceneView();
+    // 0: the pass alone; 1: its counts read back too; 2: and the lines made
+    const std::int64_t steps = state.range(0);
+    for (auto _ : state) {
+        pass.run(view, 0.5, buffer.commands);
+        if (steps == 1)
+            benchmark::DoNotOptimize(buffer.readCommands());
+        if (steps == 2)
+            lines.makeCurves(buffer);
+        glFinish();
+    }
+}
+BENCHMARK(chooseSegmentsOnTheGpuAndMakeTheLines)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
