@@ -30,17 +30,18 @@ void ViewTransition::start(const ViewPose& fromPose, const ViewPose& toPose, dou
     from = fromPose;
     to = toPose;
     startTime = now;
+    endTime = now + kSeconds;
     running = true;
 }
 
 ViewPose ViewTransition::step(double now)
 {
-    const double t = (now - startTime) / kSeconds;
-    if (!running || !(t < 1.0)) {
+    // the end is a time, not a share: a share worked out from it may round to just under 1
+    if (!running || !(now < endTime)) {
         running = false;
         return to;
     }
-    const double s = easeInOut(std::max(t, 0.0));
+    const double s = easeInOut(std::clamp((now - startTime) / kSeconds, 0.0, 1.0));
     const glm::dquat turn = glm::slerp(orientationOf(from.directions), orientationOf(to.directions), s);
     return {glm::mix(from.pivot, to.pivot, s), {turn * glm::dvec3(0, 0, -1), turn * glm::dvec3(0, 1, 0)}};
 }

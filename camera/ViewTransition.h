@@ -34,5 +34,6 @@ private:
     ViewPose from{};
     ViewPose to{};
     double startTime = 0.0;
+    double endTime = 0.0;
     bool running = false;
 };
