@@ -29,7 +29,8 @@ void drawViewMenu(Projection shown, SceneRequests& requests)
 {
     const bool perspective = shown == Projection::Perspective;
     ImGui::SetNextItemWidth(-1.0f);
-    if (!ImGui::BeginCombo(text::viewCombo, perspective ? text::viewPerspective : text::viewOrthographic, 0))
+    if (!ImGui::BeginCombo(text::viewCombo, perspective ? text::viewPerspective : text::viewOrthographic,
+                           ImGuiComboFlags_HeightLarge))
         return;
     projectionItem(text::perspectiveItem, Projection::Perspective, shown, requests);
     projectionItem(text::orthographicItem, Projection::Orthographic, shown, requests);

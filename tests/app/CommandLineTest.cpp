@@ -106,7 +106,7 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero)
     EXPECT_EQ(help.action, Action::Exit);
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--radius R", "--center X Y Z", "--background R G B", "--size WxH",
-                               "--json", "--screenshot FILE", "--with-panel", "--version"})
+                               "--json", "--screenshot FILE", "--with-panel", "--view VIEW", "--ortho", "--version"})
         EXPECT_NE(help.message.find(option), std::string::npos) << option;
     // for measuring only: users are not shown it
     EXPECT_EQ(help.message.find("bench"), std::string::npos);

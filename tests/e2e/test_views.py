@@ -19,6 +19,8 @@ VIEW_HEIGHT = 2 * 10 * math.tan(math.radians(22.5))
 PIXELS_PER_UNIT = HEIGHT / VIEW_HEIGHT
 FOCAL = HEIGHT / 2 / math.tan(math.radians(22.5))  # the perspective's, in pixels at depth one
 SCENE = (PANEL_BOX[2] + 4, 0, WIDTH, HEIGHT)
+# the first-use panel's view menu beside the camera's resets, and its items once open
+VIEW_MENU = {"menu": (296, 108), "orthographic": (270, 159)}
 
 
 def sub(a, b):
@@ -145,6 +147,11 @@ class LiveViews(unittest.TestCase):
             parallel = viewer.screenshot_when(lambda image: differing_pixels(image, perspective, SCENE) > 0)
             viewer.key("o")
             back = viewer.screenshot_when(lambda image: differing_pixels(image, parallel, SCENE) > 0)
+            # the panel's menu does what O does
+            viewer.click(VIEW_MENU["menu"])
+            viewer.click(VIEW_MENU["orthographic"])
+            viewer.move(1100, 650)
+            chosen = viewer.screenshot_when(lambda image: differing_pixels(image, back, SCENE) > 0)
             code, _, err = viewer.stop()
         self.assertEqual((code, err), (0, ""))
         # the square's corners (3, 3, 0) and (-3, -3, 0) lie at the pivot's depth, left and
@@ -153,11 +160,12 @@ class LiveViews(unittest.TestCase):
         # its near and far corners, sqrt(6) units below and above the pivot, 6 / sqrt(3) units
         # nearer and farther
         rise, depth = 6 / math.sqrt(6), 6 / math.sqrt(3)
-        for name, image in (("perspective", perspective), ("parallel", parallel), ("back", back)):
+        pictures = (("perspective", perspective), ("parallel", parallel), ("back", back), ("chosen", chosen))
+        for name, image in pictures:
             left, right, top, bottom = diamond_corners(image)
             self.assertAlmostEqual(left[0], WIDTH / 2 - side, delta=1.5, msg=name)
             self.assertAlmostEqual(right[0], WIDTH / 2 + side, delta=1.5, msg=name)
-            if name == "parallel":
+            if name in ("parallel", "chosen"):
                 # opposite sides parallel: the diagonals halve each other
                 self.assertAlmostEqual((top[1] + bottom[1]) / 2, (left[1] + right[1]) / 2, delta=1.0)
                 self.assertAlmostEqual(top[1], HEIGHT / 2 - rise * PIXELS_PER_UNIT, delta=1.5)
