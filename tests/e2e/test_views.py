@@ -9,8 +9,8 @@ import os
 import time
 import unittest
 
-from harness import (MARK_REACH, PANEL_BOX, Viewer, away_from_marks, differing_pixels, is_blue, is_green,
-                     make_workdir, read_png, run)
+from harness import (MARK_REACH, PANEL_BOX, ROWS_ABOVE_MARKS, Viewer, away_from_marks, circle_extent_on_row,
+                     differing_pixels, is_blue, is_green, make_workdir, read_png, run)
 
 WIDTH, HEIGHT = 1280, 720
 # the start-up view: 10 units from the pivot under a 45 degree field of view; the parallel view
@@ -173,6 +173,26 @@ class LiveViews(unittest.TestCase):
             else:
                 self.assertAlmostEqual(top[1], HEIGHT / 2 - rise / (10 + depth) * FOCAL, delta=1.5, msg=name)
                 self.assertAlmostEqual(bottom[1], HEIGHT / 2 + rise / (10 - depth) * FOCAL, delta=1.5, msg=name)
+
+    def test_the_parallel_wheel_zooms_about_the_point_under_the_cursor(self):
+        radius = 3 * PIXELS_PER_UNIT  # the start-up circle, as large as in the perspective
+        top = (WIDTH // 2, round(HEIGHT / 2 - radius))
+        with Viewer(args=["--ortho"]) as viewer:
+            viewer.wheel(top, 3)
+            # the circle's bottom, 620 rows down before, leaves the view
+            zoomed = viewer.screenshot_when(
+                lambda image: not any(is_green(image.pixel(WIDTH // 2, y)) for y in range(600, 640)))
+            code, _, err = viewer.stop()
+        self.assertEqual((code, err), (0, ""))
+        # the circle's top stays under the cursor; it grows by a tenth a click about it
+        grown = radius * 1.1 ** 3
+        column = [y for y in range(HEIGHT) if is_green(zoomed.pixel(WIDTH // 2, y))]
+        self.assertAlmostEqual(min(column) + 0.5, HEIGHT / 2 - radius, delta=1.5)
+        row = round(top[1] + grown) - ROWS_ABOVE_MARKS
+        left, right = circle_extent_on_row(zoomed, row, WIDTH // 2)
+        half = math.sqrt(grown ** 2 - (row + 0.5 - top[1] - grown) ** 2)
+        self.assertAlmostEqual(-left, half, delta=2)
+        self.assertAlmostEqual(right, half, delta=2)
 
     def test_a_view_key_turns_to_its_view_and_then_the_viewer_idles(self):
         # from the front the start-up circle and its square are seen edge on: one row, the
