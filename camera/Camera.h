@@ -51,7 +51,8 @@ public:
     // dx, dy: previous minus current cursor position, in cursor units. width and height are
     // the framebuffer size in pixels and must both be non-zero. A pan moves panSpeed world units
     // a cursor unit at kPanDistance from the pivot, and in proportion to the distance elsewhere,
-    // so the scene follows the cursor however near or far it is.
+    // so the scene follows the cursor however near or far it is; a parallel view pans as the
+    // perspective that shows its height at the pivot.
     void handleMouseMove(int width, int height, double dx, double dy, CameraNavMode mode);
     // Narrows the field of view by offset degrees, within [1, 45]. Returns what of offset the
     // field of view could not take: positive past its narrowest, negative past its widest.
