@@ -9,8 +9,9 @@ import os
 import time
 import unittest
 
-from harness import (MARK_REACH, PANEL_BOX, ROWS_ABOVE_MARKS, Viewer, away_from_marks, circle_extent_on_row,
-                     differing_pixels, is_blue, is_green, make_workdir, read_png, run)
+from harness import (BACKGROUND, MARK_REACH, PANEL_BOX, ROWS_ABOVE_MARKS, Viewer, away_from_marks,
+                     circle_extent_on_row, differing_pixels, is_blue, is_green, make_workdir, near, read_png,
+                     run, xdotool)
 
 WIDTH, HEIGHT = 1280, 720
 # the start-up view: 10 units from the pivot under a 45 degree field of view; the parallel view
@@ -21,6 +22,7 @@ FOCAL = HEIGHT / 2 / math.tan(math.radians(22.5))  # the perspective's, in pixel
 SCENE = (PANEL_BOX[2] + 4, 0, WIDTH, HEIGHT)
 # the first-use panel's view menu beside the camera's resets, and its items once open
 VIEW_MENU = {"menu": (296, 108), "orthographic": (270, 159)}
+MENU_ITEMS = (340, 120, 364, 230)  # where the open menu covers the panel's reset buttons
 
 
 def sub(a, b):
@@ -78,6 +80,24 @@ def diamond_corners(image):
     blues = scene_points(image, is_blue)
     key = [lambda p: p[0], lambda p: -p[0], lambda p: p[1], lambda p: -p[1]]
     return [(p[0] + 0.5, p[1] + 0.5) for p in (min(blues, key=k) for k in key)]
+
+
+def settled(viewer):
+    """The first picture after the panel has fitted its height over its first frames, which a
+    slow (sanitized) build on a loaded machine draws over more than a second."""
+    viewer.move(1100, 650)
+    return viewer.screenshot_when(lambda image: near(image.pixel(200, PANEL_BOX[3] + 6), BACKGROUND) and
+                                  not near(image.pixel(200, PANEL_BOX[3] - 6), BACKGROUND), timeout=30)
+
+
+def hold_key_until(viewer, key, condition):
+    """Holds key down until the picture meets condition: a key released within one frame is
+    never seen, and a slow frame may take longer than any fixed hold. A key acts once a press."""
+    xdotool("keydown", key)
+    try:
+        return viewer.screenshot_when(condition, timeout=30)
+    finally:
+        xdotool("keyup", key)
 
 
 class PlaneView(unittest.TestCase):
@@ -140,18 +160,15 @@ class LiveViews(unittest.TestCase):
         # the start-up square seen from the isometric corner: a diamond whose near corner a
         # perspective makes larger than its far one
         with Viewer(args=["--view", "iso"]) as viewer:
-            viewer.move(1100, 650)
-            viewer.settle()
-            perspective = viewer.screenshot()
-            viewer.key("o")
-            parallel = viewer.screenshot_when(lambda image: differing_pixels(image, perspective, SCENE) > 0)
-            viewer.key("o")
-            back = viewer.screenshot_when(lambda image: differing_pixels(image, parallel, SCENE) > 0)
+            perspective = settled(viewer)
+            parallel = hold_key_until(viewer, "o", lambda image: differing_pixels(image, perspective, SCENE) > 0)
+            back = hold_key_until(viewer, "o", lambda image: differing_pixels(image, parallel, SCENE) > 0)
             # the panel's menu does what O does
             viewer.click(VIEW_MENU["menu"])
             viewer.click(VIEW_MENU["orthographic"])
             viewer.move(1100, 650)
-            chosen = viewer.screenshot_when(lambda image: differing_pixels(image, back, SCENE) > 0)
+            chosen = viewer.screenshot_when(lambda image: differing_pixels(image, back, SCENE) > 0 and
+                                            differing_pixels(image, back, MENU_ITEMS) == 0, timeout=30)
             code, _, err = viewer.stop()
         self.assertEqual((code, err), (0, ""))
         # the square's corners (3, 3, 0) and (-3, -3, 0) lie at the pivot's depth, left and
@@ -178,6 +195,7 @@ class LiveViews(unittest.TestCase):
         radius = 3 * PIXELS_PER_UNIT  # the start-up circle, as large as in the perspective
         top = (WIDTH // 2, round(HEIGHT / 2 - radius))
         with Viewer(args=["--ortho"]) as viewer:
+            settled(viewer)
             viewer.wheel(top, 3)
             # the circle's bottom, 620 rows down before, leaves the view
             zoomed = viewer.screenshot_when(
@@ -205,11 +223,8 @@ class LiveViews(unittest.TestCase):
             return points and all(abs(y + 0.5 - HEIGHT / 2) <= 2 for _, y in points)
 
         with Viewer() as viewer:
-            viewer.move(1100, 650)
-            viewer.settle()
-            start_up = viewer.screenshot()
-            viewer.key("1")
-            front = viewer.screenshot_when(edge_on)
+            start_up = settled(viewer)
+            front = hold_key_until(viewer, "1", edge_on)
             self.assertTrue(edge_on(front), "the front view does not show the circle edge on")
             row = [x for x in range(WIDTH) if drawn(front.pixel(x, HEIGHT // 2))]
             self.assertAlmostEqual(min(row) + 0.5, WIDTH / 2 - half, delta=1.5)
@@ -220,8 +235,7 @@ class LiveViews(unittest.TestCase):
             time.sleep(2)
             self.assertLess(cpu_seconds(viewer.process.pid) - busy, 0.1, "the viewer kept drawing")
             # the start-up arc's plane is the start-up view, exactly
-            viewer.key("0")
-            plane = viewer.screenshot_when(lambda image: differing_pixels(image, start_up, SCENE) == 0)
+            plane = hold_key_until(viewer, "0", lambda image: differing_pixels(image, start_up, SCENE) == 0)
             code, _, err = viewer.stop()
         self.assertEqual((code, err), (0, ""))
         self.assertEqual(differing_pixels(plane, start_up, SCENE), 0)
