@@ -112,6 +112,33 @@ const CLI::Validator kByteSize(
     },
     "");
 
+// --view's names, as the help lists them.
+const std::pair<const char*, StandardView> kViewNames[] = {
+    {"top", StandardView::Top},      {"front", StandardView::Front},        {"right", StandardView::Right},
+    {"bottom", StandardView::Bottom}, {"back", StandardView::Back},          {"left", StandardView::Left},
+    {"iso", StandardView::Isometric}, {"plane", StandardView::ArcPlane},
+};
+
+std::optional<StandardView> viewNamed(const std::string& name)
+{
+    for (const auto& [viewName, view] : kViewNames) {
+        if (name == viewName)
+            return view;
+    }
+    return std::nullopt;
+}
+
+const CLI::Validator kViewName(
+    [](const std::string& text) -> std::string {
+        if (viewNamed(text))
+            return {};
+        std::string names;
+        for (const auto& entry : kViewNames)
+            names += (names.empty() ? "" : ", ") + std::string(entry.first);
+        return "'" + text + "' is not a view: " + names;
+    },
+    "");
+
 // Every option's values, as typed; the count is checked after the parse.
 struct Values {
     std::vector<std::string> radius, start, sweep, center, tilt, azimuth, distance, background,
@@ -314,6 +341,13 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     app.add_option("--max-file-size", maxFileSize,
                    "with files: refuse a file larger than this, in bytes, K, M, G or T (default 4G)")
         ->check(kByteSize)->type_name("SIZE");
+    std::string view;
+    app.add_option("--view", view,
+                   "start looking from top, front, right (bottom, back, left), iso, or plane: at the "
+                   "selected arc's plane")
+        ->check(kViewName)->type_name("VIEW");
+    bool ortho = false;
+    app.add_flag("--ortho", ortho, "start in the orthographic projection (O switches it)");
     app.add_flag("--continuous", continuous,
                  "draw every frame, also when nothing changes (for measuring, or a live frame rate)");
     // the scale benchmark's driver: no user needs it, so the help leaves it out (group ""), and
@@ -352,6 +386,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     CommandLine command = applyValues(values, json, withPanel, continuous);
     command.files = std::move(files);
     command.selectedArc = select;
+    command.startView = viewNamed(view);
+    command.orthographic = ortho;
     if (!maxFileSize.empty())
         command.readOptions.maxFileBytes = parseByteSize(maxFileSize);
     if (!values.benchOrbit.empty())

@@ -2,8 +2,11 @@
 // to print and the exit code. main only dispatches on the result.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "camera/StandardViews.h"
 
 #include "io/ArcFile.h"
 #include "scene/AppSettings.h"
@@ -26,6 +29,10 @@ struct CommandLine {
     AppSettings settings = kStartSettings;
     WindowSize windowSize;
     std::string screenshotPath;
+    // --view and --ortho: the view and projection of the first picture, in the viewer as in a
+    // screenshot; none: the start-up view, in perspective
+    std::optional<StandardView> startView;
+    bool orthographic = false;
     bool withPanel = false;
     // draw every frame, also when nothing changes
     bool continuous = false;

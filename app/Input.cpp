@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "app/Allocator.h"
 #include "app/ProgramState.h"
@@ -14,6 +15,53 @@ constexpr double kClickSlop = 3.0;
 ProgramState& stateOf(GLFWwindow* window) { return *static_cast<ProgramState*>(glfwGetWindowUserPointer(window)); }
 
 void noteEvent(GLFWwindow* window) { stateOf(window).framePacing.noteEvent(glfwGetTime()); }
+
+bool ctrlHeld(GLFWwindow* window)
+{
+    return glfwGetKey(window, GLFW_KEY_LEFT_CONTROL) == GLFW_PRESS ||
+           glfwGetKey(window, GLFW_KEY_RIGHT_CONTROL) == GLFW_PRESS;
+}
+
+// The views by key, on the number row and the keypad alike, as in Blender: 1 front, 3 right,
+// 7 top, with Ctrl their opposites; 9 isometric and 0 the selected arc's plane.
+struct ViewKey {
+    int key;
+    StandardView view;
+};
+const ViewKey kViewKeys[] = {
+    {GLFW_KEY_1, StandardView::Front},     {GLFW_KEY_KP_1, StandardView::Front},
+    {GLFW_KEY_3, StandardView::Right},     {GLFW_KEY_KP_3, StandardView::Right},
+    {GLFW_KEY_7, StandardView::Top},       {GLFW_KEY_KP_7, StandardView::Top},
+    {GLFW_KEY_9, StandardView::Isometric}, {GLFW_KEY_KP_9, StandardView::Isometric},
+    {GLFW_KEY_0, StandardView::ArcPlane},  {GLFW_KEY_KP_0, StandardView::ArcPlane},
+};
+static_assert(std::size(kViewKeys) <= std::size(InputState{}.viewKeyDown), "a down flag for every view key");
+
+// a digit typed into a field is the field's, as a letter is
+void processViewKeys(GLFWwindow* window, ProgramState& state)
+{
+    for (std::size_t i = 0; i < std::size(kViewKeys); ++i) {
+        const bool down = glfwGetKey(window, kViewKeys[i].key) == GLFW_PRESS;
+        if (down && !state.input.viewKeyDown[i] && !state.panel.wantsText) {
+            const StandardView view = kViewKeys[i].view;
+            state.requests.view = ctrlHeld(window) ? oppositeView(view) : view;
+        }
+        state.input.viewKeyDown[i] = down;
+    }
+}
+
+// The parallel view's wheel zooms about the cursor; cursor coordinates, y down.
+void zoomParallelView(GLFWwindow* window, Camera& camera, double clicks)
+{
+    int width = 0, height = 0;
+    glfwGetWindowSize(window, &width, &height);
+    if (width == 0 || height == 0)
+        return;
+    double x = 0.0, y = 0.0;
+    glfwGetCursorPos(window, &x, &y);
+    const double w = static_cast<double>(width), h = static_cast<double>(height);
+    camera.zoomParallel(clicks, 2.0 * x / w - 1.0, 1.0 - 2.0 * y / h, w / h);
+}
 } // namespace
 
 void errorCallback(int error, const char* description)
@@ -72,6 +120,10 @@ void scrollCallback(GLFWwindow* window, double, double yOffset)
     // over the panel the wheel is the panel's: it scrolls it, and must not zoom as well
     if (state.panel.wantsMouse)
         return;
+    if (state.camera.projection == Projection::Orthographic) {
+        zoomParallelView(window, state.camera, yOffset);
+        return;
+    }
     // once the field of view goes no further, the wheel moves the camera instead
     const double leftover = state.camera.handleScroll(yOffset);
     if (leftover != 0.0)
@@ -162,6 +214,15 @@ void processInput(GLFWwindow* window, ProgramState& state)
     if (frameKey && !inputState.frameKeyDown && !panel.wantsText)
         state.requests.frame = true;
     inputState.frameKeyDown = frameKey;
+
+    // "O" switches between the perspective and the parallel view
+    const bool projectionKey = glfwGetKey(window, GLFW_KEY_O) == GLFW_PRESS;
+    if (projectionKey && !inputState.projectionKeyDown && !panel.wantsText)
+        state.requests.projection = state.camera.projection == Projection::Perspective ? Projection::Orthographic
+                                                                                        : Projection::Perspective;
+    inputState.projectionKeyDown = projectionKey;
+
+    processViewKeys(window, state);
 
     const int middle = glfwGetMouseButton(window, GLFW_MOUSE_BUTTON_MIDDLE);
     if (middle == GLFW_PRESS)

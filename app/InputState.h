@@ -13,6 +13,9 @@ struct InputState {
     bool exportKeyDown = false;
     bool frameKeyDown = false;
     bool tabKeyDown = false;
+    bool projectionKeyDown = false;
+    // one for each row of the view keys' table (Input.cpp)
+    bool viewKeyDown[12] = {};
     // where the left button went down in the scene, in cursor coordinates: a release near it is
     // a click, one farther away ended an orbit
     bool leftPressedInScene = false;

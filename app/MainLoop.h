@@ -29,8 +29,9 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
         // The one place the loop decides to draw or wait: with no event for a while and no
         // widget busy, a frame would show the same picture again. An event arriving in the
         // wait runs its callback, which notes it, and the next iteration draws at once.
+        // A turn to a view asked for moves every frame until it ends.
         const bool panelBusy = ImGui::IsAnyItemActive() || io.WantTextInput;
-        if (!framePacing.wantsFrame(glfwGetTime(), panelBusy)) {
+        if (!framePacing.wantsFrame(glfwGetTime(), panelBusy || state.viewTransition.active())) {
             releaseMemoryWhenIdle();
             glfwWaitEventsTimeout(idleWakeSeconds);
             if (idle())

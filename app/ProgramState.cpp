@@ -9,6 +9,11 @@ ProgramState::ProgramState(const CommandLine& command, std::vector<ArcFile> open
     selection.arc = command.selectedArc;
     benchDrive.frames = command.benchOrbitFrames;
     files.readOptions = command.readOptions;
+    // carried out by the first scene frame, after the files are framed, with no easing
+    requests.view = command.startView;
+    requests.viewAtOnce = true;
+    if (command.orthographic)
+        requests.projection = Projection::Orthographic;
 }
 
 PanelModel panelModel(ProgramState& state)

@@ -11,6 +11,7 @@
 #include "app/FramePacing.h"
 #include "app/InputState.h"
 #include "camera/Camera.h"
+#include "camera/ViewTransition.h"
 #include "io/ArcFile.h"
 #include "io/ExportName.h"
 #include "scene/AppSettings.h"
@@ -28,6 +29,8 @@ struct ProgramState {
     ProgramState(const CommandLine& command, std::vector<ArcFile> files);
 
     Camera camera{kStartupCameraState.position, kStartupCameraState.pivot, kStartupCameraState.up};
+    // the eased turn to a view asked for, while it lasts
+    ViewTransition viewTransition;
     AppSettings settings;
     InputState input;
     FramePacing framePacing;

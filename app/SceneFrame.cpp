@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/DataFiles.h"
+#include "app/ViewChange.h"
 #include "camera/Framing.h"
 #include "io/ArcReportJson.h"
 #include "io/PngFile.h"
@@ -34,6 +35,8 @@ void frame(ProgramState& state, const SceneBounds& bounds, int width, int height
 {
     state.camera.moveTo(bounds.center);
     state.settings.cameraDistance = fittedDistance(bounds, state.camera.getFov(), width, height);
+    // a parallel view fits them as the perspective would
+    state.camera.orthoHeight = viewHeightAt(state.settings.cameraDistance, state.camera.getFov());
 }
 
 void openAndReloadFiles(ProgramState& state, int width, int height)
@@ -113,6 +116,7 @@ void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int
     }
     openAndReloadFiles(state, width, height);
     stepPickAndFrame(state, width, height);
+    changeView(state, viewClockSeconds());
     editSelectedArc(state.content, state.selection, state.settings, state.files);
     exportJsonIfAsked(state);
     state.camera.setDistance(state.settings.cameraDistance);
@@ -134,6 +138,9 @@ void frameAll(ProgramState& state, int width, int height)
 {
     const SceneBounds& bounds = state.content.bounds();
     const double distance = fittedDistance(bounds, state.camera.getFov(), width, height);
+    // the projection stays: a parallel view takes the height the perspective shows at the pivot
+    const Projection projection = state.camera.projection;
     state.camera = Camera(bounds.center + glm::dvec3(0.0, 0.0, distance), bounds.center, glm::dvec3(0.0, 1.0, 0.0));
+    state.camera.projection = projection;
     state.settings.cameraDistance = distance;
 }

@@ -15,6 +15,7 @@ Camera::Camera(const glm::dvec3& position, const glm::dvec3& pivot, const glm::d
       worldUp(up),
       panSpeed(0.01),
       fov(45.0),
+      orthoHeight(viewHeightAt(glm::length(pivot - position), fov)),
       initialState{position, pivot, up}
 {
     const glm::dvec3 frontDir = getFront();
@@ -80,7 +81,51 @@ void Camera::moveTo(const glm::dvec3& newPivot)
 
 void Camera::reset()
 {
+    const Projection kept = projection;
     *this = Camera(initialState.position, initialState.pivot, initialState.up);
+    projection = kept;
+}
+
+double Camera::getViewHeight() const
+{
+    if (projection == Projection::Orthographic)
+        return orthoHeight;
+    return viewHeightAt(glm::length(pivot - position), fov);
+}
+
+double Camera::switchProjection(Projection to)
+{
+    const double distance = glm::length(pivot - position);
+    if (to == projection)
+        return distance;
+    if (to == Projection::Orthographic) {
+        orthoHeight = getViewHeight();
+        projection = to;
+        return distance;
+    }
+    projection = to;
+    return clampDistance(orthoHeight / viewHeightAt(1.0, fov));
+}
+
+void Camera::zoomParallel(double offset, double ndcX, double ndcY, double aspect)
+{
+    const double before = orthoHeight;
+    const double after = clamp(before * std::pow(1.1, -offset), kMinViewHeight, kMaxViewHeight);
+    // the cursor's world point lies ndc * half the view from the pivot, before and after
+    const glm::dvec3 toCursor = (ndcX * aspect) * getRight() + ndcY * getUp();
+    moveTo(pivot + (before - after) / 2.0 * toCursor);
+    orthoHeight = after;
+}
+
+void Camera::look(const glm::dvec3& front, const glm::dvec3& up)
+{
+    const double distance = glm::length(pivot - position);
+    const glm::dvec3 frontDir = glm::normalize(front);
+    const glm::dvec3 rightDir = glm::normalize(glm::cross(frontDir, up));
+    const glm::dvec3 upDir = glm::cross(rightDir, frontDir);
+    position = pivot - distance * frontDir;
+    rightPoint = position + rightDir;
+    upPoint = position + upDir;
 }
 
 void Camera::handleMouseMove(int width, int height, double dx, double dy, CameraNavMode mode)
@@ -90,7 +135,10 @@ void Camera::handleMouseMove(int width, int height, double dx, double dy, Camera
     const glm::dvec3 up = getUp();
 
     if (mode == CameraNavMode::Pan) {
-        const double speed = panSpeed * (glm::length(pivot - pos) / kPanDistance);
+        // the parallel view pans as the perspective that shows its height at the pivot would
+        const double reach = projection == Projection::Orthographic ? orthoHeight / viewHeightAt(1.0, fov)
+                                                                    : glm::length(pivot - pos);
+        const double speed = panSpeed * (reach / kPanDistance);
         const glm::dvec3 offset = speed * (dx * right - dy * up);
         position = pos + offset;
         pivot = pivot + offset;

@@ -24,3 +24,12 @@ ClipPlanes clipPlanesFor(double pivotDistance, double reach)
     // the pivot's half way
     return {std::min(std::max(nearest, farPlane * kDepthRange), 0.5 * pivotDistance), farPlane};
 }
+
+ClipPlanes parallelClipPlanesFor(double pivotDistance, double reach, double centreDepth, double radius)
+{
+    const ClipPlanes planes = clipPlanesFor(pivotDistance, reach);
+    // the margin the far plane keeps, and at least the near plane's own distance, so that a
+    // scene of no size at the eye still lies between the planes
+    const double behind = centreDepth - radius * kFarMargin - planes.nearPlane;
+    return {std::min(planes.nearPlane, behind), planes.farPlane};
+}

@@ -21,7 +21,8 @@ public:
         return out;
     }
     // Along the view's axis, from the eye to the sphere's nearest point: 0 or less when the
-    // sphere reaches the eye's plane.
+    // sphere reaches the eye's plane. A parallel view (toClip's last row 0, 0, 0, w) has no
+    // eye: there it is kParallelDepth less the radius.
     float nearestDepth(const glm::vec3& centre, float radius) const
     {
         return glm::dot(depthRow, glm::vec4(centre, 1.0f)) - radius;
@@ -41,7 +42,13 @@ public:
         return {(glm::dot(rowX, p) / w + 1.0f) * halfWidth, (1.0f - glm::dot(rowY, p) / w) * halfHeight};
     }
 
+    // The depth every sphere is taken to lie at in a parallel view: far past any sphere the
+    // scene holds, while a sphere's radius times pixelsPerUnit stays within a float.
+    static constexpr float kParallelDepth = 1e15f;
+
 private:
+    void setParallel(const glm::dvec4& x, const glm::dvec4& y, int width, int height);
+
     glm::vec4 planes[6];
     glm::vec4 depthRow;
     glm::vec4 rowX, rowY, rowW;

@@ -2,8 +2,12 @@
 // each out once and clears it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "camera/Projection.h"
+#include "camera/StandardViews.h"
 
 struct SceneRequests {
     // a click that did not drag, in framebuffer pixels from the top-left corner: the arc under
@@ -21,6 +25,11 @@ struct SceneRequests {
     bool exportJson = false;
     // F12 or the panel: write the scene as the next arcview-NNNN.png
     bool exportPicture = false;
+    // a view key, the panel or --view: turn the camera to this view, eased unless viewAtOnce
+    std::optional<StandardView> view;
+    bool viewAtOnce = false;
+    // "O", the panel or --ortho: show the scene through this projection
+    std::optional<Projection> projection;
     // dropped on the window: added to the scene
     std::vector<std::string> dropped;
 };

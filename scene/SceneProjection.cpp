@@ -5,14 +5,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "camera/ClipPlanes.h"
+#include "camera/Projection.h"
 
 glm::dmat4 sceneViewProjection(const Camera& camera, int width, int height, const SceneBounds& bounds)
 {
     const double aspect = static_cast<double>(width) / static_cast<double>(height);
-    const ClipPlanes planes = clipPlanesFor(glm::length(camera.pivot - camera.position),
-                                            glm::length(bounds.center - camera.position) + bounds.radius);
+    const double pivotDistance = glm::length(camera.pivot - camera.position);
+    const double reach = glm::length(bounds.center - camera.position) + bounds.radius;
+    const ClipPlanes planes =
+        camera.projection == Projection::Perspective
+            ? clipPlanesFor(pivotDistance, reach)
+            : parallelClipPlanesFor(pivotDistance, reach, glm::dot(bounds.center - camera.position, camera.getFront()),
+                                    bounds.radius);
     const glm::dmat4 projection =
-        glm::perspective(glm::radians(camera.getFov()), aspect, planes.nearPlane, planes.farPlane);
+        projectionMatrix(camera.projection, camera.getFov(), camera.getViewHeight(), aspect, planes);
     return projection * camera.getViewMatrix();
 }
 

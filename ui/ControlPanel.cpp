@@ -7,6 +7,7 @@
 #include "ui/PanelPlacement.h"
 #include "ui/PanelText.h"
 #include "ui/SettingsRows.h"
+#include "ui/ViewMenu.h"
 
 namespace text = panelText;
 
@@ -91,6 +92,8 @@ void drawControlPanel(ImGuiIO& io, PanelState& panel, const PanelModel& model)
     }
     ImGui::ColorEdit3(text::backgroundColor, model.settings.backgroundColor, 0);
     drawCameraRows(model.camera, model.settings);
+    ImGui::SameLine(0, -1);
+    drawViewMenu(model.camera.projection, model.requests);
     drawShapeRows(model.settings);
     noteWhatThePanelTakes(io, panel);
     ImGui::Text(text::frameRate, static_cast<double>(1000.0f / io.Framerate), static_cast<double>(io.Framerate));

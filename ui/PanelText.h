@@ -64,7 +64,21 @@
     TEXT(saveImage, "保存图片")                                              \
     TEXT(exportHint, "F12：保存场景图片")                                     \
     TEXT(savedLine, "已保存 %s")                                             \
-    TEXT(notSavedLine, "无法保存 %s：%s")
+    TEXT(notSavedLine, "无法保存 %s：%s")                                 \
+    /* the views: projection and standard views, beside the camera's resets */ \
+    TEXT(viewCombo, "##view")                                                \
+    TEXT(viewPerspective, "视图：透视")                                       \
+    TEXT(viewOrthographic, "视图：正交")                                      \
+    TEXT(perspectiveItem, "透视投影  O")                                      \
+    TEXT(orthographicItem, "正交投影  O")                                     \
+    TEXT(topView, "俯视  7")                                                  \
+    TEXT(frontView, "前视  1")                                                \
+    TEXT(rightView, "右视  3")                                                \
+    TEXT(bottomView, "仰视  Ctrl+7")                                          \
+    TEXT(backView, "后视  Ctrl+1")                                            \
+    TEXT(leftView, "左视  Ctrl+3")                                            \
+    TEXT(isometricView, "等轴测  9")                                          \
+    TEXT(arcPlaneView, "圆弧平面  0")
 
 namespace panelText {
 #define ARCVIEW_PANEL_TEXT_NAME(name, text) inline constexpr const char name[] = text;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,7 +106,7 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero)
     EXPECT_EQ(help.action, Action::Exit);
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--radius R", "--center X Y Z", "--background R G B", "--size WxH",
-                               "--json", "--screenshot FILE", "--with-panel", "--version"})
+                               "--json", "--screenshot FILE", "--with-panel", "--view VIEW", "--ortho", "--version"})
         EXPECT_NE(help.message.find(option), std::string::npos) << option;
     // for measuring only: users are not shown it
     EXPECT_EQ(help.message.find("bench"), std::string::npos);
@@ -114,6 +115,44 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero)
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.message, std::string("arcview ") + ARCVIEW_VERSION + "\n");
 }
+
+struct ViewCase {
+    const char* name;
+    std::vector<std::string> words;
+    std::optional<StandardView> view;
+    bool orthographic;
+};
+
+void PrintTo(const ViewCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const ViewCase viewCases[] = {
+    {"none", {}, std::nullopt, false},
+    {"top", {"--view", "top"}, StandardView::Top, false},
+    {"front", {"--view", "front"}, StandardView::Front, false},
+    {"right", {"--view", "right"}, StandardView::Right, false},
+    {"bottom", {"--view", "bottom"}, StandardView::Bottom, false},
+    {"back", {"--view", "back"}, StandardView::Back, false},
+    {"left", {"--view", "left"}, StandardView::Left, false},
+    {"iso", {"--view", "iso"}, StandardView::Isometric, false},
+    {"planeInOrthoForAPicture", {"--view", "plane", "--ortho", "--screenshot", "a.png"}, StandardView::ArcPlane, true},
+    {"orthoAlone", {"--ortho"}, std::nullopt, true},
+};
+
+class ViewCommandLine : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(ViewCommandLine, GivesTheFirstViewAndProjection)
+{
+    const CommandLine command = parse(GetParam().words);
+    ASSERT_NE(command.action, Action::Exit) << command.message;
+    EXPECT_EQ(command.startView, GetParam().view);
+    EXPECT_EQ(command.orthographic, GetParam().orthographic);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ViewCommandLine, ::testing::ValuesIn(viewCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase {
     const char* name;
@@ -157,6 +196,8 @@ const BadCase badCases[] = {
     {"benchOrbitOfNoFrames", {"a.json", "--bench-orbit", "0"}, "--bench-orbit: '0' is not a number of frames from 1 to 1000000"},
     {"benchOrbitNotWhole", {"a.json", "--bench-orbit", "2.5"}, "--bench-orbit: '2.5' is not a number of frames from 1 to 1000000"},
     {"benchOrbitAndReport", {"a.json", "--json", "--bench-orbit", "5"}, "--bench-orbit: opens the viewer, so it cannot go with --json"},
+    {"unknownView", {"--view", "side"}, "--view: 'side' is not a view: top, front, right, bottom, back, left, iso, plane"},
+    {"viewWithoutName", {"--view"}, "--view: 1 required VIEW missing"},
     {"benchOrbitAndPicture", {"a.json", "--bench-orbit", "5", "--screenshot", "a.png"}, "--bench-orbit: opens the viewer, so it cannot go with --screenshot"},
 };
 

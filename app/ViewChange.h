@@ -1,0 +1,13 @@
+// The scene frame's share of the views: the projection and the standard view asked for, and
+// the eased turn to that view, one step a frame.
+#pragma once
+
+#include "app/ProgramState.h"
+
+// Seconds on the clock the turns are timed by, from any start.
+double viewClockSeconds();
+
+// Carries out state's requests for a projection (keeping the scale at the pivot) and for a
+// view (eased from now, or at once), then moves a turn under way on to now. A drag of the view
+// ends the turn where it is.
+void changeView(ProgramState& state, double now);
