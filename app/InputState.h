@@ -13,6 +13,7 @@ struct InputState {
     bool exportKeyDown = false;
     bool frameKeyDown = false;
     bool tabKeyDown = false;
+    bool helpKeyDown = false;
     // where the left button went down in the scene, in cursor coordinates: a release near it is
     // a click, one farther away ended an orbit
     bool leftPressedInScene = false;
