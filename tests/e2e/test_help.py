@@ -7,8 +7,8 @@ import os
 import time
 import unittest
 
-from harness import (OPEN_PANEL, PANEL, PANEL_BOX, ROWS_ABOVE_MARKS, Viewer, circle_extent_on_row,
-                     differing_pixels, is_dark, is_green, is_text, near, xdotool)
+from harness import (OPEN_PANEL, PANEL, PANEL_BOX, PANEL_TEXT, ROWS_ABOVE_MARKS, Viewer, circle_extent_on_row,
+                     differing_pixels, is_blue, is_dark, is_green, is_text, near, xdotool)
 
 SCENE = (PANEL_BOX[2] + 4, 0, 1280, 720)
 RADIUS_PX = 261  # the start-up circle of radius 3
@@ -47,14 +47,61 @@ def circle_right(image):
     return circle_extent_on_row(image, 360 - ROWS_ABOVE_MARKS, 640)[1]
 
 
+def field_of(at):
+    """The box of the slider whose middle is at."""
+    return (at[0] - 100, at[1] - 10, at[0] + 100, at[1] + 10)
+
+
+def typing_into(viewer, at):
+    """Whether the slider at at shows a text field: its grab, the only blue there, is gone."""
+    return viewer.screenshot_when(lambda image: image.count(field_of(at), is_blue) == 0,
+                                  timeout=2).count(field_of(at), is_blue) == 0
+
+
+def press(key, seconds=0.4):
+    """Holds key for longer than the slowest frame of a sanitized build on a loaded machine."""
+    xdotool("keydown", key)
+    time.sleep(seconds)
+    xdotool("keyup", key)
+
+
 def double_click(viewer, at):
+    """Two presses, each held long enough for a frame to see it, within the library's 0.3 s."""
     viewer.move(*at)
     for _ in range(2):
         xdotool("mousedown", 1)
-        time.sleep(0.05)
+        time.sleep(0.1)
         xdotool("mouseup", 1)
-        time.sleep(0.08)
-    viewer.settle(0.4)
+        time.sleep(0.1)
+
+
+def frames_settled(viewer, gap=0.3, timeout=10):
+    """Waits until the frame-rate line, which changes with every frame drawn, stays as it is for
+    gap seconds: the frames after the last input are over, and the caret's come 0.4 s apart or
+    more."""
+    rate = PANEL_TEXT["frameRate"]
+    deadline = time.time() + timeout
+    last = viewer.screenshot()
+    while time.time() < deadline:
+        time.sleep(gap)
+        image = viewer.screenshot()
+        if differing_pixels(image, last, rate) == 0:
+            return
+        last = image
+
+
+def type_into_slider(test, viewer, at, start):
+    """start(viewer) makes the slider at at a text field, from the start-up settings; a loaded
+    machine can drop a frame that held a modifier or a click, so it is tried again."""
+    for _ in range(3):
+        start(viewer)
+        if typing_into(viewer, at):
+            return
+        press("Escape")
+        viewer.click(PANEL["radiusReset"])
+        viewer.click(PANEL["sweepAngleReset"])
+        viewer.move(1100, 650)
+    test.fail("the slider became no text field")
 
 
 class Tooltips(unittest.TestCase):
@@ -103,15 +150,15 @@ class Tooltips(unittest.TestCase):
             self.assertLess(circle_right(viewer.screenshot()), RADIUS_PX - 50, "the click set no radius")
             viewer.click(PANEL["radiusReset"])
 
-            double_click(viewer, at)
-            viewer.key("Escape")  # leaves the field with the value it opened with
+            type_into_slider(self, viewer, at, lambda v: double_click(v, at))
+            press("Escape")  # leaves the field with the value it opened with
             viewer.settle(0.5)
             self.assertTrue(viewer.alive(), "Escape in the field closed the window")
             self.assertAlmostEqual(circle_right(viewer.screenshot()), RADIUS_PX, delta=2)
 
-            double_click(viewer, at)
+            type_into_slider(self, viewer, at, lambda v: double_click(v, at))
             xdotool("type", "--delay", "20", "4")
-            viewer.key("Return")
+            press("Return")
             viewer.move(1100, 650)
             viewer.settle(0.5)
             self.assertAlmostEqual(circle_right(viewer.screenshot()), RADIUS_PX * 4 / 3, delta=2)
@@ -131,17 +178,17 @@ class HelpOverlay(unittest.TestCase):
             self.assertFalse(self.overlay_shown(before))
             for key in ["F1", "question"]:
                 with self.subTest(key):
-                    viewer.key(key)
+                    press(key)
                     shown = viewer.screenshot_when(self.overlay_shown, timeout=5)
                     self.assertTrue(self.overlay_shown(shown), f"{key} showed no overlay")
                     self.assertGreater(shown.count(OVERLAY, is_text), 2000, "the overlay holds no rows")
-                    viewer.key(key)
+                    press(key)
                     hidden = viewer.screenshot_when(lambda image: not self.overlay_shown(image), timeout=5)
                     self.assertEqual(differing_pixels(hidden, before, SCENE), 0, f"{key} did not hide it")
 
-            viewer.key("F1")
+            press("F1")
             viewer.screenshot_when(self.overlay_shown, timeout=5)
-            viewer.key("Escape")
+            press("Escape")
             hidden = viewer.screenshot_when(lambda image: not self.overlay_shown(image), timeout=5)
             self.assertTrue(viewer.alive(), "Escape closed the window under the overlay")
             self.assertEqual(differing_pixels(hidden, before, SCENE), 0)
@@ -152,10 +199,10 @@ class HelpOverlay(unittest.TestCase):
 class TypingCost(unittest.TestCase):
     def test_a_field_being_typed_into_draws_only_its_caret(self):
         with Viewer() as viewer:
-            viewer.type_into(PANEL["sweepAngle"], "90", enter=False)
-            viewer.settle(1.0)  # the frames after the last key
-            x, y = PANEL["sweepAngle"]
-            field = (x - 100, y - 10, x + 100, y + 10)
+            at = PANEL["sweepAngle"]
+            type_into_slider(self, viewer, at, lambda v: v.type_into(at, "90", enter=False))
+            frames_settled(viewer)
+            field = field_of(at)
             start = processor_seconds(viewer.process.pid)
             crops = set()
             deadline = time.time() + 3.0
@@ -163,10 +210,11 @@ class TypingCost(unittest.TestCase):
                 crops.add(bytes(c for p in crop(viewer.screenshot(), field) for c in p))
                 time.sleep(0.1)
             used = processor_seconds(viewer.process.pid) - start
-            # drawing continuously takes several cores for all of those 3 s (some 19 s here)
-            self.assertLess(used, 1.5, f"{used:.2f} s of processor time in 3 s of typing")
+            # drawing continuously takes several cores for all of those 3 s (13 to 19 s here), the
+            # caret's frames a few tenths of a second
+            self.assertLess(used, 2.0, f"{used:.2f} s of processor time in 3 s of typing")
             self.assertGreater(len(crops), 1, "no caret blinked")
-            viewer.key("Return")
+            press("Return")
             viewer.settle()
             quarter = viewer.screenshot()
             code, _, err = viewer.stop()
