@@ -34,7 +34,8 @@ bool typeOnDoubleClick(const char* id, double* value, double before)
     const bool doubleClick = ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
     if (ImGui::IsItemActivated() && !doubleClick)
         lastPress = {itemId, before};
-    if (!doubleClick || !ImGui::IsItemHovered() || lastPress.id != itemId)
+    // a double-click in the text field selects a word, as in any field
+    if (!doubleClick || !ImGui::IsItemHovered() || lastPress.id != itemId || ImGui::TempInputIsActive(itemId))
         return false;
     *value = lastPress.valueBefore;
     ImGui::SetKeyboardFocusHere(-1);

@@ -158,6 +158,7 @@ class Tooltips(unittest.TestCase):
 
             type_into_slider(self, viewer, at, lambda v: double_click(v, at))
             xdotool("type", "--delay", "20", "4")
+            double_click(viewer, at)  # in the field: selects the word, keeps what was typed
             press("Return")
             viewer.move(1100, 650)
             viewer.settle(0.5)
