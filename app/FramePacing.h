@@ -1,11 +1,15 @@
-// Whether the main loop draws a frame or waits for input.
+// Whether the main loop draws a frame or waits for input, and for how long it may wait.
 #pragma once
+
+#include <algorithm>
+#include <limits>
 
 class FramePacing {
 public:
     // How long frames go on after an event: hover states, opening popups and the panel's own
     // layout take a few frames to settle.
     static constexpr double kSettleSeconds = 0.5;
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     // continuous: draw every iteration, as for measuring or for a live frame rate
     explicit FramePacing(bool continuous = false) : continuous(continuous) {}
@@ -13,16 +17,26 @@ public:
 
     // An input, a resize, an expose: anything after which the picture may differ. now: seconds.
     void noteEvent(double now) { lastEvent = now; }
+    // While a field is typed into, the caret next shows or hides at the time at (seconds);
+    // kNever when no field is typed into.
+    void noteCaretChange(double at) { caretChange = at; }
 
-    // Draw while drawing continuously, within kSettleSeconds of the last event, or while the
-    // panel is busy (a widget held, a field being typed into: its caret blinks). Otherwise a
-    // frame would show the same picture.
-    bool wantsFrame(double now, bool panelBusy) const
+    // Draw while drawing continuously, within kSettleSeconds of the last event, while a widget
+    // is held (a slider dragged in place), or once the caret is due to blink. Otherwise a frame
+    // would show the same picture.
+    bool wantsFrame(double now, bool widgetHeld) const
     {
-        return continuous || panelBusy || now - lastEvent < kSettleSeconds;
+        return continuous || widgetHeld || now - lastEvent < kSettleSeconds || now >= caretChange;
+    }
+
+    // How long a wait begun at now may last: until the caret blinks, at most idleSeconds.
+    double secondsToWait(double now, double idleSeconds) const
+    {
+        return std::clamp(caretChange - now, 0.0, idleSeconds);
     }
 
 private:
     bool continuous;
     double lastEvent = -kSettleSeconds;
+    double caretChange = kNever;
 };

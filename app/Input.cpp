@@ -187,13 +187,27 @@ void dropCallback(GLFWwindow* window, int count, const char** paths)
 void processInput(GLFWwindow* window, ProgramState& state)
 {
     InputState& inputState = state.input;
-    const PanelState& panel = state.panel;
+    PanelState& panel = state.panel;
     // a press the panel takes, to cancel an edit or close a popup, never closes the window,
-    // however long the key is then held
+    // however long the key is then held; nor does one that closes the overlay of keys
     const bool escape = glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
-    if (escape && !inputState.escapeDown && !panel.wantsEscape)
-        glfwSetWindowShouldClose(window, true);
+    if (escape && !inputState.escapeDown && !panel.wantsEscape) {
+        if (panel.helpOpen)
+            panel.helpOpen = false;
+        else
+            glfwSetWindowShouldClose(window, true);
+    }
     inputState.escapeDown = escape;
+
+    // F1 or "?" (Shift and the key of "/") shows or hides the overlay of keys; not while a field
+    // takes the character
+    const bool shift = glfwGetKey(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
+                       glfwGetKey(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
+    const bool helpKey = glfwGetKey(window, GLFW_KEY_F1) == GLFW_PRESS ||
+                         (shift && glfwGetKey(window, GLFW_KEY_SLASH) == GLFW_PRESS);
+    if (helpKey && !inputState.helpKeyDown && !panel.wantsText)
+        panel.helpOpen = !panel.helpOpen;
+    inputState.helpKeyDown = helpKey;
 
     const bool exportKey = glfwGetKey(window, GLFW_KEY_F12) == GLFW_PRESS;
     if (exportKey && !inputState.exportKeyDown)
@@ -202,11 +216,8 @@ void processInput(GLFWwindow* window, ProgramState& state)
 
     // Tab and Shift+Tab step through the arcs, unless the panel has the keyboard
     const bool tabKey = glfwGetKey(window, GLFW_KEY_TAB) == GLFW_PRESS;
-    if (tabKey && !inputState.tabKeyDown && !panel.wantsKeyboard) {
-        const bool shift = glfwGetKey(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
-                           glfwGetKey(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
+    if (tabKey && !inputState.tabKeyDown && !panel.wantsKeyboard)
         state.requests.step = shift ? -1 : 1;
-    }
     inputState.tabKeyDown = tabKey;
 
     // "F" frames the selection, or everything; not while a field takes the letter

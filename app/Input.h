@@ -25,7 +25,8 @@ void windowRefreshCallback(GLFWwindow* window);
 void windowIconifyCallback(GLFWwindow* window, int iconified);
 // Files dropped on the window: the next scene frame opens them.
 void dropCallback(GLFWwindow* window, int count, const char** paths);
-// Once per frame: Escape closes the window, F12 asks for an export of the scene, Tab steps
-// through the arcs and F frames them, O switches the projection and the number keys ask for
-// the standard views; the left and middle buttons are sampled.
+// Once per frame: Escape closes the overlay of keys or else the window, F1 or "?" shows or
+// hides that overlay, F12 asks for an export of the scene, Tab steps through the arcs and F
+// frames them, O switches the projection and the number keys ask for the standard views; the
+// left and middle buttons are sampled.
 void processInput(GLFWwindow* window, ProgramState& state);

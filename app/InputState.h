@@ -16,6 +16,7 @@ struct InputState {
     bool projectionKeyDown = false;
     // one for each row of the view keys' table (Input.cpp)
     bool viewKeyDown[12] = {};
+    bool helpKeyDown = false;
     // where the left button went down in the scene, in cursor coordinates: a release near it is
     // a click, one farther away ended an orbit
     bool leftPressedInScene = false;

@@ -6,14 +6,20 @@
 #include "app/Allocator.h"
 #include "app/Input.h"
 #include "app/ProgramState.h"
+#include "ui/CaretBlink.h"
 #include "ui/ControlPanel.h"
 #include "ui/UserInterface.h"
+
+// How late the loop wakes for a blink of the caret: the interface library reads its clock a
+// moment after frameStart, and a wake before the blink would draw the same caret again.
+inline constexpr double kCaretLateSeconds = 1.0 / 120.0;
 
 // Runs frames of state until the window should close: events, input, the panel, sceneFrame() to clear
 // and draw the 3-D content, then the interface on top, interfaceDrawn() (the whole picture is
 // drawn; the viewer resolves its target into the back buffer there) and the swap. While nothing
 // can change the picture it waits for events instead (FramePacing), and asks idle() after each
-// wait whether something else did (a file changed on disk); idleWakeSeconds bounds the wait.
+// wait whether something else did (a file changed on disk); idleWakeSeconds bounds the wait. A
+// field being typed into wakes it when its caret is due to blink.
 template <class SceneFrame, class InterfaceDrawn, class Idle = bool (*)()>
 void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFrame&& sceneFrame,
                  InterfaceDrawn&& interfaceDrawn, Idle&& idle = [] { return false; }, double idleWakeSeconds = 1.0)
@@ -26,22 +32,26 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
             glfwWaitEvents();
             continue;
         }
-        // The one place the loop decides to draw or wait: with no event for a while and no
-        // widget busy, a frame would show the same picture again. An event arriving in the
-        // wait runs its callback, which notes it, and the next iteration draws at once.
-        // A turn to a view asked for moves every frame until it ends.
-        const bool panelBusy = ImGui::IsAnyItemActive() || io.WantTextInput;
-        if (!framePacing.wantsFrame(glfwGetTime(), panelBusy || state.viewTransition.active())) {
+        // The one place the loop decides to draw or wait: with no event for a while, no widget
+        // held and the caret not due to blink, a frame would show the same picture again. An
+        // event arriving in the wait runs its callback, which notes it, and the next iteration
+        // draws at once. A field being typed into is active too, but only its caret moves. A
+        // turn to a view asked for moves every frame until it ends.
+        const double now = glfwGetTime();
+        const bool widgetHeld = ImGui::IsAnyItemActive() && !io.WantTextInput;
+        if (!framePacing.wantsFrame(now, widgetHeld || state.viewTransition.active())) {
             releaseMemoryWhenIdle();
-            glfwWaitEventsTimeout(idleWakeSeconds);
+            glfwWaitEventsTimeout(framePacing.secondsToWait(now, idleWakeSeconds));
             if (idle())
                 framePacing.noteEvent(glfwGetTime());
             continue;
         }
         glfwPollEvents();
         processInput(window, state);
+        const double frameStart = glfwGetTime();
         beginUserInterfaceFrame(state.panel.look);
         drawControlPanel(io, state.panel, panelModel(state));
+        framePacing.noteCaretChange(frameStart + secondsUntilTypedCaretChanges() + kCaretLateSeconds);
         sceneFrame();
         renderUserInterface(io);
         interfaceDrawn();

@@ -3,11 +3,13 @@
 #include <imgui_internal.h>
 
 #include "ui/FilesSection.h"
+#include "ui/HelpOverlay.h"
 #include "ui/MeasurementSection.h"
 #include "ui/PanelPlacement.h"
 #include "ui/PanelText.h"
 #include "ui/SettingsRows.h"
 #include "ui/ViewMenu.h"
+#include "ui/Widgets.h"
 
 namespace text = panelText;
 
@@ -66,6 +68,17 @@ void fitHeightWhenAppearing()
         ImGui::SetWindowSize(ImVec2(ImGui::GetWindowWidth(), 0.0f));
 }
 
+// The colour's three number fields take a typed value as the sliders do, and say so; its swatch
+// keeps its own tooltip, the colour.
+void drawBackgroundColor(float* color)
+{
+    const float fieldsRight = ImGui::GetCursorScreenPos().x + ImGui::CalcItemWidth() -
+                              ImGui::GetFrameHeight() - ImGui::GetStyle().ItemInnerSpacing.x;
+    ImGui::ColorEdit3(text::backgroundColor, color, 0);
+    if (ImGui::GetMousePos().x < fieldsRight)
+        typeValueTip();
+}
+
 // What the interface wants, for the input callbacks until the next panel.
 void noteWhatThePanelTakes(const ImGuiIO& io, PanelState& panel)
 {
@@ -90,7 +103,7 @@ void drawControlPanel(ImGuiIO& io, PanelState& panel, const PanelModel& model)
         keepTitleBarInside(io);
         panel.windowSizeChanged = false;
     }
-    ImGui::ColorEdit3(text::backgroundColor, model.settings.backgroundColor, 0);
+    drawBackgroundColor(model.settings.backgroundColor);
     drawCameraRows(model.camera, model.settings);
     ImGui::SameLine(0, -1);
     drawViewMenu(model.camera.projection, model.requests);
@@ -102,4 +115,5 @@ void drawControlPanel(ImGuiIO& io, PanelState& panel, const PanelModel& model)
     drawFilesSection(model.files, model.scene, model.settings, panel.arcList, model.selection.arc, model.requests);
     drawExportLine(model.pictureExport);
     ImGui::End();
+    drawHelpOverlay(io, panel.helpOpen);
 }

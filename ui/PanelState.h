@@ -16,5 +16,7 @@ struct PanelState {
     // Set at start and whenever the window's size changes; the next panel then brings its title
     // bar back into the window.
     bool windowSizeChanged = true;
+    // the overlay of keys and mouse actions (F1 or "?"), closed at start
+    bool helpOpen = false;
     ArcList arcList;
 };

@@ -78,7 +78,44 @@
     TEXT(backView, "后视  Ctrl+1")                                            \
     TEXT(leftView, "左视  Ctrl+3")                                            \
     TEXT(isometricView, "等轴测  9")                                          \
-    TEXT(arcPlaneView, "圆弧平面  0")
+    TEXT(arcPlaneView, "圆弧平面  0")                                        \
+    /* how to use the viewer: the tooltip of every slider and the help overlay's rows */ \
+    TEXT(typeValueTip, "Ctrl+单击（或双击）可输入数值")                     \
+    TEXT(helpTitle, "按键与鼠标（F1 或 ? 关闭）")                           \
+    TEXT(helpOrbitKeys, "左键拖动")                                         \
+    TEXT(helpOrbit, "绕视点旋转相机")                                       \
+    TEXT(helpPanKeys, "中键拖动")                                           \
+    TEXT(helpPan, "平移场景")                                               \
+    TEXT(helpWheelKeys, "滚轮")                                             \
+    TEXT(helpWheel, "缩放视野，到头后移近或移远相机")                       \
+    TEXT(helpPickKeys, "单击圆弧")                                          \
+    TEXT(helpPick, "选中它；单击空白处取消选中")                            \
+    TEXT(helpStepKeys, "Tab / Shift+Tab")                                   \
+    TEXT(helpStep, "选中下一条或上一条圆弧")                                \
+    TEXT(helpFrameKeys, "F")                                                \
+    TEXT(helpFrame, "适合视图：选中的圆弧，或全部")                         \
+    TEXT(helpExportKeys, "F12")                                             \
+    TEXT(helpExport, "保存场景图片")                                        \
+    TEXT(helpProjectionKeys, "O")                                           \
+    TEXT(helpProjection, "透视投影与正交投影互换")                          \
+    TEXT(helpViewKeys, "7 / 1 / 3")                                         \
+    TEXT(helpView, "俯视 / 前视 / 右视")                                    \
+    TEXT(helpOppositeViewKeys, "Ctrl+7 / Ctrl+1 / Ctrl+3")                  \
+    TEXT(helpOppositeView, "仰视 / 后视 / 左视")                            \
+    TEXT(helpIsometricKeys, "9")                                            \
+    TEXT(helpIsometric, "等轴测视图")                                       \
+    TEXT(helpPlaneViewKeys, "0")                                            \
+    TEXT(helpPlaneView, "正对选中圆弧的平面")                               \
+    TEXT(helpSliderKeys, "单击或拖动滑块")                                  \
+    TEXT(helpSlider, "设为所点的值")                                        \
+    TEXT(helpTypeKeys, "Ctrl+单击或双击滑块")                               \
+    TEXT(helpType, "输入数值：Enter 确认，Esc 取消")                        \
+    TEXT(helpDropKeys, "拖入文件")                                          \
+    TEXT(helpDrop, "打开 JSON 或 DXF 文件")                                 \
+    TEXT(helpHelpKeys, "F1 或 ?")                                           \
+    TEXT(helpHelp, "显示或关闭本帮助")                                      \
+    TEXT(helpEscapeKeys, "Esc")                                             \
+    TEXT(helpEscape, "关闭本帮助；没有帮助时退出程序")
 
 namespace panelText {
 #define ARCVIEW_PANEL_TEXT_NAME(name, text) inline constexpr const char name[] = text;

@@ -47,6 +47,7 @@ void drawPlacementSection(AppSettings& settings)
     caption(text::centerCaption, text::centerReset);
     ImGui::DragScalarN(text::centerField, ImGuiDataType_Double, settings.center, 3, 0.05f, nullptr, nullptr, "%.3f",
                        0);
+    typeValueTip();
     for (double& coordinate : settings.center)
         keepFinite(coordinate);
     if (resetButton(text::centerReset)) {

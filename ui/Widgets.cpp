@@ -4,6 +4,9 @@
 #include <limits>
 
 #include <imgui.h>
+#include <imgui_internal.h>
+
+#include "ui/PanelText.h"
 
 namespace {
 // The width left on this line for a widget followed by the reset button labelled id.
@@ -12,6 +15,31 @@ float widthBeforeReset(const char* id)
     const ImGuiStyle& style = ImGui::GetStyle();
     const float button = ImGui::CalcTextSize(id, nullptr, true).x + 2.0f * style.FramePadding.x;
     return ImGui::GetContentRegionAvail().x - button - style.ItemSpacing.x;
+}
+
+// The slider last pressed and the value it held before: the first click of a double-click has
+// set it where the pointer was. One widget is pressed at a time, as the library keeps one
+// active widget.
+struct SliderPress {
+    ImGuiID id = 0;
+    double valueBefore = 0.0;
+};
+SliderPress lastPress;
+
+// The library types into a slider only after Ctrl+click; a double-click asks for the keyboard
+// focus on it at the next frame, which it takes as text input, as it does a Tab.
+bool typeOnDoubleClick(const char* id, double* value, double before)
+{
+    const ImGuiID itemId = ImGui::GetID(id);
+    const bool doubleClick = ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+    if (ImGui::IsItemActivated() && !doubleClick)
+        lastPress = {itemId, before};
+    // a double-click in the text field selects a word, as in any field
+    if (!doubleClick || !ImGui::IsItemHovered() || lastPress.id != itemId || ImGui::TempInputIsActive(itemId))
+        return false;
+    *value = lastPress.valueBefore;
+    ImGui::SetKeyboardFocusHere(-1);
+    return true;
 }
 } // namespace
 
@@ -34,9 +62,21 @@ void keepFinite(double& value)
         value = std::copysign(std::numeric_limits<double>::max(), value);
 }
 
+void typeValueTip()
+{
+    const ImGuiContext& context = *ImGui::GetCurrentContext();
+    // after a click or a drag the visit is for editing, and a tip would hide the scene beside it
+    const bool usedSinceHovered = context.LastActiveIdTimer <= context.HoveredIdTimer;
+    if (ImGui::IsItemHovered() && !ImGui::IsItemActive() && !usedSinceHovered)
+        ImGui::SetTooltip("%s", panelText::typeValueTip);
+}
+
 bool sliderDouble(const char* id, double* value, double lo, double hi)
 {
-    const bool changed = ImGui::SliderScalar(id, ImGuiDataType_Double, value, &lo, &hi, "%.3f", 0);
+    const double before = *value;
+    bool changed = ImGui::SliderScalar(id, ImGuiDataType_Double, value, &lo, &hi, "%.3f", 0);
+    changed |= typeOnDoubleClick(id, value, before);
+    typeValueTip();
     keepFinite(*value);
     return changed;
 }

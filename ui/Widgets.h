@@ -9,7 +9,11 @@ bool resetButton(const char* id);
 // A typed value past the largest double reads as infinity: keep the nearest finite one, so
 // that every setting stays a number the geometry can measure.
 void keepFinite(double& value);
-// A slider of a double from lo to hi; whether it changed the value.
+// The tooltip saying that the last widget takes a typed value, while it is hovered and has not
+// been used since the pointer came to it.
+void typeValueTip();
+// A slider of a double from lo to hi, with typeValueTip; whether it changed the value. Like
+// Ctrl+click, a double-click makes it a text field, holding the value from before the click.
 bool sliderDouble(const char* id, double* value, double lo, double hi);
 // caption, sliderDouble and resetButton on one line; the reset sets resetValue.
 void captionedSlider(const char* captionText, const char* sliderId, double* value, double lo, double hi,

@@ -4,28 +4,53 @@
 
 namespace {
 
-TEST(FramePacing, DrawsAfterEventsAndWhileThePanelIsBusyOtherwiseWaits)
+TEST(FramePacing, DrawsAfterEventsWhileAWidgetIsHeldOrTheCaretIsDueOtherwiseWaits)
 {
     const double settle = FramePacing::kSettleSeconds;
+    const double never = FramePacing::kNever;
     const struct {
         const char* name;
         bool continuous;
         double lastEvent, now;
-        bool panelBusy, draws;
+        bool widgetHeld;
+        double caretChange;
+        bool draws;
     } rows[] = {
-        {"rightAfterAnEvent", false, 10, 10, false, true},
-        {"settling", false, 10, 10 + settle * 0.9, false, true},
-        {"settled", false, 10, 10 + settle, false, false},
-        {"longIdle", false, 10, 1000, false, false},
-        {"busyPanel", false, 10, 1000, true, true},
-        {"continuous", true, 10, 1000, false, true},
+        {"rightAfterAnEvent", false, 10, 10, false, never, true},
+        {"settling", false, 10, 10 + settle * 0.9, false, never, true},
+        {"settled", false, 10, 10 + settle, false, never, false},
+        {"longIdle", false, 10, 1000, false, never, false},
+        {"widgetHeld", false, 10, 1000, true, never, true},
+        {"continuous", true, 10, 1000, false, never, true},
+        {"typingCaretNotYetDue", false, 10, 1000, false, 1000.4, false},
+        {"typingCaretDue", false, 10, 1000, false, 1000.0, true},
+        {"typingCaretOverdue", false, 10, 1000, false, 999.0, true},
     };
     for (const auto& row : rows) {
         FramePacing pacing(row.continuous);
         pacing.noteEvent(row.lastEvent);
-        EXPECT_EQ(pacing.wantsFrame(row.now, row.panelBusy), row.draws) << row.name;
+        pacing.noteCaretChange(row.caretChange);
+        EXPECT_EQ(pacing.wantsFrame(row.now, row.widgetHeld), row.draws) << row.name;
     }
     EXPECT_FALSE(FramePacing().wantsFrame(0.0 + settle, false)) << "nothing noted: waits";
+}
+
+TEST(FramePacing, WaitsUntilTheCaretIsDueAtMostTheIdleWake)
+{
+    const struct {
+        const char* name;
+        double caretChange, now, idleSeconds, wait;
+    } rows[] = {
+        {"noField", FramePacing::kNever, 5.0, 1.0, 1.0},
+        {"caretSooner", 5.25, 5.0, 1.0, 0.25},
+        {"idleWakeSooner", 7.0, 5.0, 1.0, 1.0},
+        {"caretOverdue", 4.0, 5.0, 1.0, 0.0},
+    };
+    for (const auto& row : rows) {
+        FramePacing pacing;
+        pacing.noteCaretChange(row.caretChange);
+        EXPECT_DOUBLE_EQ(pacing.secondsToWait(row.now, row.idleSeconds), row.wait) << row.name;
+    }
 }
 
 } // namespace
