@@ -26,5 +26,5 @@ void windowIconifyCallback(GLFWwindow* window, int iconified);
 // Files dropped on the window: the next scene frame opens them.
 void dropCallback(GLFWwindow* window, int count, const char** paths);
 // Once per frame: Escape closes the window, F12 asks for an export of the scene, Tab steps
-// through the arcs and F frames them; the left and middle buttons are sampled.
+// through the arcs, F frames them and G shows or hides the grid; the left and middle buttons are sampled.
 void processInput(GLFWwindow* window, ProgramState& state);

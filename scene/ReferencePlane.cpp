@@ -30,3 +30,12 @@ PlaneReading readPlanePoint(const ReferencePlane& plane, const glm::dvec3& point
         angle = 0.0;
     return {point, angle, glm::length(offset)};
 }
+
+GridLayout layOutGrid(const ReferencePlane& plane, const glm::dvec3& near, double spacing)
+{
+    const glm::dvec3 offset = near - plane.origin;
+    const glm::dvec2 steps(std::round(glm::dot(offset, plane.xAxis) / spacing),
+                           std::round(glm::dot(offset, plane.yAxis) / spacing));
+    const glm::dvec2 phase = steps - 10.0 * glm::floor(steps / 10.0);
+    return {plane.origin + (steps.x * plane.xAxis + steps.y * plane.yAxis) * spacing, phase};
+}

@@ -35,10 +35,22 @@ struct PlaneReading {
 // point, taken to lie in plane, as seen from the plane's origin.
 PlaneReading readPlanePoint(const ReferencePlane& plane, const glm::dvec3& point);
 
+// Where the grid of plane with lines every spacing units (more than 0) is centred: at the line
+// crossing nearest to the foot of near on the plane; and that crossing's step numbers along
+// xAxis and yAxis modulo 10, in [0, 10), where the tenth lines fall.
+struct GridLayout {
+    glm::dvec3 centre;
+    glm::dvec2 majorPhase;
+};
+GridLayout layOutGrid(const ReferencePlane& plane, const glm::dvec3& near, double spacing);
+
 // What the scene frame worked out for the panel: the grid's spacing in world units, and the
 // point under the cursor in the reference plane (none before the cursor has been in the
 // scene, or where its line of sight misses the plane).
 struct ReferenceReadout {
     double gridSpacing = 1.0;
     std::optional<PlaneReading> cursor;
+    // where the cursor last was over the scene, in framebuffer pixels from the top-left corner:
+    // over the panel it reads that point on, as the view or the selection changes
+    std::optional<glm::dvec2> sceneCursor;
 };

@@ -64,7 +64,19 @@
     TEXT(saveImage, "保存图片")                                              \
     TEXT(exportHint, "F12：保存场景图片")                                     \
     TEXT(savedLine, "已保存 %s")                                             \
-    TEXT(notSavedLine, "无法保存 %s：%s")
+    TEXT(notSavedLine, "无法保存 %s：%s")                                  \
+    /* the references: grid, triad and the point under the cursor */       \
+    TEXT(showGrid, "网格 (G)")                                              \
+    TEXT(showAxes, "坐标轴")                                                \
+    TEXT(gridSpacingLine, "网格间距：%g")                                   \
+    TEXT(cursorCaption, "光标：")                                           \
+    TEXT(cursorField, "##cursor")                                           \
+    TEXT(cursorPoint, "%.6g, %.6g, %.6g")                                   \
+    TEXT(cursorPolarLine, "角度 %.4f°，距圆心 %.6g")                        \
+    TEXT(cursorOffPlane, "光标不在参考平面上")                              \
+    TEXT(axisX, "X")                                                        \
+    TEXT(axisY, "Y")                                                        \
+    TEXT(axisZ, "Z")
 
 namespace panelText {
 #define ARCVIEW_PANEL_TEXT_NAME(name, text) inline constexpr const char name[] = text;

@@ -58,6 +58,20 @@ TEST(ArcPlane, HasTheArcsNormalAndFallsBackToTheGroundForABrokenArc)
     expectNear(broken.normal(), {0, 0, 1}, 0.0);
 }
 
+// The grid's centre sits on a line crossing under the camera's pivot, and the tenth lines run
+// through the plane's origin wherever that centre is.
+TEST(GridLayout, CentresOnTheCrossingNearestThePivotAndKeepsTheTenthLinesAtTheOrigin)
+{
+    const GridLayout ground = layOutGrid(kGround, {1.26, -3.74, 9}, 0.5);
+    expectNear(ground.centre, {1.5, -3.5, 0}, 1e-12);
+    EXPECT_NEAR(ground.majorPhase.x, 3.0, 1e-12);
+    EXPECT_NEAR(ground.majorPhase.y, 3.0, 1e-12) << "step -7 is 3 steps past the tenth line at -10";
+    const GridLayout turned = layOutGrid(arcPlane(kTurned), {-39, 2.1, 0}, 2.0);
+    expectNear(turned.centre, {-39, 2, 3}, 1e-12);
+    EXPECT_NEAR(turned.majorPhase.x, 0.0, 1e-12);
+    EXPECT_NEAR(turned.majorPhase.y, 0.0, 1e-12) << "20 steps along the quarter turn";
+}
+
 TEST(ReferencePlaneOf, IsTheSelectedArcsOrTheGround)
 {
     ArcFile file;
