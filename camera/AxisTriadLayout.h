@@ -6,10 +6,16 @@
 
 #include <glm/glm.hpp>
 
-// The triad's centre, kTriadMarginPixels in from the framebuffer's bottom-left corner, and the
-// length of an axis seen face on, in framebuffer pixels.
+// How far the triad's centre stands in from the framebuffer's bottom-right corner, where the
+// panel does not stand at first, and the length of an axis seen face on, in framebuffer pixels.
 inline constexpr double kTriadMarginPixels = 56.0;
 inline constexpr double kTriadLengthPixels = 40.0;
+
+// The triad's centre in a framebuffer widthPixels wide, in pixels from its bottom-left corner.
+inline glm::dvec2 triadCentre(int widthPixels)
+{
+    return {static_cast<double>(widthPixels) - kTriadMarginPixels, kTriadMarginPixels};
+}
 
 struct TriadAxis {
     // 0: X, 1: Y, 2: Z

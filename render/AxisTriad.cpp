@@ -29,7 +29,7 @@ void AxisTriad::draw(const glm::dmat4& view, int width, int height) const
     glDepthMask(GL_FALSE);
     program.use();
     program.setVec2("screenSize", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
-    program.setVec2("centre", glm::vec2(static_cast<float>(kTriadMarginPixels)));
+    program.setVec2("centre", glm::vec2(triadCentre(width)));
     glUniform1f(program.getUniformLocation("halfWidth"), kHalfWidthPixels);
     glBindVertexArray(vertexArray);
     for (const TriadAxis& axis : triadAxes(view, kTriadLengthPixels)) {

@@ -1,4 +1,4 @@
-// The axis triad in the framebuffer's bottom-left corner: X red, Y green, Z blue, turned as the
+// The axis triad in the framebuffer's bottom-right corner: X red, Y green, Z blue, turned as the
 // camera turns, drawn from uniforms alone (no vertex buffer).
 #pragma once
 

@@ -110,13 +110,13 @@ TEST_P(TriadGL, ShowsEachAxisInItsColourWhereTheCameraTurnsIt)
     const SceneContent content({fileOf(CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 0.5, 90))});
     const Camera camera(c.camera.position, c.camera.pivot, c.camera.up);
     const std::vector<unsigned char> pixels = draw(content, camera, {std::nullopt, camera.getViewMatrix()});
-    const int centre = static_cast<int>(kTriadMarginPixels);
+    const glm::dvec2 centre = triadCentre(kWidth);
+    const int x = static_cast<int>(centre.x), y = static_cast<int>(centre.y);
     const int half = static_cast<int>(kTriadLengthPixels / 2);
-    expectColour(at(pixels, centre + half, centre), c.right, "right");
-    expectColour(at(pixels, centre, centre + half), c.up, "up");
-    // nothing to the left or below: the axes point away from the eye there, seen end on
-    const Rgb left = at(pixels, centre - half, centre);
-    expectColour(left, {115, 140, 153}, "left");
+    expectColour(at(pixels, x + half, y), c.right, "right");
+    expectColour(at(pixels, x, y + half), c.up, "up");
+    // nothing to the left: the axis that could point there points at or away from the eye
+    expectColour(at(pixels, x - half, y), {115, 140, 153}, "left");
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, TriadGL, ::testing::ValuesIn(triadCases),
