@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -47,6 +48,8 @@ const PlaneCase planeCases[] = {
                          glm::lookAt(glm::dvec3(0, 0, 10), glm::dvec3(0, 0, 0), glm::dvec3(0, 1, 0)),
      800, 600, 250, 100, {0, 0, 0}, {0, 0, 1}, {-1.5, 2, 0}},
 };
+
+void PrintTo(const PlaneCase& row, std::ostream* out) { *out << row.name; }
 
 class CursorInPlane : public ::testing::TestWithParam<PlaneCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -35,6 +36,8 @@ const SpacingCase spacingCases[] = {
     {"infinite", kInfinity, 40.0, 1.0},
     {"noMinimum", 50.0, 0.0, 1.0},
 };
+
+void PrintTo(const SpacingCase& row, std::ostream* out) { *out << row.name; }
 
 class Spacing : public ::testing::TestWithParam<SpacingCase> {};
 

@@ -2,6 +2,7 @@
 // them, and the triad shows its axes' colours where the camera turns them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -94,6 +95,8 @@ const TriadCase triadCases[] = {
     {"fromPlusXWithZUp", {{10, 0, 0}, {0, 0, 0}, {0, 0, 1}}, kGreen, kBlue},
     {"fromBelow", {{0, 0, -10}, {0, 0, 0}, {1, 0, 0}}, kGreen, kRed},
 };
+
+void PrintTo(const TriadCase& row, std::ostream* out) { *out << row.name; }
 
 class TriadGL : public ReferencesGL, public ::testing::WithParamInterface<TriadCase> {};
 

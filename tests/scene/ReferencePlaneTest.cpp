@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "support/GlmExpect.h"
@@ -31,6 +32,8 @@ const ReadingCase readingCases[] = {
     {"clockwiseArcAQuarterBack", arcPlane(kBackwards), {3, 2, 3}, 90.0, 2.0},
     {"uprightArc", arcPlane(kUpright), {5, -1, 1}, 45.0, std::sqrt(2.0)},
 };
+
+void PrintTo(const ReadingCase& row, std::ostream* out) { *out << row.name; }
 
 class Reading : public ::testing::TestWithParam<ReadingCase> {};
 
