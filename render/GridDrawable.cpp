@@ -15,7 +15,7 @@ GridDrawable::~GridDrawable()
         glDeleteVertexArrays(1, &vertexArray);
 }
 
-void GridDrawable::draw(const GridPlacement& placement) const
+void GridDrawable::draw(const GridPlacement& placement, int width, int height) const
 {
     if (!program.isLinked())
         return;
@@ -34,11 +34,13 @@ void GridDrawable::draw(const GridPlacement& placement) const
     program.setVec3("xAxis", placement.xAxis);
     program.setVec3("yAxis", placement.yAxis);
     glUniform1f(program.getUniformLocation("spacing"), placement.spacing);
-    glUniform1f(program.getUniformLocation("extent"), kExtentSteps);
+    glUniform1f(program.getUniformLocation("extent"), static_cast<float>(kExtentSteps));
     program.setVec2("majorPhase", placement.majorPhase);
+    program.setVec2("screenSize", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
     program.setVec3("color", kGridColor);
     glBindVertexArray(vertexArray);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    // two ends a piece, kPieces pieces a line, 2 x kExtentSteps + 1 lines across each axis
+    glDrawArrays(GL_LINES, 0, 2 * kPieces * 2 * (2 * kExtentSteps + 1));
     glBindVertexArray(0);
     glDepthMask(depthMask);
     if (depthTest)

@@ -1,5 +1,6 @@
-// The reference grid: a square of a plane with lines every spacing units, drawn from uniforms
-// alone (no vertex buffer) so that following the zoom costs no upload.
+// The reference grid: lines every spacing units across a square of a plane, drawn from uniforms
+// alone (no vertex buffer) so that following the zoom costs no upload. Lines, not a shaded
+// square: on a software rasteriser the cost follows the pixels the lines cover, not the screen.
 #pragma once
 
 #include <vector>
@@ -32,12 +33,15 @@ public:
 
     // Blends the grid into what is drawn, writing no depth, so that whatever comes after
     // covers it; leaves blending, the depth test and the depth mask as it found them.
-    void draw(const GridPlacement& placement) const;
+    // width x height: the framebuffer's pixels.
+    void draw(const GridPlacement& placement, int width, int height) const;
 
-    // how many steps the square reaches out from its centre each way
-    static constexpr float kExtentSteps = 50.0f;
+    // how many steps the square reaches out from its centre each way, and the pieces of each
+    // line (as the vertex shader has them)
+    static constexpr int kExtentSteps = 50;
+    static constexpr int kPieces = 16;
 
 private:
     ShaderProgram program;
-    GLuint vertexArray = 0; // the square's corners come from gl_VertexID alone
+    GLuint vertexArray = 0; // the lines' ends come from gl_VertexID alone
 };

@@ -130,7 +130,7 @@ void SceneRenderer::draw(const SceneView& view, const SceneReferences& reference
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     // first and writing no depth: every arc drawn after covers them
     if (references.grid)
-        grid.draw(*references.grid);
+        grid.draw(*references.grid, view.width, view.height);
     if (references.triadView)
         triad.draw(*references.triadView, view.width, view.height);
     // a program that did not link has been reported; using it would only raise GL errors

@@ -32,8 +32,8 @@ SHADERS = {  # file: (stage name, the program's uniforms)
     "mark.vert": ("VERTEX", {"mvp", "screenSize", "color", "ownColours"}),
     "mark.geom": ("GEOMETRY", {"mvp", "screenSize", "color", "ownColours"}),
     "mark.frag": ("FRAGMENT", {"mvp", "screenSize", "color", "ownColours"}),
-    "grid.vert": ("VERTEX", {"mvp", "centre", "xAxis", "yAxis", "spacing", "extent", "majorPhase", "color"}),
-    "grid.frag": ("FRAGMENT", {"mvp", "centre", "xAxis", "yAxis", "spacing", "extent", "majorPhase", "color"}),
+    "grid.vert": ("VERTEX", {"mvp", "centre", "xAxis", "yAxis", "spacing", "extent", "majorPhase", "screenSize", "color"}),
+    "grid.frag": ("FRAGMENT", {"mvp", "centre", "xAxis", "yAxis", "spacing", "extent", "majorPhase", "screenSize", "color"}),
     "triad.vert": ("VERTEX", {"screenSize", "centre", "tip", "halfWidth", "color"}),
     "triad.frag": ("FRAGMENT", {"screenSize", "centre", "tip", "halfWidth", "color"}),
 }

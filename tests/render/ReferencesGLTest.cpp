@@ -2,6 +2,7 @@
 // them, and the triad shows its axes' colours where the camera turns them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -78,9 +79,11 @@ TEST_F(ReferencesGL, TheGridShowsUnderTheArcAndLeavesEveryPixelOfItAsItWas)
     }
     EXPECT_GT(arcPixels, 100u);
     EXPECT_GT(changed, 500u) << "the grid shows";
-    // the tenth line through the origin crosses the middle row, left of the circle
-    const Rgb line = at(gridded, kWidth / 2 - 40, kHeight / 2 + 5);
-    EXPECT_GT(line.r, at(plain, kWidth / 2 - 40, kHeight / 2 + 5).r);
+    // the tenth line through the origin runs along a middle row, left of the circle
+    int brightest = 0;
+    for (int y = kHeight / 2 - 2; y <= kHeight / 2 + 1; ++y)
+        brightest = std::max(brightest, at(gridded, kWidth / 2 - 40, y).r);
+    EXPECT_GT(brightest, at(plain, kWidth / 2 - 40, kHeight / 2).r + 8);
 }
 
 struct TriadCase {
