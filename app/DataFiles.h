@@ -17,10 +17,15 @@ inline constexpr const char lineFragment[] = "shaders/line.frag";
 inline constexpr const char markVertex[] = "shaders/mark.vert";
 inline constexpr const char markGeometry[] = "shaders/mark.geom";
 inline constexpr const char markFragment[] = "shaders/mark.frag";
+inline constexpr const char gridVertex[] = "shaders/grid.vert";
+inline constexpr const char gridFragment[] = "shaders/grid.frag";
+inline constexpr const char triadVertex[] = "shaders/triad.vert";
+inline constexpr const char triadFragment[] = "shaders/triad.frag";
 inline constexpr const char panelFont[] = "fonts/MiSans-Regular.ttf";
 
 // every one of them: a data folder counts only when it holds them all
-inline constexpr std::array<const char*, 14> all = {
+inline constexpr std::array<const char*, 18> all = {
     pointVertex, pointGeometry, pointFragment, curveVertex, arcFragment,  detailCompute, curveLinesCompute,
-    boxLinesCompute, lineVertex, lineFragment, markVertex, markGeometry, markFragment, panelFont};
+    boxLinesCompute, lineVertex, lineFragment, markVertex, markGeometry, markFragment, gridVertex,
+    gridFragment, triadVertex, triadFragment, panelFont};
 } // namespace dataFiles

@@ -94,6 +94,9 @@ void cursorPositionCallback(GLFWwindow* window, double x, double y)
     const float dy = inputState.lastY - cursorY;
     inputState.lastX = cursorX;
     inputState.lastY = cursorY;
+    inputState.cursorSeen = true;
+    inputState.cursorX = x;
+    inputState.cursorY = y;
     // over the panel the cursor is still followed, so that the next drag in the scene is
     // measured from where it starts; only the camera is left alone
     if (state.panel.wantsMouse)
@@ -234,6 +237,12 @@ void processInput(GLFWwindow* window, ProgramState& state)
     inputState.projectionKeyDown = projectionKey;
 
     processViewKeys(window, state);
+
+    // "G" shows or hides the grid; not while a field takes the letter
+    const bool gridKey = glfwGetKey(window, GLFW_KEY_G) == GLFW_PRESS;
+    if (gridKey && !inputState.gridKeyDown && !panel.wantsText)
+        state.settings.showGrid = !state.settings.showGrid;
+    inputState.gridKeyDown = gridKey;
 
     const int middle = glfwGetMouseButton(window, GLFW_MOUSE_BUTTON_MIDDLE);
     if (middle == GLFW_PRESS)

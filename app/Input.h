@@ -27,6 +27,6 @@ void windowIconifyCallback(GLFWwindow* window, int iconified);
 void dropCallback(GLFWwindow* window, int count, const char** paths);
 // Once per frame: Escape closes the overlay of keys or else the window, F1 or "?" shows or
 // hides that overlay, F12 asks for an export of the scene, Tab steps through the arcs and F
-// frames them, O switches the projection and the number keys ask for the standard views; the
-// left and middle buttons are sampled.
+// frames them, O switches the projection, the number keys ask for the standard views and G
+// shows or hides the grid; the left and middle buttons are sampled.
 void processInput(GLFWwindow* window, ProgramState& state);

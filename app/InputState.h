@@ -17,6 +17,12 @@ struct InputState {
     // one for each row of the view keys' table (Input.cpp)
     bool viewKeyDown[12] = {};
     bool helpKeyDown = false;
+    bool gridKeyDown = false;
+    // where the cursor last was, in window cursor coordinates, over the panel or not; the
+    // read-out of the point under it waits for the first move
+    bool cursorSeen = false;
+    double cursorX = 0.0;
+    double cursorY = 0.0;
     // where the left button went down in the scene, in cursor coordinates: a release near it is
     // a click, one farther away ended an orbit
     bool leftPressedInScene = false;

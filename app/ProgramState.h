@@ -16,6 +16,7 @@
 #include "io/ExportName.h"
 #include "scene/AppSettings.h"
 #include "scene/OpenFiles.h"
+#include "scene/ReferencePlane.h"
 #include "scene/Requests.h"
 #include "scene/SceneContent.h"
 #include "scene/Selection.h"
@@ -42,6 +43,8 @@ struct ProgramState {
     SceneContent content;
     OpenFiles files;
     ExportResult pictureExport;
+    // the grid's spacing and the point under the cursor, as the last scene frame found them
+    ReferenceReadout references;
     // --bench-orbit's run
     BenchDriveState benchDrive;
 };

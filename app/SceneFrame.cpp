@@ -6,6 +6,7 @@
 
 #include "app/DataFiles.h"
 #include "app/ViewChange.h"
+#include "app/SceneReferences.h"
 #include "camera/Framing.h"
 #include "io/ArcReportJson.h"
 #include "io/PngFile.h"
@@ -104,7 +105,9 @@ SceneShaders sceneShaders(const std::string& dataPrefix)
             {stage(GL_VERTEX_SHADER, dataFiles::lineVertex), stage(GL_FRAGMENT_SHADER, dataFiles::lineFragment)},
             {stage(GL_COMPUTE_SHADER, dataFiles::detailCompute)},
             {stage(GL_COMPUTE_SHADER, dataFiles::curveLinesCompute)},
-            {stage(GL_COMPUTE_SHADER, dataFiles::boxLinesCompute)}};
+            {stage(GL_COMPUTE_SHADER, dataFiles::boxLinesCompute)},
+            {stage(GL_VERTEX_SHADER, dataFiles::gridVertex), stage(GL_FRAGMENT_SHADER, dataFiles::gridFragment)},
+            {stage(GL_VERTEX_SHADER, dataFiles::triadVertex), stage(GL_FRAGMENT_SHADER, dataFiles::triadFragment)}};
 }
 
 void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height)
@@ -127,11 +130,12 @@ void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int
     // while a drag turns or pans the view the arcs may be drawn coarser; the frame after it
     // ends draws them to the bound again
     const bool moving = state.input.leftButtonDown || state.input.middleButtonDown;
-    const glm::dmat4 toClip = sceneViewProjection(state.camera, width, height, content.bounds()) *
-                              glm::translate(glm::dmat4(1.0), content.origin());
+    const glm::dmat4 viewProjection = sceneViewProjection(state.camera, width, height, content.bounds());
+    const glm::dmat4 toClip = viewProjection * glm::translate(glm::dmat4(1.0), content.origin());
     renderer.chooseDetail(content, {toClip, width, height}, moving ? kMovingErrorPixels : kErrorPixels);
     // rounded to floats only now, as sceneMvp rounds it
-    renderer.draw({glm::mat4(toClip), width, height, state.settings.backgroundColor, state.settings.showDrawingLines});
+    renderer.draw({glm::mat4(toClip), width, height, state.settings.backgroundColor, state.settings.showDrawingLines},
+                  sceneReferences(state, viewProjection, width, height));
 }
 
 void frameAll(ProgramState& state, int width, int height)

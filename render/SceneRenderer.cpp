@@ -49,7 +49,8 @@ ArcRange packArcs(const SceneContent& content, std::size_t first, std::size_t co
 
 SceneRenderer::SceneRenderer(const SceneShaders& shaders)
     : pointProgram(shaders.points), curveProgram(shaders.curves), markProgram(shaders.marks),
-      lineProgram(shaders.lines), detailPass(shaders.detail), arcLines(shaders.curveLines, shaders.boxLines)
+      lineProgram(shaders.lines), detailPass(shaders.detail), arcLines(shaders.curveLines, shaders.boxLines),
+      grid(shaders.grid), triad(shaders.triad)
 {
 }
 
@@ -121,7 +122,7 @@ void SceneRenderer::update(const SceneContent& content, const SceneChange& chang
         drawingLines.update(content.contextLines(), content.origin());
 }
 
-void SceneRenderer::draw(const SceneView& view)
+void SceneRenderer::draw(const SceneView& view, const SceneReferences& references)
 {
     if (curvesChanged) {
         arcLines.makeCurves(arcs);
@@ -131,6 +132,11 @@ void SceneRenderer::draw(const SceneView& view)
     // the stencil bits go with the depth bits: clearing both clears whole words of the packed
     // buffer, and the arc's stencil mark needs them cleared anyway
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // first and writing no depth: every arc drawn after covers them
+    if (references.grid)
+        grid.draw(*references.grid, view.width, view.height);
+    if (references.triadView)
+        triad.draw(*references.triadView, view.width, view.height);
     // a program that did not link has been reported; using it would only raise GL errors
     if (pointProgram.isLinked()) {
         pointProgram.use();

@@ -4,6 +4,7 @@
 // changes either.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "render/ArcBuffer.h"
@@ -11,6 +12,8 @@
 #include "render/ArcDetailPass.h"
 #include "render/ArcEndMarks.h"
 #include "render/ArcLines.h"
+#include "render/AxisTriad.h"
+#include "render/GridDrawable.h"
 #include "render/MarkedArcs.h"
 #include "render/LineDrawable.h"
 #include "render/PointDrawable.h"
@@ -27,6 +30,8 @@ struct SceneShaders {
     std::vector<ShaderStage> detail;
     std::vector<ShaderStage> curveLines;
     std::vector<ShaderStage> boxLines;
+    std::vector<ShaderStage> grid;
+    std::vector<ShaderStage> triad;
 };
 
 // How a frame is drawn: vertices relative to the document's origin go through mvp, into a
@@ -38,6 +43,13 @@ struct SceneView {
     // red, green, blue, alpha
     const float* background = nullptr;
     bool drawingLines = true;
+};
+
+// The references drawn under everything else: the grid where it lies, and the corner triad
+// turned by the camera's view (world to eye); none by default.
+struct SceneReferences {
+    std::optional<GridPlacement> grid;
+    std::optional<glm::dmat4> triadView;
 };
 
 // Needs the context current from construction to destruction. Members are destroyed in reverse
@@ -55,8 +67,8 @@ public:
     // again when the view, the bound or the document changes. The settings' arc keeps one
     // segment a degree.
     void chooseDetail(const SceneContent& content, const DetailView& view, double maxErrorPixels);
-    // Clears, then draws what the last sync put on the GPU.
-    void draw(const SceneView& view);
+    // Clears, then draws the references and what the last sync put on the GPU.
+    void draw(const SceneView& view, const SceneReferences& references = {});
 
 private:
     void upload(const SceneContent& content);
@@ -74,6 +86,8 @@ private:
     PointDrawable centres;
     ArcEndMarks endMarks;
     LineDrawable drawingLines;
+    GridDrawable grid;
+    AxisTriad triad;
     // what the GPU holds: the document's revision (-1: nothing yet), and the selected arc when it
     // is one of the document's (else -1)
     int shownRevision = -1;

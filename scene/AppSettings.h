@@ -17,6 +17,9 @@ struct AppSettings {
     double azimuth = 0.0;
     // whether a drawing's own lines are drawn under its arcs
     bool showDrawingLines = true;
+    // the references: a grid in the reference plane ("G"), and the axis triad in a corner
+    bool showGrid = false;
+    bool showAxes = false;
 };
 
 // Every run starts from these, and every reset button goes back to its value here.

@@ -2,6 +2,7 @@
 
 #include <imgui_internal.h>
 
+#include "ui/AxisLabels.h"
 #include "ui/FilesSection.h"
 #include "ui/HelpOverlay.h"
 #include "ui/MeasurementSection.h"
@@ -85,6 +86,8 @@ void noteWhatThePanelTakes(const ImGuiIO& io, PanelState& panel)
     panel.wantsMouse = io.WantCaptureMouse;
     panel.wantsText = io.WantTextInput;
     panel.wantsKeyboard = io.WantCaptureKeyboard;
+    panel.framebufferScaleX = io.DisplayFramebufferScale.x;
+    panel.framebufferScaleY = io.DisplayFramebufferScale.y;
     panel.wantsEscape =
         io.WantTextInput || ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
 }
@@ -111,9 +114,11 @@ void drawControlPanel(ImGuiIO& io, PanelState& panel, const PanelModel& model)
     noteWhatThePanelTakes(io, panel);
     ImGui::Text(text::frameRate, static_cast<double>(1000.0f / io.Framerate), static_cast<double>(io.Framerate));
     drawPlacementSection(model.settings);
-    drawMeasurementSection(model.settings, model.scene, model.selection.arc, model.requests);
+    drawMeasurementSection(model.settings, model.scene, model.selection.arc, model.requests, model.references);
     drawFilesSection(model.files, model.scene, model.settings, panel.arcList, model.selection.arc, model.requests);
     drawExportLine(model.pictureExport);
     ImGui::End();
     drawHelpOverlay(io, panel.helpOpen);
+    if (model.settings.showAxes)
+        drawAxisLabels(io, model.camera);
 }

@@ -8,6 +8,7 @@
 #include "io/ExportName.h"
 #include "scene/AppSettings.h"
 #include "scene/OpenFiles.h"
+#include "scene/ReferencePlane.h"
 #include "scene/Requests.h"
 #include "scene/SceneContent.h"
 #include "scene/Selection.h"
@@ -23,6 +24,8 @@ struct PanelModel {
     const OpenFiles& files;
     // what the last picture saved from the viewer did
     const ExportResult& pictureExport;
+    // the grid's spacing and the point under the cursor, from the last scene frame
+    const ReferenceReadout& references;
 };
 
 // Call between ImGui::NewFrame and ImGui::Render.

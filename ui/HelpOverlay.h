@@ -25,6 +25,7 @@ inline constexpr HelpRow kHelpRows[] = {
     {panelText::helpOppositeViewKeys, panelText::helpOppositeView},
     {panelText::helpIsometricKeys, panelText::helpIsometric},
     {panelText::helpPlaneViewKeys, panelText::helpPlaneView},
+    {panelText::helpGridKeys, panelText::helpGrid},
     {panelText::helpSliderKeys, panelText::helpSlider},
     {panelText::helpTypeKeys, panelText::helpType},
     {panelText::helpDropKeys, panelText::helpDrop},

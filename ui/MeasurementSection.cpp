@@ -8,6 +8,7 @@
 #include "io/ArcReportJson.h"
 #include "scene/ArcFromSettings.h"
 #include "ui/PanelText.h"
+#include "ui/ReferenceRows.h"
 #include "ui/Widgets.h"
 
 namespace text = panelText;
@@ -56,13 +57,10 @@ void drawReport(const ArcReport& report)
     ImGui::Text(text::directionLine, directionText(report.direction));
     ImGui::Text(text::lengthsLine, report.chordLength, report.arcLength, report.segments);
 }
-} // namespace
 
-void drawMeasurementSection(const AppSettings& settings, const SceneContent& scene, int selectedArc,
-                            SceneRequests& requests)
+void drawSelectionReport(const AppSettings& settings, const SceneContent& scene, int selectedArc,
+                         SceneRequests& requests)
 {
-    if (!section(text::measurements))
-        return;
     // among files the section reads the selected arc; without them, the settings' arc
     const bool amongFiles = scene.showsFiles();
     const bool selected = selectedArc >= 0 && selectedArc < static_cast<int>(scene.arcs().size());
@@ -83,4 +81,14 @@ void drawMeasurementSection(const AppSettings& settings, const SceneContent& sce
     ImGui::SameLine(0, -1);
     if (ImGui::Button(text::saveImage, ImVec2(0, 0)))
         requests.exportPicture = true;
+}
+} // namespace
+
+void drawMeasurementSection(AppSettings& settings, const SceneContent& scene, int selectedArc,
+                            SceneRequests& requests, const ReferenceReadout& references)
+{
+    if (!section(text::measurements))
+        return;
+    drawSelectionReport(settings, scene, selectedArc, requests);
+    drawReferenceRows(settings, references);
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "scene/AppSettings.h"
+#include "scene/ReferencePlane.h"
 #include "scene/Requests.h"
 #include "scene/SceneContent.h"
 
 // selectedArc: an index of scene.arcs(), -1 for none.
-void drawMeasurementSection(const AppSettings& settings, const SceneContent& scene, int selectedArc,
-                            SceneRequests& requests);
+// Ends with the references' rows (ReferenceRows), where the coordinates are read.
+void drawMeasurementSection(AppSettings& settings, const SceneContent& scene, int selectedArc,
+                            SceneRequests& requests, const ReferenceReadout& references);

@@ -13,6 +13,9 @@ struct PanelState {
     bool wantsText = false;
     bool wantsKeyboard = false;
     bool wantsEscape = false;
+    // framebuffer pixels per window cursor unit at the last frame, across and down
+    float framebufferScaleX = 1.0f;
+    float framebufferScaleY = 1.0f;
     // Set at start and whenever the window's size changes; the next panel then brings its title
     // bar back into the window.
     bool windowSizeChanged = true;

@@ -106,6 +106,8 @@
     TEXT(helpIsometric, "等轴测视图")                                       \
     TEXT(helpPlaneViewKeys, "0")                                            \
     TEXT(helpPlaneView, "正对选中圆弧的平面")                               \
+    TEXT(helpGridKeys, "G")                                                 \
+    TEXT(helpGrid, "显示或隐藏网格")                                        \
     TEXT(helpSliderKeys, "单击或拖动滑块")                                  \
     TEXT(helpSlider, "设为所点的值")                                        \
     TEXT(helpTypeKeys, "Ctrl+单击或双击滑块")                               \
@@ -115,7 +117,19 @@
     TEXT(helpHelpKeys, "F1 或 ?")                                           \
     TEXT(helpHelp, "显示或关闭本帮助")                                      \
     TEXT(helpEscapeKeys, "Esc")                                             \
-    TEXT(helpEscape, "关闭本帮助；没有帮助时退出程序")
+    TEXT(helpEscape, "关闭本帮助；没有帮助时退出程序")                       \
+    /* the references: grid, triad and the point under the cursor */       \
+    TEXT(showGrid, "网格 (G)")                                              \
+    TEXT(showAxes, "坐标轴")                                                \
+    TEXT(gridSpacingLine, "网格间距：%g")                                   \
+    TEXT(cursorCaption, "光标：")                                           \
+    TEXT(cursorField, "##cursor")                                           \
+    TEXT(cursorPoint, "%.6g, %.6g, %.6g")                                   \
+    TEXT(cursorPolarLine, "角度 %.4f°，距圆心 %.6g")                        \
+    TEXT(cursorOffPlane, "光标不在参考平面上")                              \
+    TEXT(axisX, "X")                                                        \
+    TEXT(axisY, "Y")                                                        \
+    TEXT(axisZ, "Z")
 
 namespace panelText {
 #define ARCVIEW_PANEL_TEXT_NAME(name, text) inline constexpr const char name[] = text;

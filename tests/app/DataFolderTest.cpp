@@ -54,7 +54,8 @@ TEST(DataFolder, CountsOnlyWhenEveryFileThePanelAndSceneReadIsThere)
     for (const char* shader :
          {"shaders/point.vert", "shaders/point.geom", "shaders/point.frag", "shaders/curve.vert", "shaders/arc.frag",
           "shaders/detail.comp", "shaders/curve_lines.comp", "shaders/box_lines.comp", "shaders/line.vert",
-          "shaders/line.frag", "shaders/mark.vert", "shaders/mark.geom", "shaders/mark.frag"})
+          "shaders/line.frag", "shaders/mark.vert", "shaders/mark.geom", "shaders/mark.frag",
+          "shaders/grid.vert", "shaders/grid.frag", "shaders/triad.vert", "shaders/triad.frag"})
         put(shader);
     put("fonts/README.md");
     EXPECT_FALSE(holdsShadersAndFonts(prefix)) << "fonts/ without the font";

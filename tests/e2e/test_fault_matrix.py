@@ -32,6 +32,10 @@ SHADERS = {  # file: (stage name, the program's uniforms)
     "mark.vert": ("VERTEX", {"mvp", "screenSize", "color", "ownColours"}),
     "mark.geom": ("GEOMETRY", {"mvp", "screenSize", "color", "ownColours"}),
     "mark.frag": ("FRAGMENT", {"mvp", "screenSize", "color", "ownColours"}),
+    "grid.vert": ("VERTEX", {"mvp", "centre", "xAxis", "yAxis", "spacing", "extent", "majorPhase", "screenSize", "color"}),
+    "grid.frag": ("FRAGMENT", {"mvp", "centre", "xAxis", "yAxis", "spacing", "extent", "majorPhase", "screenSize", "color"}),
+    "triad.vert": ("VERTEX", {"screenSize", "centre", "tip", "halfWidth", "color"}),
+    "triad.frag": ("FRAGMENT", {"screenSize", "centre", "tip", "halfWidth", "color"}),
 }
 # the stages that draw the start-up arc's curve, and the pass that makes its lines
 CURVE_SHADERS = {"curve.vert", "arc.frag", "curve_lines.comp"}

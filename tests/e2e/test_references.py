@@ -1,0 +1,94 @@
+"""The references in the live window: "G" shows the grid of the plane z = 0 with lines where the
+zoom puts them and hides it again, under the arc; the panel reads the point under the cursor."""
+
+import math
+import unittest
+
+from harness import BACKGROUND, PANEL, Viewer, differing_pixels, is_green, near
+
+SCENE = (377, 0, 1280, 720)  # right of the first-use panel
+# the start-up view: 45 degrees of 720 pixels at 10 units from the plane z = 0
+PIXELS_PER_UNIT = 360 / (10 * math.tan(math.radians(22.5)))
+# the smallest of 1, 2, 5 x 10^k at least 40 pixels long there: 43.5 pixels
+SPACING = 0.5
+# the read-out's field, with the measurements open
+CURSOR_FIELD = (200, 600)
+
+
+def brighter(colour):
+    return all(c > b + 8 for c, b in zip(colour, BACKGROUND))
+
+
+def line_columns(k_range):
+    return [(k, 640 + k * SPACING * PIXELS_PER_UNIT) for k in k_range]
+
+
+class Grid(unittest.TestCase):
+    def test_g_shows_the_grid_under_the_arc_and_hides_it_again(self):
+        with Viewer() as viewer:
+            viewer.move(1100, 650)
+            viewer.settle(0.3)
+            before = viewer.screenshot()
+            viewer.key("g")
+            shown = viewer.screenshot_when(lambda im: brighter(im.pixel(1000, 40)) or brighter(im.pixel(1001, 40)))
+            viewer.key("g")
+            hidden = viewer.screenshot_when(lambda im: differing_pixels(im, before, SCENE) == 0)
+            code, out, err = viewer.stop()
+        self.assertEqual((code, out, err), (0, "", ""))
+        # a line every half unit across the row above the arc's square, plain background between
+        for k, x in line_columns(range(-5, 15)):
+            if x < SCENE[0] + 2 or x > 1278:
+                continue
+            on_line = [shown.pixel(round(x) + d, 40) for d in (-1, 0, 1)]
+            self.assertTrue(any(brighter(c) for c in on_line), (k, x, on_line))
+            between = shown.pixel(round(x + SPACING * PIXELS_PER_UNIT / 2), 40)
+            self.assertTrue(near(between, BACKGROUND), (k, x, between))
+        # the arc is drawn over the grid: a pixel it covers whole keeps its colour, and one it
+        # covers in part (its smoothed edge) stays green, the grid showing only in the rest
+        whole = partial = 0
+        for y in range(720):
+            for x in range(SCENE[0], 1280):
+                was = before.pixel(x, y)
+                if was == (0, 255, 0):
+                    whole += 1
+                    self.assertEqual(shown.pixel(x, y), was, (x, y))
+                elif is_green(was):
+                    partial += 1
+                    self.assertTrue(is_green(shown.pixel(x, y)), (x, y, was, shown.pixel(x, y)))
+        self.assertGreater(whole, 100)
+        self.assertGreater(partial, 100)
+        self.assertEqual(differing_pixels(hidden, before, SCENE), 0)
+
+
+class Readout(unittest.TestCase):
+    def copied_cursor(self, viewer, at):
+        """The read-out's coordinates with the cursor at at, copied from its field."""
+        viewer.move(*at)
+        viewer.settle(0.6)
+        # over the panel the read-out keeps the last point over the scene
+        viewer.click(CURSOR_FIELD)
+        viewer.key("ctrl+a")
+        viewer.key("ctrl+c")
+        viewer.settle(0.3)
+        text = viewer.clipboard()
+        viewer.click((1100, 650))  # leaves the field, so that Escape closes the window
+        return [float(v) for v in text.split(",")]
+
+    def test_reads_the_point_of_the_plane_z_0_under_the_cursor(self):
+        with Viewer() as viewer:
+            viewer.click(PANEL["measurementsHeader"])
+            # the points a unit and a half right and one up, and two left and a half down
+            first = self.copied_cursor(viewer, (770, 273))
+            second = self.copied_cursor(viewer, (466, 403))
+            code, _, err = viewer.stop()
+        self.assertEqual((code, err), (0, ""))
+        for got, (x, y) in ((first, (770, 273)), (second, (466, 403))):
+            expected = [(x - 640) / PIXELS_PER_UNIT, (360 - y) / PIXELS_PER_UNIT, 0.0]
+            for g, e in zip(got, expected):
+                self.assertAlmostEqual(g, e, delta=1e-5)
+        self.assertAlmostEqual(first[0], 1.5, delta=0.01)
+        self.assertAlmostEqual(second[1], -0.5, delta=0.01)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,38 @@
+#include "ui/ReferenceRows.h"
+
+#include <cstdio>
+
+#include <imgui.h>
+
+#include "ui/PanelText.h"
+
+namespace text = panelText;
+
+namespace {
+// The coordinates in a field that cannot be edited but can be selected and copied.
+void drawCursorRows(const PlaneReading& reading)
+{
+    // + 0.0 turns a negative zero into the 0 it means
+    char point[96];
+    std::snprintf(point, sizeof point, text::cursorPoint, reading.point.x + 0.0, reading.point.y + 0.0,
+                  reading.point.z + 0.0);
+    ImGui::TextUnformatted(text::cursorCaption);
+    ImGui::SameLine(0, -1);
+    ImGui::SetNextItemWidth(-1.0f);
+    ImGui::InputText(text::cursorField, point, sizeof point, ImGuiInputTextFlags_ReadOnly);
+    ImGui::Text(text::cursorPolarLine, reading.angleDegrees, reading.distance);
+}
+} // namespace
+
+void drawReferenceRows(AppSettings& settings, const ReferenceReadout& readout)
+{
+    ImGui::Separator();
+    ImGui::Checkbox(text::showGrid, &settings.showGrid);
+    ImGui::SameLine(0, -1);
+    ImGui::Checkbox(text::showAxes, &settings.showAxes);
+    ImGui::Text(text::gridSpacingLine, readout.gridSpacing);
+    if (readout.cursor)
+        drawCursorRows(*readout.cursor);
+    else
+        ImGui::TextUnformatted(text::cursorOffPlane);
+}

@@ -1,0 +1,8 @@
+// The panel's rows of the references: the grid's and the triad's switches, the grid's spacing
+// and the point under the cursor in the reference plane, with its angle and distance there.
+#pragma once
+
+#include "scene/AppSettings.h"
+#include "scene/ReferencePlane.h"
+
+void drawReferenceRows(AppSettings& settings, const ReferenceReadout& readout);
