@@ -1,5 +1,6 @@
 """The references in the live window: "G" shows the grid of the plane z = 0 with lines where the
-zoom puts them and hides it again, under the arc; the panel reads the point under the cursor."""
+zoom puts them and hides it again, under the arc; the axis triad shows in the bottom-right corner
+and turns with the camera; the panel reads the point under the cursor."""
 
 import math
 import unittest
@@ -11,8 +12,10 @@ SCENE = (377, 0, 1280, 720)  # right of the first-use panel
 PIXELS_PER_UNIT = 360 / (10 * math.tan(math.radians(22.5)))
 # the smallest of 1, 2, 5 x 10^k at least 40 pixels long there: 43.5 pixels
 SPACING = 0.5
-# the read-out's field, with the measurements open
+# the read-out's field and the triad's checkbox, with the measurements open
 CURSOR_FIELD = (200, 600)
+AXES_CHECKBOX = (117, 550)
+TRIAD_CORNER = (1160, 580, 1280, 720)
 
 
 def brighter(colour):
@@ -58,6 +61,54 @@ class Grid(unittest.TestCase):
         self.assertGreater(whole, 100)
         self.assertGreater(partial, 100)
         self.assertEqual(differing_pixels(hidden, before, SCENE), 0)
+
+
+def axis_pixels(image):
+    """The triad's red, green and blue pixels in its corner, as lists of (x, y)."""
+    found = {"x": [], "y": [], "z": []}
+    x0, y0, x1, y1 = TRIAD_CORNER
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            r, g, b = image.pixel(x, y)
+            if r > 180 and g < 90 and b < 90:
+                found["x"].append((x, y))
+            elif g > 150 and r < 90 and b < 90:
+                found["y"].append((x, y))
+            elif b > 180 and r < 120 and g < 140:
+                found["z"].append((x, y))
+    return found
+
+
+def mean_point(points):
+    return (sum(p[0] for p in points) / len(points), sum(p[1] for p in points) / len(points))
+
+
+class Triad(unittest.TestCase):
+    def test_the_triad_shows_in_its_corner_and_turns_with_the_camera(self):
+        with Viewer() as viewer:
+            viewer.click(PANEL["measurementsHeader"])
+            viewer.move(1100, 400)
+            viewer.settle(0.3)
+            off = viewer.screenshot()
+            viewer.click(AXES_CHECKBOX)
+            viewer.move(1100, 400)
+            facing = viewer.screenshot_when(lambda im: axis_pixels(im)["x"] and axis_pixels(im)["y"])
+            viewer.drag(1, (700, 200), (800, 260))
+            viewer.move(1100, 400)
+            turned = viewer.screenshot_when(lambda im: differing_pixels(im, facing, TRIAD_CORNER) > 50)
+            code, _, err = viewer.stop()
+        self.assertEqual((code, err), (0, ""))
+        self.assertFalse(any(axis_pixels(off).values()), "off at start")
+        before, after = axis_pixels(facing), axis_pixels(turned)
+        # looking down -Z with Y up: X points right, Y up, Z (at the eye) is a dot at the root
+        x, y = mean_point(before["x"]), mean_point(before["y"])
+        self.assertGreater(x[0], y[0] + 10)
+        self.assertLess(y[1], x[1] - 10)
+        # turned about the pivot, Z leans out of the screen and every axis moves
+        self.assertGreater(len(after["z"]), len(before["z"]))
+        for axis in "xyz":
+            self.assertTrue(after[axis], axis)
+        self.assertNotEqual(mean_point(after["x"]), mean_point(before["x"]))
 
 
 class Readout(unittest.TestCase):
