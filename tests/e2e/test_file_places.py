@@ -42,12 +42,18 @@ def buttons_top(image):
 
 def open_files_section(viewer):
     """Opens the files section and waits for its buttons. The button is held for a few frames:
-    a slow (sanitized) viewer samples it once a frame and would miss a quick click."""
+    a slow (sanitized) viewer samples it once a frame and would miss a quick click; and a click
+    in the first seconds of a sanitized viewer run as another user has been seen to be lost,
+    so one that opened nothing within a few seconds is given again."""
     viewer.move(*FILES_HEADER)
-    xdotool("mousedown", 1)
-    time.sleep(0.3)
-    xdotool("mouseup", 1)
-    return viewer.screenshot_when(lambda im: buttons_top(im) is not None)
+    for _ in range(4):
+        xdotool("mousedown", 1)
+        time.sleep(0.3)
+        xdotool("mouseup", 1)
+        image = viewer.screenshot_when(lambda im: buttons_top(im) is not None, timeout=5)
+        if buttons_top(image) is not None:
+            break
+    return image
 
 
 def stop_small(viewer):
