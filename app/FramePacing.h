@@ -9,6 +9,10 @@ public:
     // How long frames go on after an event: hover states, opening popups and the panel's own
     // layout take a few frames to settle.
     static constexpr double kSettleSeconds = 0.5;
+    // and at least this many frames, however long they take: a first frame that compiles every
+    // shader (a cold shader cache) can outlast kSettleSeconds, and the panel, laid out in the
+    // frame after its first, would then wait hidden for the next input
+    static constexpr int kSettleFrames = 3;
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     // continuous: draw every iteration, as for measuring or for a live frame rate
@@ -16,17 +20,24 @@ public:
     void setContinuous(bool on) { continuous = on; }
 
     // An input, a resize, an expose: anything after which the picture may differ. now: seconds.
-    void noteEvent(double now) { lastEvent = now; }
+    void noteEvent(double now)
+    {
+        lastEvent = now;
+        framesSinceEvent = 0;
+    }
+    // A frame was drawn.
+    void noteFrame() { ++framesSinceEvent; }
     // While a field is typed into, the caret next shows or hides at the time at (seconds);
     // kNever when no field is typed into.
     void noteCaretChange(double at) { caretChange = at; }
 
-    // Draw while drawing continuously, within kSettleSeconds of the last event, while a widget
-    // is held (a slider dragged in place), or once the caret is due to blink. Otherwise a frame
-    // would show the same picture.
+    // Draw while drawing continuously, within kSettleSeconds and kSettleFrames of the last
+    // event, while a widget is held (a slider dragged in place), or once the caret is due to
+    // blink. Otherwise a frame would show the same picture.
     bool wantsFrame(double now, bool widgetHeld) const
     {
-        return continuous || widgetHeld || now - lastEvent < kSettleSeconds || now >= caretChange;
+        return continuous || widgetHeld || now - lastEvent < kSettleSeconds || framesSinceEvent < kSettleFrames ||
+               now >= caretChange;
     }
 
     // How long a wait begun at now may last: until the caret blinks, at most idleSeconds.
@@ -38,5 +49,6 @@ public:
 private:
     bool continuous;
     double lastEvent = -kSettleSeconds;
+    int framesSinceEvent = kSettleFrames;
     double caretChange = kNever;
 };

@@ -56,6 +56,7 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
         renderUserInterface(io);
         interfaceDrawn();
         glfwSwapBuffers(window);
+        framePacing.noteFrame();
         releaseMemoryAfterFrame();
     }
 }

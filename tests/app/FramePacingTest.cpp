@@ -4,31 +4,37 @@
 
 namespace {
 
-TEST(FramePacing, DrawsAfterEventsWhileAWidgetIsHeldOrTheCaretIsDueOtherwiseWaits)
+TEST(FramePacing, DrawsAfterEventsForSomeTimeAndFramesWhileAWidgetIsHeldOrTheCaretIsDueOtherwiseWaits)
 {
     const double settle = FramePacing::kSettleSeconds;
     const double never = FramePacing::kNever;
+    const int enough = FramePacing::kSettleFrames;
     const struct {
         const char* name;
         bool continuous;
         double lastEvent, now;
+        int framesSince;
         bool widgetHeld;
         double caretChange;
         bool draws;
     } rows[] = {
-        {"rightAfterAnEvent", false, 10, 10, false, never, true},
-        {"settling", false, 10, 10 + settle * 0.9, false, never, true},
-        {"settled", false, 10, 10 + settle, false, never, false},
-        {"longIdle", false, 10, 1000, false, never, false},
-        {"widgetHeld", false, 10, 1000, true, never, true},
-        {"continuous", true, 10, 1000, false, never, true},
-        {"typingCaretNotYetDue", false, 10, 1000, false, 1000.4, false},
-        {"typingCaretDue", false, 10, 1000, false, 1000.0, true},
-        {"typingCaretOverdue", false, 10, 1000, false, 999.0, true},
+        {"rightAfterAnEvent", false, 10, 10, 0, false, never, true},
+        {"settling", false, 10, 10 + settle * 0.9, enough, false, never, true},
+        {"settled", false, 10, 10 + settle, enough, false, never, false},
+        // a first frame that compiled every shader took longer than the settling time
+        {"settledInTimeButNotInFrames", false, 10, 10 + settle * 4, enough - 1, false, never, true},
+        {"longIdle", false, 10, 1000, enough, false, never, false},
+        {"widgetHeld", false, 10, 1000, enough, true, never, true},
+        {"continuous", true, 10, 1000, enough, false, never, true},
+        {"typingCaretNotYetDue", false, 10, 1000, enough, false, 1000.4, false},
+        {"typingCaretDue", false, 10, 1000, enough, false, 1000.0, true},
+        {"typingCaretOverdue", false, 10, 1000, enough, false, 999.0, true},
     };
     for (const auto& row : rows) {
         FramePacing pacing(row.continuous);
         pacing.noteEvent(row.lastEvent);
+        for (int i = 0; i < row.framesSince; ++i)
+            pacing.noteFrame();
         pacing.noteCaretChange(row.caretChange);
         EXPECT_EQ(pacing.wantsFrame(row.now, row.widgetHeld), row.draws) << row.name;
     }
