@@ -9,6 +9,7 @@
 
 #include "GlContext.h"
 #include "render/ArcEndMarks.h"
+#include "render/MultisampleTarget.h"
 #include "render/ShaderProgram.h"
 
 namespace {
@@ -84,6 +85,27 @@ TEST_F(ArcEndMarksGL, StartIsAHollowSquareOfNinePixelsWhateverTheDepth)
             EXPECT_EQ(at(red, x, y), inSquare && !inHole ? 1.0f : 0.0f) << x << ", " << y;
         }
     }
+}
+
+TEST_F(ArcEndMarksGL, StartsInnerEdgeIsSmoothedAsItsOuterEdge)
+{
+    // the start on the corner of pixels: each edge of the ring, inner and outer, then halves a
+    // column of pixels, whose four samples it splits two and two; off the middle row, in the
+    // target that is drawn upside down
+    MultisampleTarget target;
+    target.bind(kWidth, kHeight);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    program.use();
+    program.setMat4("mvp", farAway());
+    program.setVec2("screenSize", glm::vec2(kWidth, kHeight));
+    program.setVec3("color", glm::vec3(1, 0, 0));
+    marks.update(ArcEnds{farAwayAt(63.5f, 29.5f), farAwayAt(10, 10), {-1, 0, 0}});
+    marks.draw();
+    target.resolve();
+    const std::vector<unsigned char> pixels = readPixels();
+    const float expected[] = {0.0f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0.0f};
+    for (int x = 58; x <= 69; ++x)
+        EXPECT_NEAR(pixels[3 * static_cast<std::size_t>(30 * kWidth + x)] / 255.0f, expected[x - 58], 0.02f) << x;
 }
 
 struct ArrowCase {
