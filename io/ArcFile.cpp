@@ -69,8 +69,9 @@ ArcFile fromJson(ArcJsonFile&& json, const std::string& path)
 {
     ArcFile file;
     file.arcs.reserve(json.arcs.size());
+    const SharedText name(path);
     for (JsonArc& arc : json.arcs)
-        file.arcs.push_back({arc.arc, std::move(arc.name), arc.color, {path, arc.line, "JSON", {}, {}, {}, arc.index}});
+        file.arcs.push_back({arc.arc, std::move(arc.name), arc.color, {name, arc.line, "JSON", {}, {}, {}, arc.index}});
     for (const ArcJsonWarning& warning : json.warnings)
         file.warnings.push_back(path + ":" + std::to_string(warning.line) + ": " + warning.message);
     if (!json.skipped.empty()) {
@@ -108,13 +109,14 @@ ArcFile fromDxf(const DxfDrawing& drawing, const std::string& path)
 {
     ArcFile file;
     file.arcs.reserve(drawing.arcs.size());
+    const SharedText name(path);
     int index = 0;
     for (const DxfArc& arc : drawing.arcs) {
         const DxfArcSource& s = arc.source;
         file.arcs.push_back({CircleArc(arc.center, arc.startDirection, arc.normal, arc.radius, arc.sweepDegrees),
                              {},
                              std::nullopt,
-                             {path, s.line, s.entityType, s.handle, s.layer, s.blockPath, index++}});
+                             {name, s.line, s.entityType, s.handle, s.layer, s.blockPath, index++}});
     }
     file.lines.reserve(drawing.lines.size());
     for (const DxfLine& line : drawing.lines)

@@ -14,9 +14,10 @@
 
 #include "geometry/CircleArc.h"
 #include "io/ReadError.h"
+#include "io/SharedText.h"
 
 struct ArcSource {
-    std::string file;                   // as it was named
+    SharedText file;                    // as it was named, one copy for all its arcs
     int line = 0;                       // 1-based: the entity's "0" group, or the arc's brace
     std::string entity;                 // "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE"; "JSON" in JSON
     std::string handle;                 // DXF group 5, empty when the file has none

@@ -90,7 +90,7 @@ Json reportDocument(const ArcReport& report)
 
 Json sourceDocument(const ArcSource& source)
 {
-    return {{"file", source.file},   {"line", source.line},   {"entity", source.entity}, {"index", source.index},
+    return {{"file", source.file.str()},   {"line", source.line},   {"entity", source.entity}, {"index", source.index},
             {"handle", source.handle}, {"layer", source.layer}, {"blockPath", source.blockPath}};
 }
 

@@ -181,10 +181,11 @@ bool SceneContent::hasEdits(std::size_t file) const
 
 void SceneContent::rebuild()
 {
-    sceneArcs.clear();
-    arcPlaces.clear();
-    arcEdited.clear();
-    drawingLines.clear();
+    // given back, not cleared: a file read again with fewer arcs would keep the old room
+    sceneArcs = {};
+    arcPlaces = {};
+    arcEdited = {};
+    drawingLines = {};
     buildFromFiles();
     built = false;
 }
@@ -197,6 +198,17 @@ const FileArc& SceneContent::fileArc(std::size_t i) const
 
 void SceneContent::buildFromFiles()
 {
+    // grown by doubling these would hold up to twice the arcs' room for as long as the scene
+    std::size_t arcs = 0;
+    std::size_t lines = 0;
+    for (const ArcFile& file : files) {
+        arcs += file.arcs.size();
+        lines += file.lines.size();
+    }
+    arcPlaces.reserve(arcs);
+    arcEdited.reserve(arcs);
+    sceneArcs.reserve(arcs);
+    drawingLines.reserve(lines);
     for (std::size_t f = 0; f < files.size(); ++f) {
         for (std::size_t a = 0; a < files[f].arcs.size(); ++a) {
             const FileArc& arc = files[f].arcs[a];

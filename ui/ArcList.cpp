@@ -33,8 +33,9 @@ std::string arcLabel(const FileArc& arc)
 {
     if (!arc.name.empty())
         return arc.name;
-    const std::size_t slash = arc.source.file.find_last_of('/');
-    const std::string file = slash == std::string::npos ? arc.source.file : arc.source.file.substr(slash + 1);
+    const std::string& path = arc.source.file.str();
+    const std::size_t slash = path.find_last_of('/');
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
     return file + ":" + std::to_string(arc.source.line) + " " + arc.source.entity;
 }
 

@@ -33,7 +33,7 @@ void drawSource(const FileArc& arc)
     const ArcSource& source = arc.source;
     if (!arc.name.empty())
         ImGui::Text(text::nameLine, arc.name.c_str());
-    ImGui::Text(text::sourceLine, source.file.c_str(), source.line, source.entity.c_str());
+    ImGui::Text(text::sourceLine, source.file.str().c_str(), source.line, source.entity.c_str());
     if (!source.handle.empty())
         ImGui::Text(text::handleLine, source.handle.c_str());
     if (!source.layer.empty())

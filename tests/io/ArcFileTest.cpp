@@ -49,7 +49,7 @@ void expectQuarter(const std::variant<ArcFile, ReadError>& result, const std::st
     EXPECT_EQ(arc.arc.normal, kQuarter.normal);
     EXPECT_EQ(arc.arc.radius, kQuarter.radius);
     EXPECT_EQ(arc.arc.sweepAngle, kQuarter.sweepAngle);
-    EXPECT_EQ(arc.source.file, path);
+    EXPECT_EQ(arc.source.file.str(), path);
     EXPECT_EQ(arc.source.entity, entity);
     EXPECT_EQ(arc.source.line, line);
     EXPECT_EQ(arc.source.index, 0);
@@ -131,6 +131,18 @@ TEST_P(ArcFileBytes, GoToTheRightReaderOrGiveItsError)
 
 INSTANTIATE_TEST_SUITE_P(Detection, ArcFileBytes, ::testing::ValuesIn(bytesCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ArcFileArcs, ShareOneCopyOfTheirFilesName)
+{
+    // a path too long to sit inside a string of its own: a million arcs would hold a million
+    const std::string path = "surveys/2026/north-quarry/arcs-of-the-east-face.json";
+    const auto result = readArcBytes("{\"arcs\": [" + kJsonArc + ", " + kJsonArc + "]}", path);
+    ASSERT_TRUE(std::holds_alternative<ArcFile>(result)) << std::get<ReadError>(result).message;
+    const std::vector<FileArc>& arcs = std::get<ArcFile>(result).arcs;
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_EQ(arcs[1].source.file.str(), path);
+    EXPECT_EQ(&arcs[0].source.file.str(), &arcs[1].source.file.str());
+}
 
 // A scratch folder of real files, removed with the test.
 class ArcFileOnDisk : public ::testing::Test {
@@ -247,9 +259,9 @@ TEST_F(ArcFileOnDisk, ManyFilesInOrderOrTheFirstError)
     ASSERT_TRUE(std::holds_alternative<std::vector<ArcFile>>(both));
     const auto& files = std::get<std::vector<ArcFile>>(both);
     ASSERT_EQ(files.size(), 3u);
-    EXPECT_EQ(files[0].arcs.at(0).source.file, json);
-    EXPECT_EQ(files[1].arcs.at(0).source.file, dxf);
-    EXPECT_EQ(files[2].arcs.at(0).source.file, json);
+    EXPECT_EQ(files[0].arcs.at(0).source.file.str(), json);
+    EXPECT_EQ(files[1].arcs.at(0).source.file.str(), dxf);
+    EXPECT_EQ(files[2].arcs.at(0).source.file.str(), json);
 
     const std::string bad = write("bad.txt", "arcs\n");
     const auto failed = readArcFiles({json, at("gone.json"), bad});
