@@ -26,7 +26,7 @@ inline constexpr const char panelFont[] = "fonts/MiSans-Regular.ttf";
 // every one of them: a data folder counts only when it holds them all
 // (its size follows from the list: a size written out would leave a null name for a file dropped)
 inline constexpr std::array all = {
-    pointVertex,    pointGeometry,     pointFragment, curveVertex, arcFragment,  detailCompute,
-    curveLinesCompute, boxLinesCompute, lineVertex,  lineFragment, markVertex, markGeometry, markFragment,
-    gridVertex,     gridFragment,      triadVertex,   triadFragment, panelFont};
+    pointVertex, pointGeometry, pointFragment, curveVertex,   arcFragment,  detailCompute,
+    curveLinesCompute, boxLinesCompute, lineVertex, lineFragment, markVertex, markGeometry,
+    markFragment, gridVertex, gridFragment, triadVertex, triadFragment, panelFont};
 } // namespace dataFiles

@@ -1,6 +1,7 @@
 // A text many records hold alike, such as the name of the file every arc of it came from: one
-// copy for all of them, not one each (a path is too long to live inside a std::string), and
-// never changed once made. Copies are cheap; a default one reads as empty.
+// copy for all of them, not one each (a path is too long for a std::string's own small buffer,
+// so each copy would be a block on the heap), never changed once made. Copies are cheap; a
+// default one reads as empty.
 #pragma once
 
 #include <memory>

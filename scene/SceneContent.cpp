@@ -198,7 +198,8 @@ const FileArc& SceneContent::fileArc(std::size_t i) const
 
 void SceneContent::buildFromFiles()
 {
-    // grown by doubling these would hold up to twice the arcs' room for as long as the scene
+    // grown by doubling, these would keep up to twice the room the arcs need for as long as the
+    // scene lasts
     std::size_t arcs = 0;
     std::size_t lines = 0;
     for (const ArcFile& file : files) {

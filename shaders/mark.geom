@@ -1,8 +1,8 @@
 #version 450 core
 // A start becomes a square around its point, which shaders/mark.frag hollows (two triangles
-// rather than the eight of a ring: each costs llvmpipe's submitting thread as much), an end an
-// arrowhead whose tip is its point, pointing the way the arc runs on screen; both of a size in
-// pixels, whatever their distance.
+// rather than a ring's eight: llvmpipe's submitting thread pays for each triangle about what it
+// pays for a line), an end an arrowhead whose tip is its point, pointing the way the arc runs on
+// screen; both of a size in pixels, whatever their distance.
 layout(points) in;
 layout(triangle_strip, max_vertices = 4) out;
 
