@@ -1,23 +1,18 @@
 #version 450 core
-// A start becomes a square around its point, which shaders/mark.frag hollows (two triangles
-// rather than a ring's eight: llvmpipe's submitting thread pays for each triangle about what it
-// pays for a line), an end an arrowhead whose tip is its point, pointing the way the arc runs on
-// screen; both of a size in pixels, whatever their distance.
+// A start becomes a hollow square around its point, an end an arrowhead whose tip is its point,
+// pointing the way the arc runs on screen; both of a size in pixels, whatever their distance.
 layout(points) in;
-layout(triangle_strip, max_vertices = 4) out;
+layout(triangle_strip, max_vertices = 10) out;
 
 in vec4 tangentClip[];
 in vec3 markColor[];
 
 out vec3 fragmentColor;
-// at a start, where on its square a vertex lies, in pixels from its point; at an end, 0
-sample out vec2 squarePixels;
-// 1 at a start, whose square is hollowed, 0 at an end
-flat out float hollow;
 
 uniform vec2 screenSize;
 
 const float kSquareSide = 9.0;
+const float kOutline = 1.0;
 const float kArrowLength = 12.0;
 const float kArrowWidth = 9.0;
 
@@ -27,14 +22,18 @@ vec4 offsetBy(vec4 point, vec2 pixels)
     return point + vec4(pixels * 2.0 / screenSize * point.w, 0.0, 0.0);
 }
 
-void emitSquare(vec4 center)
+void emitHollowSquare(vec4 center)
 {
-    const vec2 corners[4] = vec2[](vec2(-1, -1), vec2(1, -1), vec2(-1, 1), vec2(1, 1));
-    for (int i = 0; i < 4; ++i) {
-        squarePixels = corners[i] * (kSquareSide / 2.0);
-        gl_Position = offsetBy(center, squarePixels);
+    const vec2 corners[4] = vec2[](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, 1));
+    const float outer = kSquareSide / 2.0;
+    const float inner = outer - kOutline;
+    // one strip round the ring, back to the first corner
+    for (int i = 0; i <= 4; ++i) {
+        gl_Position = offsetBy(center, corners[i % 4] * outer);
         fragmentColor = markColor[0];
-        hollow = 1.0;
+        EmitVertex();
+        gl_Position = offsetBy(center, corners[i % 4] * inner);
+        fragmentColor = markColor[0];
         EmitVertex();
     }
     EndPrimitive();
@@ -56,18 +55,12 @@ void emitArrowhead(vec4 tip, vec4 tangent)
     const vec2 back = -forward * kArrowLength;
     gl_Position = tip;
     fragmentColor = markColor[0];
-    squarePixels = vec2(0.0);
-    hollow = 0.0;
     EmitVertex();
     gl_Position = offsetBy(tip, back + side);
     fragmentColor = markColor[0];
-    squarePixels = vec2(0.0);
-    hollow = 0.0;
     EmitVertex();
     gl_Position = offsetBy(tip, back - side);
     fragmentColor = markColor[0];
-    squarePixels = vec2(0.0);
-    hollow = 0.0;
     EmitVertex();
     EndPrimitive();
 }
@@ -80,7 +73,7 @@ void main()
         return;
     // a start's tangent is zero, and stays exactly zero through the matrix
     if (tangentClip[0] == vec4(0.0))
-        emitSquare(point);
+        emitHollowSquare(point);
     else
         emitArrowhead(point, tangentClip[0]);
 }
