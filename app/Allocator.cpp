@@ -30,10 +30,12 @@ void releaseMemoryAfterFrame()
     trim();
 }
 
-void releaseMemoryWhenIdle()
+void releaseMemoryWhenIdle(const std::function<void()>& releaseDriverMemory)
 {
     if (!drawnSinceIdleTrim)
         return;
     drawnSinceIdleTrim = false;
+    if (releaseDriverMemory)
+        releaseDriverMemory();
     trim();
 }

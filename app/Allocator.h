@@ -1,6 +1,8 @@
 // Giving the memory of reallocated framebuffers back to the system.
 #pragma once
 
+#include <functional>
+
 // Called when the framebuffer changes size: the driver and the picture's target reallocate
 // their buffers at the next frame.
 void noteFramebufferResized();
@@ -11,7 +13,7 @@ void noteFramebufferResized();
 // other C libraries.
 void releaseMemoryAfterFrame();
 
-// The same once each time the loop goes idle after drawing: the driver frees old buffers and its
-// per-frame blocks only some frames later, after that trim, and no frame of an idle window would
-// trim again.
-void releaseMemoryWhenIdle();
+// The same once each time the loop goes idle after drawing, after releaseDriverMemory(): the
+// driver frees old buffers and its per-frame blocks only some frames later, after that trim, and
+// no frame of an idle window would trim again.
+void releaseMemoryWhenIdle(const std::function<void()>& releaseDriverMemory = {});

@@ -6,6 +6,7 @@
 #include "app/Allocator.h"
 #include "app/Input.h"
 #include "app/ProgramState.h"
+#include "render/DriverFrames.h"
 #include "ui/CaretBlink.h"
 #include "ui/ControlPanel.h"
 #include "ui/UserInterface.h"
@@ -25,6 +26,7 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
                  InterfaceDrawn&& interfaceDrawn, Idle&& idle = [] { return false; }, double idleWakeSeconds = 1.0)
 {
     FramePacing& framePacing = state.framePacing;
+    const DriverFrames driverFrames;
     framePacing.noteEvent(glfwGetTime()); // the first picture
     while (!glfwWindowShouldClose(window)) {
         // nothing to show while iconified: sleep until an event arrives
@@ -40,7 +42,7 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
         const double now = glfwGetTime();
         const bool widgetHeld = ImGui::IsAnyItemActive() && !io.WantTextInput;
         if (!framePacing.wantsFrame(now, widgetHeld || state.viewTransition.active())) {
-            releaseMemoryWhenIdle();
+            releaseMemoryWhenIdle([&] { driverFrames.release(); });
             glfwWaitEventsTimeout(framePacing.secondsToWait(now, idleWakeSeconds));
             if (idle())
                 framePacing.noteEvent(glfwGetTime());

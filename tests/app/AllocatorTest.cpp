@@ -62,4 +62,17 @@ TEST(Allocator, TheTrimsHandFreedHeapMemoryBackToTheSystem)
     EXPECT_LT(residentKib(), beforeIdleTrim - kFilledKib / 2);
 }
 
+TEST(Allocator, TheDriverIsAskedOnceEachTimeTheLoopGoesIdleAfterDrawing)
+{
+    int asked = 0;
+    const auto ask = [&] { ++asked; };
+    releaseMemoryAfterFrame();
+    releaseMemoryWhenIdle(ask);
+    releaseMemoryWhenIdle(ask);
+    EXPECT_EQ(asked, 1);
+    releaseMemoryAfterFrame();
+    releaseMemoryWhenIdle(ask);
+    EXPECT_EQ(asked, 2);
+}
+
 } // namespace

@@ -1,0 +1,38 @@
+#include "render/DriverFrames.h"
+
+namespace {
+// as many as the driver keeps scenes in flight
+constexpr int kScenes = 2;
+} // namespace
+
+DriverFrames::DriverFrames()
+{
+    glCreateRenderbuffers(1, &colour);
+    glNamedRenderbufferStorage(colour, GL_RGBA8, 1, 1);
+    glCreateFramebuffers(1, &framebuffer);
+    glNamedFramebufferRenderbuffer(framebuffer, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+}
+
+DriverFrames::~DriverFrames()
+{
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &colour);
+}
+
+void DriverFrames::release() const
+{
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    // a clear of the colour buffer alone needs no clear colour set: any value does
+    for (int scene = 0; scene < kScenes; ++scene) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glFinish();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
+    if (scissor == GL_TRUE)
+        glEnable(GL_SCISSOR_TEST);
+}
