@@ -17,6 +17,7 @@ inline constexpr const char lineFragment[] = "shaders/line.frag";
 inline constexpr const char markVertex[] = "shaders/mark.vert";
 inline constexpr const char markGeometry[] = "shaders/mark.geom";
 inline constexpr const char markFragment[] = "shaders/mark.frag";
+inline constexpr const char markOutlineFragment[] = "shaders/mark_outline.frag";
 inline constexpr const char gridVertex[] = "shaders/grid.vert";
 inline constexpr const char gridFragment[] = "shaders/grid.frag";
 inline constexpr const char triadVertex[] = "shaders/triad.vert";
@@ -28,5 +29,5 @@ inline constexpr const char panelFont[] = "fonts/MiSans-Regular.ttf";
 inline constexpr std::array all = {
     pointVertex, pointGeometry, pointFragment, curveVertex,   arcFragment,  detailCompute,
     curveLinesCompute, boxLinesCompute, lineVertex, lineFragment, markVertex, markGeometry,
-    markFragment, gridVertex, gridFragment, triadVertex, triadFragment, panelFont};
+    markFragment, markOutlineFragment, gridVertex, gridFragment, triadVertex, triadFragment, panelFont};
 } // namespace dataFiles

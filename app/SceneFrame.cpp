@@ -102,6 +102,8 @@ SceneShaders sceneShaders(const std::string& dataPrefix)
             {stage(GL_VERTEX_SHADER, dataFiles::curveVertex), stage(GL_FRAGMENT_SHADER, dataFiles::arcFragment)},
             {stage(GL_VERTEX_SHADER, dataFiles::markVertex), stage(GL_GEOMETRY_SHADER, dataFiles::markGeometry),
              stage(GL_FRAGMENT_SHADER, dataFiles::markFragment)},
+            {stage(GL_VERTEX_SHADER, dataFiles::markVertex), stage(GL_GEOMETRY_SHADER, dataFiles::markGeometry),
+             stage(GL_FRAGMENT_SHADER, dataFiles::markOutlineFragment)},
             {stage(GL_VERTEX_SHADER, dataFiles::lineVertex), stage(GL_FRAGMENT_SHADER, dataFiles::lineFragment)},
             {stage(GL_COMPUTE_SHADER, dataFiles::detailCompute)},
             {stage(GL_COMPUTE_SHADER, dataFiles::curveLinesCompute)},

@@ -2,7 +2,7 @@
 # shaders/ and fonts/ by the same relative paths as an installed tree.
 set(ARCVIEW_SHADERS point.vert point.geom point.frag curve.vert arc.frag detail.comp curve_lines.comp
                     box_lines.comp line.vert
-                    line.frag mark.vert mark.geom mark.frag grid.vert grid.frag triad.vert triad.frag)
+                    line.frag mark.vert mark.geom mark.frag mark_outline.frag grid.vert grid.frag triad.vert triad.frag)
 
 set(arcview_font_is_system OFF)
 if(ARCVIEW_FONT)

@@ -48,7 +48,7 @@ ArcRange packArcs(const SceneContent& content, std::size_t first, std::size_t co
 } // namespace
 
 SceneRenderer::SceneRenderer(const SceneShaders& shaders)
-    : pointProgram(shaders.points), curveProgram(shaders.curves), markProgram(shaders.marks),
+    : pointProgram(shaders.points), curveProgram(shaders.curves), markProgram(shaders.marks), fileMarkProgram(shaders.fileMarks),
       lineProgram(shaders.lines), detailPass(shaders.detail), arcLines(shaders.curveLines, shaders.boxLines),
       grid(shaders.grid), triad(shaders.triad)
 {
@@ -171,12 +171,14 @@ void SceneRenderer::drawCurves(const SceneView& view)
         arcLines.drawCurves();
     }
     // the marks sit on the arc, and win over the rectangle as the arc does
-    if (markProgram.isLinked()) {
-        markProgram.use();
-        markProgram.setMat4("mvp", view.mvp);
-        markProgram.setVec2("screenSize", screenSize(view));
-        markProgram.setVec3("color", kArcColor);
-        markProgram.setBool("ownColours", arcs.size() > 0);
+    const ShaderProgram& marks = marksBySize ? fileMarkProgram : markProgram;
+    if (marks.isLinked()) {
+        marks.use();
+        marks.setMat4("mvp", view.mvp);
+        marks.setVec2("screenSize", screenSize(view));
+        marks.setVec3("color", kArcColor);
+        marks.setBool("ownColours", arcs.size() > 0);
+        marks.setBool("squaresHollowedLater", marksBySize);
         glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 3, arcs.records);
         if (marksBySize)
             marked.drawMarks(endMarks.vao);

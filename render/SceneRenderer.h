@@ -26,6 +26,8 @@ struct SceneShaders {
     std::vector<ShaderStage> points;
     std::vector<ShaderStage> curves;
     std::vector<ShaderStage> marks;
+    // the same marks for a scene of files, whose start squares the fragment stage hollows
+    std::vector<ShaderStage> fileMarks;
     std::vector<ShaderStage> lines;
     std::vector<ShaderStage> detail;
     std::vector<ShaderStage> curveLines;
@@ -79,6 +81,9 @@ private:
     ShaderProgram pointProgram;
     ShaderProgram curveProgram;
     ShaderProgram markProgram;
+    // fewer triangles for the driver to set up, but a fragment stage that takes the start-up
+    // arc's first frame longer to build
+    ShaderProgram fileMarkProgram;
     ShaderProgram lineProgram;
     ArcDetailPass detailPass;
     ArcBuffer arcs;

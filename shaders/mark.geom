@@ -1,6 +1,9 @@
 #version 450 core
 // A start becomes a hollow square around its point, an end an arrowhead whose tip is its point,
 // pointing the way the arc runs on screen; both of a size in pixels, whatever their distance.
+// The square is a ring of eight triangles, or with squaresHollowedLater two triangles whose
+// inside shaders/mark_outline.frag drops: each triangle costs llvmpipe's submitting thread as
+// much as a line of the scene.
 layout(points) in;
 layout(triangle_strip, max_vertices = 10) out;
 
@@ -8,8 +11,14 @@ in vec4 tangentClip[];
 in vec3 markColor[];
 
 out vec3 fragmentColor;
+// at a start drawn as two triangles, where on its square a vertex lies, in pixels from its
+// point; elsewhere 0
+out vec2 squarePixels;
+// 1 at a start drawn as two triangles, 0 elsewhere
+flat out float hollow;
 
 uniform vec2 screenSize;
+uniform bool squaresHollowedLater;
 
 const float kSquareSide = 9.0;
 const float kOutline = 1.0;
@@ -22,19 +31,34 @@ vec4 offsetBy(vec4 point, vec2 pixels)
     return point + vec4(pixels * 2.0 / screenSize * point.w, 0.0, 0.0);
 }
 
-void emitHollowSquare(vec4 center)
+void emitVertex(vec4 position, vec2 onSquare, float hollowed)
+{
+    gl_Position = position;
+    fragmentColor = markColor[0];
+    squarePixels = onSquare;
+    hollow = hollowed;
+    EmitVertex();
+}
+
+void emitRing(vec4 center)
 {
     const vec2 corners[4] = vec2[](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, 1));
     const float outer = kSquareSide / 2.0;
     const float inner = outer - kOutline;
     // one strip round the ring, back to the first corner
     for (int i = 0; i <= 4; ++i) {
-        gl_Position = offsetBy(center, corners[i % 4] * outer);
-        fragmentColor = markColor[0];
-        EmitVertex();
-        gl_Position = offsetBy(center, corners[i % 4] * inner);
-        fragmentColor = markColor[0];
-        EmitVertex();
+        emitVertex(offsetBy(center, corners[i % 4] * outer), vec2(0.0), 0.0);
+        emitVertex(offsetBy(center, corners[i % 4] * inner), vec2(0.0), 0.0);
+    }
+    EndPrimitive();
+}
+
+void emitSquare(vec4 center)
+{
+    const vec2 corners[4] = vec2[](vec2(-1, -1), vec2(1, -1), vec2(-1, 1), vec2(1, 1));
+    for (int i = 0; i < 4; ++i) {
+        const vec2 pixels = corners[i] * (kSquareSide / 2.0);
+        emitVertex(offsetBy(center, pixels), pixels, 1.0);
     }
     EndPrimitive();
 }
@@ -53,15 +77,9 @@ void emitArrowhead(vec4 tip, vec4 tangent)
     const vec2 forward = normalize(screenRate);
     const vec2 side = vec2(-forward.y, forward.x) * (kArrowWidth / 2.0);
     const vec2 back = -forward * kArrowLength;
-    gl_Position = tip;
-    fragmentColor = markColor[0];
-    EmitVertex();
-    gl_Position = offsetBy(tip, back + side);
-    fragmentColor = markColor[0];
-    EmitVertex();
-    gl_Position = offsetBy(tip, back - side);
-    fragmentColor = markColor[0];
-    EmitVertex();
+    emitVertex(tip, vec2(0.0), 0.0);
+    emitVertex(offsetBy(tip, back + side), vec2(0.0), 0.0);
+    emitVertex(offsetBy(tip, back - side), vec2(0.0), 0.0);
     EndPrimitive();
 }
 
@@ -72,8 +90,11 @@ void main()
     if (!(point.w > 0.0))
         return;
     // a start's tangent is zero, and stays exactly zero through the matrix
-    if (tangentClip[0] == vec4(0.0))
-        emitHollowSquare(point);
-    else
+    if (tangentClip[0] == vec4(0.0)) {
+        if (squaresHollowedLater)
+            emitSquare(point);
+        else
+            emitRing(point);
+    } else
         emitArrowhead(point, tangentClip[0]);
 }

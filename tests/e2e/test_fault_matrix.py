@@ -18,6 +18,7 @@ DIAGNOSTIC = re.compile(
     r"|(?P<link>ERROR::PROGRAM_LINKING_ERROR: \n).*?" + re.escape(SEPARATOR) +
     r"|Warning: uniform (?P<uniform>\w+) does not exist in program (?P<program>\d+)\n", re.S)
 
+MARK_UNIFORMS = {"mvp", "screenSize", "color", "ownColours", "squaresHollowedLater"}
 SHADERS = {  # file: (stage name, the program's uniforms)
     "point.vert": ("VERTEX", {"mvp", "screenSize", "color"}),
     "point.geom": ("GEOMETRY", {"mvp", "screenSize", "color"}),
@@ -29,9 +30,10 @@ SHADERS = {  # file: (stage name, the program's uniforms)
     "box_lines.comp": ("COMPUTE", set()),
     "line.vert": ("VERTEX", {"mvp", "color"}),
     "line.frag": ("FRAGMENT", {"mvp", "color"}),
-    "mark.vert": ("VERTEX", {"mvp", "screenSize", "color", "ownColours"}),
-    "mark.geom": ("GEOMETRY", {"mvp", "screenSize", "color", "ownColours"}),
-    "mark.frag": ("FRAGMENT", {"mvp", "screenSize", "color", "ownColours"}),
+    "mark.vert": ("VERTEX", MARK_UNIFORMS),
+    "mark.geom": ("GEOMETRY", MARK_UNIFORMS),
+    "mark.frag": ("FRAGMENT", MARK_UNIFORMS),
+    "mark_outline.frag": ("FRAGMENT", MARK_UNIFORMS),
     "grid.vert": ("VERTEX", {"mvp", "centre", "xAxis", "yAxis", "spacing", "extent", "majorPhase", "screenSize", "color"}),
     "grid.frag": ("FRAGMENT", {"mvp", "centre", "xAxis", "yAxis", "spacing", "extent", "majorPhase", "screenSize", "color"}),
     "triad.vert": ("VERTEX", {"screenSize", "centre", "tip", "halfWidth", "color"}),
@@ -40,7 +42,7 @@ SHADERS = {  # file: (stage name, the program's uniforms)
 # the stages that draw the start-up arc's curve, and the pass that makes its lines
 CURVE_SHADERS = {"curve.vert", "arc.frag", "curve_lines.comp"}
 # stages more than one program is built from
-SHARED_BY: dict = {}
+SHARED_BY = {"mark.vert": 2, "mark.geom": 2}
 FONT = "fonts/MiSans-Regular.ttf"
 
 

@@ -45,15 +45,23 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
 
-    // Red coverage of each pixel, 0 to 1, bottom row first, after drawing ends under mvp.
-    std::vector<float> coverage(const glm::mat4& mvp, const std::optional<ArcEnds>& ends)
+    // Draws ends under mvp in red through the marks' program of startsHollowedLater.
+    void draw(const glm::mat4& mvp, const std::optional<ArcEnds>& ends, bool startsHollowedLater = false)
     {
+        const ShaderProgram& program = startsHollowedLater ? fileMarks : oneArcsMarks;
         program.use();
         program.setMat4("mvp", mvp);
         program.setVec2("screenSize", glm::vec2(kWidth, kHeight));
         program.setVec3("color", glm::vec3(1, 0, 0));
+        program.setBool("squaresHollowedLater", startsHollowedLater);
         marks.update(ends);
         marks.draw();
+    }
+
+    // Red coverage of each pixel, 0 to 1, bottom row first, after draw().
+    std::vector<float> coverage(const glm::mat4& mvp, const std::optional<ArcEnds>& ends, bool startsHollowedLater = false)
+    {
+        draw(mvp, ends, startsHollowedLater);
         const std::vector<unsigned char> pixels = readPixels();
         std::vector<float> red(pixels.size() / 3);
         for (std::size_t i = 0; i < red.size(); ++i)
@@ -66,18 +74,25 @@ protected:
         return red[static_cast<std::size_t>(y * kWidth + x)];
     }
 
-    const ShaderProgram program{{GL_VERTEX_SHADER, "shaders/mark.vert"},
-                                {GL_GEOMETRY_SHADER, "shaders/mark.geom"},
-                                {GL_FRAGMENT_SHADER, "shaders/mark.frag"}};
+    // the one arc's rings, and a scene of files' squares that the fragment stage hollows
+    const ShaderProgram oneArcsMarks{{GL_VERTEX_SHADER, "shaders/mark.vert"},
+                                     {GL_GEOMETRY_SHADER, "shaders/mark.geom"},
+                                     {GL_FRAGMENT_SHADER, "shaders/mark.frag"}};
+    const ShaderProgram fileMarks{{GL_VERTEX_SHADER, "shaders/mark.vert"},
+                                  {GL_GEOMETRY_SHADER, "shaders/mark.geom"},
+                                  {GL_FRAGMENT_SHADER, "shaders/mark_outline.frag"}};
     ArcEndMarks marks;
 };
 
-TEST_F(ArcEndMarksGL, StartIsAHollowSquareOfNinePixelsWhateverTheDepth)
+// Both ways of drawing a start draw the same outline.
+class ArcStartMark : public ArcEndMarksGL, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ArcStartMark, IsAHollowSquareOfNinePixelsWhateverTheDepth)
 {
     // the start on the centre of pixel (64, 48): the square covers 60..68, its hole 61..67; the
     // end is far off to the left and points away
     const ArcEnds ends{farAwayAt(64, 48), farAwayAt(10, 10), {-1, 0, 0}};
-    const std::vector<float> red = coverage(farAway(), ends);
+    const std::vector<float> red = coverage(farAway(), ends, GetParam());
     for (int y = 42; y <= 54; ++y) {
         for (int x = 58; x <= 70; ++x) {
             const bool inSquare = x >= 60 && x <= 68 && y >= 44 && y <= 52;
@@ -87,7 +102,7 @@ TEST_F(ArcEndMarksGL, StartIsAHollowSquareOfNinePixelsWhateverTheDepth)
     }
 }
 
-TEST_F(ArcEndMarksGL, StartsInnerEdgeIsSmoothedAsItsOuterEdge)
+TEST_P(ArcStartMark, HasItsInnerEdgeSmoothedAsItsOuterEdge)
 {
     // the start on the corner of pixels: each edge of the ring, inner and outer, then halves a
     // column of pixels, whose four samples it splits two and two; off the middle row, in the
@@ -95,18 +110,16 @@ TEST_F(ArcEndMarksGL, StartsInnerEdgeIsSmoothedAsItsOuterEdge)
     MultisampleTarget target;
     target.bind(kWidth, kHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    program.use();
-    program.setMat4("mvp", farAway());
-    program.setVec2("screenSize", glm::vec2(kWidth, kHeight));
-    program.setVec3("color", glm::vec3(1, 0, 0));
-    marks.update(ArcEnds{farAwayAt(63.5f, 29.5f), farAwayAt(10, 10), {-1, 0, 0}});
-    marks.draw();
+    draw(farAway(), ArcEnds{farAwayAt(63.5f, 29.5f), farAwayAt(10, 10), {-1, 0, 0}}, GetParam());
     target.resolve();
     const std::vector<unsigned char> pixels = readPixels();
     const float expected[] = {0.0f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0.0f};
     for (int x = 58; x <= 69; ++x)
         EXPECT_NEAR(pixels[3 * static_cast<std::size_t>(30 * kWidth + x)] / 255.0f, expected[x - 58], 0.02f) << x;
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, ArcStartMark, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SquareHollowedLater" : "Ring"; });
 
 struct ArrowCase {
     const char* name;
