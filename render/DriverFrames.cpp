@@ -1,8 +1,9 @@
 #include "render/DriverFrames.h"
 
 namespace {
-// as many as the driver keeps scenes in flight
-constexpr int kScenes = 2;
+// as many scenes as llvmpipe keeps: with two, a frame of 100,000 arcs whose commands had spread
+// over more scenes kept some 19 MiB of them in about half the runs
+constexpr int kScenes = 4;
 } // namespace
 
 DriverFrames::DriverFrames()
