@@ -21,14 +21,17 @@ bool onOutline(vec2 pixels)
 
 void main()
 {
+    // every sample the fragment covers, unless hollowed: a mask written on some paths only is
+    // undefined on the others, and an arrowhead would lose its samples
+    int kept = ~0;
     if (hollow > 0.5) {
-        int kept = 0;
+        kept = 0;
         for (int i = 0; i < gl_NumSamples; ++i)
             if (onOutline(interpolateAtSample(squarePixels, i)))
                 kept |= 1 << i;
         if (kept == 0)
             discard;
-        gl_SampleMask[0] = kept;
     }
+    gl_SampleMask[0] = kept;
     fragColor = vec4(fragmentColor, 1.0);
 }

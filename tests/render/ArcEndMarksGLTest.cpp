@@ -147,35 +147,45 @@ const ArrowCase arrowCases[] = {
      {-1, 0}},
 };
 
-class ArcEndArrowhead : public ArcEndMarksGL, public ::testing::WithParamInterface<ArrowCase> {};
+class ArcEndArrowhead : public ArcEndMarksGL, public ::testing::WithParamInterface<ArrowCase> {
+protected:
+    // An arrowhead 12 pixels long and 9 wide, its tip at c.tip, pointing along c.forward.
+    static void expectArrowhead(const ArrowCase& c, const std::vector<float>& red)
+    {
+        const glm::vec2 side(-c.forward.y, c.forward.x);
+        float area = 0.0f;
+        glm::vec2 sum(0.0f);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const float covered = at(red, x, y);
+                if (covered == 0.0f)
+                    continue;
+                const glm::vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const glm::vec2 fromTip = centre - c.tip;
+                EXPECT_LE(glm::dot(fromTip, c.forward), 1.0f) << "ahead of the tip: " << x << ", " << y;
+                EXPECT_LE(std::abs(glm::dot(fromTip, side)), 5.2f) << "wider than 9 pixels: " << x << ", " << y;
+                area += covered;
+                sum += covered * fromTip;
+            }
+        }
+        // 12 pixels long and 9 wide; its centroid lies two thirds of the length behind the tip
+        EXPECT_NEAR(area, 54.0f, 3.0f);
+        const glm::vec2 centroid = sum / area;
+        EXPECT_NEAR(glm::dot(centroid, c.forward), -8.0f, 0.6f);
+        EXPECT_NEAR(glm::dot(centroid, side), 0.0f, 0.6f);
+    }
+};
 
 TEST_P(ArcEndArrowhead, HasItsTipAtTheEndAndPointsTheWayTheArcRuns)
 {
     const ArrowCase& c = GetParam();
-    // the start far off in a corner, out of the way
-    const std::vector<float> red =
-        coverage(c.mvp, ArcEnds{c.end + glm::vec3(-100, -100, 0), c.end, c.tangent});
-    const glm::vec2 side(-c.forward.y, c.forward.x);
-    float area = 0.0f;
-    glm::vec2 sum(0.0f);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const float covered = at(red, x, y);
-            if (covered == 0.0f)
-                continue;
-            const glm::vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const glm::vec2 fromTip = centre - c.tip;
-            EXPECT_LE(glm::dot(fromTip, c.forward), 1.0f) << "ahead of the tip: " << x << ", " << y;
-            EXPECT_LE(std::abs(glm::dot(fromTip, side)), 5.2f) << "wider than 9 pixels: " << x << ", " << y;
-            area += covered;
-            sum += covered * fromTip;
-        }
+    for (const bool startsHollowedLater : {false, true}) {
+        SCOPED_TRACE(startsHollowedLater ? "a scene of files' marks" : "the one arc's marks");
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // the start far off in a corner, out of the way
+        expectArrowhead(c, coverage(c.mvp, ArcEnds{c.end + glm::vec3(-100, -100, 0), c.end, c.tangent},
+                                    startsHollowedLater));
     }
-    // 12 pixels long and 9 wide; its centroid lies two thirds of the length behind the tip
-    EXPECT_NEAR(area, 54.0f, 3.0f);
-    const glm::vec2 centroid = sum / area;
-    EXPECT_NEAR(glm::dot(centroid, c.forward), -8.0f, 0.6f);
-    EXPECT_NEAR(glm::dot(centroid, side), 0.0f, 0.6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tangents, ArcEndArrowhead, ::testing::ValuesIn(arrowCases),
