@@ -2,8 +2,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "render/ComputeGroups.h"
+
 namespace {
-constexpr GLuint kGroupSize = 64;
 
 void pack(const std::vector<ArcSphere>& from, std::vector<glm::vec4>& spheres, std::vector<float>& turns)
 {
@@ -75,7 +76,7 @@ void ArcDetailPass::run(const DetailView& view, double maxErrorPixels, GLuint co
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, spheres);
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, turns);
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, commandBuffer);
-    glDispatchCompute(static_cast<GLuint>((count + kGroupSize - 1) / kGroupSize), 1, 1);
+    glDispatchCompute(groupsFor(count), 1, 1);
     // the draws read the counts as commands and as a vertex attribute
     glMemoryBarrier(GL_COMMAND_BARRIER_BIT | GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT);
 }

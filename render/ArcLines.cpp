@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
+#include "render/ComputeGroups.h"
+
 namespace {
-constexpr GLuint kGroupSize = 64;
 // shaders/curve_lines.comp's vertex: a position and the file's colour as four bytes
 constexpr GLsizei kCurveVertexBytes = 16;
 constexpr GLsizei kBoxVertexBytes = 12;
-
-GLuint groupsFor(std::size_t items)
-{
-    return static_cast<GLuint>((items + kGroupSize - 1) / kGroupSize);
-}
 
 // Makes room for bytes in buffer, which loses what it held.
 void reserve(GLuint buffer, GLsizeiptr bytes)

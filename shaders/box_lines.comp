@@ -3,7 +3,8 @@
 // records: vertices 8 i to 8 i + 7 are arc i's four lines 0-1, 1-2, 2-3 and 3-0, the corners
 // given in the plane of the arc's two axes: a corner, the edge to the next, and the height
 // across it.
-layout(local_size_x = 64) in;
+// render/ComputeGroups.h says why so many
+layout(local_size_x = 1024) in;
 
 struct ArcRecord {
     vec4 words[4];

@@ -2,7 +2,8 @@
 // Every arc's curve as plain line vertices, made from its record: segment j of arc i is
 // vertices 2 (starts[i] + j) and 2 (starts[i] + j) + 1, from point j to point j + 1 of the arc's
 // starts[i + 1] - starts[i] segments, point 0 at the start and the last the end point itself.
-layout(local_size_x = 64) in;
+// render/ComputeGroups.h says why so many
+layout(local_size_x = 1024) in;
 
 // render/ArcRecords.h: centre, the two axes, sweep, the rectangle, and in the last word the
 // colour's three bytes and the flags

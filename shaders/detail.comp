@@ -1,7 +1,8 @@
 #version 450 core
 // Each arc's segments in a view (see render/ArcDetail.h, whose rule this is): the points of its
 // line strip go into the count of its indirect draw command; none for an arc out of view.
-layout(local_size_x = 64) in;
+// render/ComputeGroups.h says why so many
+layout(local_size_x = 1024) in;
 
 layout(std430, binding = 0) readonly buffer Spheres { vec4 spheres[]; }; // centre, radius
 layout(std430, binding = 1) readonly buffer Turns { float turns[]; };

@@ -144,6 +144,18 @@ std::vector<CircleArc> about(const glm::dvec3& c, std::vector<CircleArc> arcs)
     return arcs;
 }
 
+// more arcs than the passes run in one group, the last group part full
+std::vector<CircleArc> smallRandomArcs(int count)
+{
+    RandomArcs random(3);
+    std::vector<CircleArc> arcs;
+    for (int i = 0; i < count; ++i) {
+        arcs.push_back(random.next({3.5, 2.5, 1}));
+        arcs.back().radius *= 0.08;
+    }
+    return arcs;
+}
+
 const glm::dvec3 kTilted = glm::normalize(glm::dvec3(0.3, -0.4, 1.0));
 const SceneCase sceneCases[] = {
     {"circleAndQuarters", {0, 0, 0},
@@ -155,6 +167,7 @@ const SceneCase sceneCases[] = {
     {"atSurveyCoordinates", {500000.0, 4000000.0, 12.5},
      about({500000.0, 4000000.0, 12.5}, {CircleArc({0, 0, 0}, {0.6, 0.8, 0}, {0, 0, 1}, 2.0, 290.0),
                                           CircleArc({1, 1, 0}, {1, 0, 0}, {0, 0, 1}, 0.5, 45.0)})},
+    {"moreArcsThanAComputeGroup", {0, 0, 0}, smallRandomArcs(2500)},
 };
 
 void PrintTo(const SceneCase& scene, std::ostream* os) { *os << scene.name; }
