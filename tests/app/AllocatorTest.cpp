@@ -1,23 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "app/Allocator.h"
+#include "support/ResidentMemory.h"
 
 namespace {
-
-long residentKib()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 // The compiler may drop an allocation that nothing reads; this one is read.
 void keep(const void* block) { asm volatile("" : : "r"(block) : "memory"); }

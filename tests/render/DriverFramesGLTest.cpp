@@ -1,30 +1,21 @@
 // What an idle window gives back of the driver's memory for frames already drawn.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 #include <cstring>
-#include <fstream>
-#include <string>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
 #include "GlContext.h"
 #include "render/DriverFrames.h"
 #include "render/LineDrawable.h"
 #include "render/ShaderProgram.h"
+#include "support/ResidentMemory.h"
 
 namespace {
 
 class DriverFramesGL : public GlTest {};
-
-long residentKib()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 // Enough short lines all over the window that their binned commands take tens of MiB (some 70
 // under llvmpipe, all of which the driver still holds after the frame).
@@ -50,9 +41,11 @@ void drawManyLines()
 
 TEST_F(DriverFramesGL, LetTheDriverFreeTheLastFramesBinnedCommands)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if !defined(__GLIBC__)
+    GTEST_SKIP() << "freed memory is handed back by glibc's trim";
+#elif defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator keeps freed memory in quarantine";
-#endif
+#else
     if (std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe") == nullptr)
         GTEST_SKIP() << "how much a driver keeps is its own";
     const DriverFrames frames;
@@ -62,6 +55,7 @@ TEST_F(DriverFramesGL, LetTheDriverFreeTheLastFramesBinnedCommands)
     frames.release();
     malloc_trim(0);
     EXPECT_LT(residentKib(), held - 8 * 1024);
+#endif
 }
 
 TEST_F(DriverFramesGL, LeaveTheBoundFramebufferAndTheScissorAsFound)
