@@ -6,8 +6,8 @@
 // llvmpipe bins a frame's primitives into scenes (up to four in turn) and keeps a scene's binned
 // commands until it takes that scene up for a later frame: an idle window at 100,000 arcs holds
 // some 20 to 37 MiB for pictures already shown. A flush of a clear into a target of one pixel
-// for each scene takes them all up again with nothing in them. Needs a GL context current from construction to
-// destruction.
+// for each scene takes them all up again with nothing in them. Needs a GL context current from
+// construction to destruction.
 class DriverFrames {
 public:
     DriverFrames();

@@ -48,9 +48,9 @@ ArcRange packArcs(const SceneContent& content, std::size_t first, std::size_t co
 } // namespace
 
 SceneRenderer::SceneRenderer(const SceneShaders& shaders)
-    : pointProgram(shaders.points), curveProgram(shaders.curves), markProgram(shaders.marks), fileMarkProgram(shaders.fileMarks),
-      lineProgram(shaders.lines), detailPass(shaders.detail), arcLines(shaders.curveLines, shaders.boxLines),
-      grid(shaders.grid), triad(shaders.triad)
+    : pointProgram(shaders.points), curveProgram(shaders.curves), markProgram(shaders.marks),
+      fileMarkProgram(shaders.fileMarks), lineProgram(shaders.lines), detailPass(shaders.detail),
+      arcLines(shaders.curveLines, shaders.boxLines), grid(shaders.grid), triad(shaders.triad)
 {
 }
 
