@@ -90,11 +90,10 @@ void main()
     if (!(point.w > 0.0))
         return;
     // a start's tangent is zero, and stays exactly zero through the matrix
-    if (tangentClip[0] == vec4(0.0)) {
-        if (squaresHollowedLater)
-            emitSquare(point);
-        else
-            emitRing(point);
-    } else
+    if (tangentClip[0] != vec4(0.0))
         emitArrowhead(point, tangentClip[0]);
+    else if (squaresHollowedLater)
+        emitSquare(point);
+    else
+        emitRing(point);
 }
