@@ -5,7 +5,6 @@
 
 namespace dataFiles {
 inline constexpr const char pointVertex[] = "shaders/point.vert";
-inline constexpr const char pointGeometry[] = "shaders/point.geom";
 inline constexpr const char pointFragment[] = "shaders/point.frag";
 inline constexpr const char curveVertex[] = "shaders/curve.vert";
 inline constexpr const char arcFragment[] = "shaders/arc.frag";
@@ -27,7 +26,7 @@ inline constexpr const char panelFont[] = "fonts/MiSans-Regular.ttf";
 // every one of them: a data folder counts only when it holds them all
 // (its size follows from the list: a size written out would leave a null name for a file dropped)
 inline constexpr std::array all = {
-    pointVertex, pointGeometry, pointFragment, curveVertex,   arcFragment,  detailCompute,
+    pointVertex, pointFragment, curveVertex,   arcFragment,  detailCompute,
     curveLinesCompute, boxLinesCompute, lineVertex, lineFragment, markVertex, markGeometry,
     markFragment, markOutlineFragment, gridVertex, gridFragment, triadVertex, triadFragment, panelFont};
 } // namespace dataFiles

@@ -97,8 +97,7 @@ void exportJsonIfAsked(ProgramState& state)
 SceneShaders sceneShaders(const std::string& dataPrefix)
 {
     const auto stage = [&](GLenum type, const char* file) { return ShaderStage{type, dataPrefix + file}; };
-    return {{stage(GL_VERTEX_SHADER, dataFiles::pointVertex), stage(GL_GEOMETRY_SHADER, dataFiles::pointGeometry),
-             stage(GL_FRAGMENT_SHADER, dataFiles::pointFragment)},
+    return {{stage(GL_VERTEX_SHADER, dataFiles::pointVertex), stage(GL_FRAGMENT_SHADER, dataFiles::pointFragment)},
             {stage(GL_VERTEX_SHADER, dataFiles::curveVertex), stage(GL_FRAGMENT_SHADER, dataFiles::arcFragment)},
             {stage(GL_VERTEX_SHADER, dataFiles::markVertex), stage(GL_GEOMETRY_SHADER, dataFiles::markGeometry),
              stage(GL_FRAGMENT_SHADER, dataFiles::markFragment)},

@@ -5,6 +5,8 @@ void drawPoints(GLuint vao, GLuint indices, GLsizei count)
 {
     if (count == 0 || vao == 0)
         return;
+    // centres take their size from the vertex stage
+    glEnable(GL_PROGRAM_POINT_SIZE);
     glVertexArrayElementBuffer(vao, indices);
     glBindVertexArray(vao);
     glDrawElements(GL_POINTS, count, GL_UNSIGNED_INT, nullptr);

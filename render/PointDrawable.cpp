@@ -21,6 +21,11 @@ void PointDrawable::update(std::size_t first, const std::vector<Point>& points, 
                          static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data());
 }
 
-void PointDrawable::draw() { drawVertices(vao, GL_POINTS, vertexCount); }
+void PointDrawable::draw()
+{
+    // the vertex stage gives each point its size
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    drawVertices(vao, GL_POINTS, vertexCount);
+}
 
 void PointDrawable::deleteBuffers() { deleteVertexObjects(vao, vbo); }

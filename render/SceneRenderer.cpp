@@ -141,7 +141,6 @@ void SceneRenderer::draw(const SceneView& view, const SceneReferences& reference
     if (pointProgram.isLinked()) {
         pointProgram.use();
         pointProgram.setMat4("mvp", view.mvp);
-        pointProgram.setVec2("screenSize", screenSize(view));
         pointProgram.setVec3("color", kCentreColor);
         if (marksBySize)
             marked.drawCentres(centres.vao);

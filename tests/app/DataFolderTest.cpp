@@ -52,7 +52,7 @@ TEST(DataFolder, CountsOnlyWhenEveryFileThePanelAndSceneReadIsThere)
         std::ofstream(root / file) << "x";
     };
     for (const char* shader :
-         {"shaders/point.vert", "shaders/point.geom", "shaders/point.frag", "shaders/curve.vert", "shaders/arc.frag",
+         {"shaders/point.vert", "shaders/point.frag", "shaders/curve.vert", "shaders/arc.frag",
           "shaders/detail.comp", "shaders/curve_lines.comp", "shaders/box_lines.comp", "shaders/line.vert",
           "shaders/line.frag", "shaders/mark.vert", "shaders/mark.geom", "shaders/mark.frag",
           "shaders/mark_outline.frag",
@@ -64,11 +64,11 @@ TEST(DataFolder, CountsOnlyWhenEveryFileThePanelAndSceneReadIsThere)
     put("fonts/MiSans-Regular.ttf");
     EXPECT_TRUE(holdsShadersAndFonts(prefix)) << "every file there";
 
-    fs::remove(root / "shaders/point.geom");
+    fs::remove(root / "shaders/mark.geom");
     EXPECT_FALSE(holdsShadersAndFonts(prefix)) << "one shader missing";
 
     // a file that is there but cannot be read is its reader's to report, by name
-    fs::create_directory(root / "shaders/point.geom");
+    fs::create_directory(root / "shaders/mark.geom");
     EXPECT_TRUE(holdsShadersAndFonts(prefix)) << "a folder where a shader should be";
     fs::remove(root / "fonts/MiSans-Regular.ttf");
     fs::create_symlink(root / "no-such-font.ttf", root / "fonts/MiSans-Regular.ttf");

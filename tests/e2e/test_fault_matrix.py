@@ -20,9 +20,8 @@ DIAGNOSTIC = re.compile(
 
 MARK_UNIFORMS = {"mvp", "screenSize", "color", "ownColours", "squaresHollowedLater"}
 SHADERS = {  # file: (stage name, the program's uniforms)
-    "point.vert": ("VERTEX", {"mvp", "screenSize", "color"}),
-    "point.geom": ("GEOMETRY", {"mvp", "screenSize", "color"}),
-    "point.frag": ("FRAGMENT", {"mvp", "screenSize", "color"}),
+    "point.vert": ("VERTEX", {"mvp", "color"}),
+    "point.frag": ("FRAGMENT", {"mvp", "color"}),
     "curve.vert": ("VERTEX", {"mvp", "color", "ownColours"}),
     "arc.frag": ("FRAGMENT", {"mvp", "color", "ownColours"}),
     "detail.comp": ("COMPUTE", set()),

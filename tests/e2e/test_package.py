@@ -52,7 +52,7 @@ class Package(unittest.TestCase):
             self.assertIn(needed, depends)
 
         listing = self.dpkg_deb("-c")
-        for path in ("usr/bin/arcview", "usr/share/arcview/shaders/point.geom",
+        for path in ("usr/bin/arcview", "usr/share/arcview/shaders/mark.geom",
                      "usr/share/arcview/shaders/line.frag", "usr/share/arcview/fonts/MiSans-Regular.ttf",
                      "usr/share/applications/arcview.desktop",
                      "usr/share/icons/hicolor/scalable/apps/arcview.svg",

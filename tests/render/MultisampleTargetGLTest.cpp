@@ -34,11 +34,9 @@ protected:
                     Line({-0.3f, -0.95f, 0}, {-0.1f, 0.95f, 0}), Line({0.9f, 0.1f, 0}, {-0.9f, 0.7f, 0})});
         fan.draw();
         const ShaderProgram points{{GL_VERTEX_SHADER, "shaders/point.vert"},
-                                   {GL_GEOMETRY_SHADER, "shaders/point.geom"},
                                    {GL_FRAGMENT_SHADER, "shaders/point.frag"}};
         points.use();
         points.setMat4("mvp", glm::mat4(1.0f));
-        points.setVec2("screenSize", glm::vec2(kWidth, kHeight));
         points.setVec3("color", glm::vec3(0.1f, 1.0f, 0.5f));
         PointDrawable point;
         point.update({Point({0.313f, 0.271f, 0})});

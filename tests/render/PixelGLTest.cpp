@@ -38,14 +38,12 @@ protected:
 TEST_F(PixelGL, PointIsASquareOfItsPixelSizeWhateverTheDepth)
 {
     const ShaderProgram program{{GL_VERTEX_SHADER, "shaders/point.vert"},
-                                {GL_GEOMETRY_SHADER, "shaders/point.geom"},
                                 {GL_FRAGMENT_SHADER, "shaders/point.frag"}};
     program.use();
     // a perspective-like w of 4: the square must not shrink with distance
     glm::mat4 mvp(1.0f);
     mvp[3][3] = 4.0f;
     program.setMat4("mvp", mvp);
-    program.setVec2("screenSize", glm::vec2(kWidth, kHeight));
     program.setVec3("color", glm::vec3(1, 0, 0));
     PointDrawable drawable;
     drawable.update({Point({0, 0, 0})});

@@ -34,16 +34,14 @@ TEST_F(ShaderProgramGL, ShippedSourcesBuildSilentlyWithEveryUniformActive)
     testing::internal::CaptureStdout();
     {
         const ShaderProgram pointProgram{{GL_VERTEX_SHADER, "shaders/point.vert"},
-                                         {GL_GEOMETRY_SHADER, "shaders/point.geom"},
                                          {GL_FRAGMENT_SHADER, "shaders/point.frag"}};
         const ShaderProgram lineProgram{{GL_VERTEX_SHADER, "shaders/line.vert"},
                                         {GL_FRAGMENT_SHADER, "shaders/line.frag"}};
-        EXPECT_EQ(programParameter(pointProgram.id, GL_LINK_STATUS), GL_TRUE);
-        EXPECT_EQ(programParameter(lineProgram.id, GL_LINK_STATUS), GL_TRUE);
-        for (const char* name : {"mvp", "screenSize", "color"})
-            EXPECT_NE(pointProgram.getUniformLocation(name), -1) << name;
-        for (const char* name : {"mvp", "color"})
-            EXPECT_NE(lineProgram.getUniformLocation(name), -1) << name;
+        for (const ShaderProgram* program : {&pointProgram, &lineProgram}) {
+            EXPECT_EQ(programParameter(program->id, GL_LINK_STATUS), GL_TRUE);
+            for (const char* name : {"mvp", "color"})
+                EXPECT_NE(program->getUniformLocation(name), -1) << name;
+        }
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
