@@ -6,6 +6,7 @@
 #include "app/Allocator.h"
 #include "app/Input.h"
 #include "app/ProgramState.h"
+#include "app/TestNotices.h"
 #include "render/DriverFrames.h"
 #include "ui/CaretBlink.h"
 #include "ui/ControlPanel.h"
@@ -27,6 +28,7 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
 {
     FramePacing& framePacing = state.framePacing;
     const DriverFrames driverFrames;
+    TestNotices notices;
     framePacing.noteEvent(glfwGetTime()); // the first picture
     while (!glfwWindowShouldClose(window)) {
         // nothing to show while iconified: sleep until an event arrives
@@ -42,7 +44,13 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
         const double now = glfwGetTime();
         const bool widgetHeld = ImGui::IsAnyItemActive() && !io.WantTextInput;
         if (!framePacing.wantsFrame(now, widgetHeld || state.viewTransition.active())) {
+            // an event that came during the last frame counts before the wait, not after it:
+            // whoever waits for the idle viewer then sees its effect
+            glfwPollEvents();
+            if (framePacing.wantsFrame(now, widgetHeld || state.viewTransition.active()))
+                continue;
             releaseMemoryWhenIdle([&] { driverFrames.release(); });
+            notices.waiting();
             glfwWaitEventsTimeout(framePacing.secondsToWait(now, idleWakeSeconds));
             if (idle())
                 framePacing.noteEvent(glfwGetTime());
@@ -58,6 +66,7 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
         renderUserInterface(io);
         interfaceDrawn();
         glfwSwapBuffers(window);
+        notices.framePresented();
         framePacing.noteFrame();
         releaseMemoryAfterFrame();
     }

@@ -15,6 +15,7 @@
 #include "app/SceneExport.h"
 #include "app/SceneFrame.h"
 #include "app/Window.h"
+#include "app/WindowManagerCheck.h"
 #include "render/MultisampleTarget.h"
 #include "scene/SceneFiles.h"
 #include "ui/UserInterface.h"
@@ -83,6 +84,7 @@ void reportUnsavedLayout(const char* layoutFile)
 GLFWwindow* openWindow(const WindowSize& size, ProgramState& state, const std::string& title)
 {
     glfwSetErrorCallback(errorCallback);
+    clearStaleWindowManagerCheck();
     if (!glfwInit())
         return nullptr;
     GLFWwindow* window = createMainWindow(size, PictureSamples::InTarget, state, title);

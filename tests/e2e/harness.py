@@ -60,6 +60,29 @@ SLIDERS = ["distance", "radius", "startAngle", "sweepAngle"]
 RESETS = {name: name + "Reset" for name in SLIDERS}
 
 
+def own_display():
+    """Starts an Xvfb of this test's own and points DISPLAY at it, so that tests run side by side
+    each with its own pointer, keyboard focus, clipboard and window manager. Xvfb picks a free
+    display number itself (-displayfd) and writes it once it accepts connections."""
+    if os.environ.get("ARCVIEW_E2E_SHARED_DISPLAY"):
+        return
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
+                               "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              start_new_session=True)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        raise RuntimeError("Xvfb did not start")
+    os.environ["DISPLAY"] = ":" + number
+    atexit.register(lambda: (server.terminate(), server.wait(10)))
+
+
+own_display()
+
+
 def xdotool(*args):
     return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True,
                           text=True, timeout=30).stdout
@@ -202,7 +225,10 @@ class Viewer:
         self.title = title
         self.args = list(args)
         self.workdir = workdir or make_workdir()
-        self.env = dict(os.environ, MESA_DEBUG="1", **(env or {}))
+        self.notice_file = tempfile.NamedTemporaryFile(prefix="arcview-notices-")
+        self.env = dict(os.environ, MESA_DEBUG="1", ARCVIEW_NOTICE_FILE=self.notice_file.name,
+                        **(env or {}))
+        self.idle_seen = 0
         self.user = user
         self._geometry = None
         self.process = None
@@ -252,16 +278,46 @@ class Viewer:
                                     str(self.process.pid), "--name",
                                     re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", self.title)],
                                    capture_output=True, text=True).stdout.split()
-            if found:
+            if found and self.wait_for_notice("ready", deadline - time.time()):
                 self.window = found[0]
                 self.settle()
                 return self.window
-            time.sleep(0.1)
-        raise TimeoutError("arcview showed no window")
+            time.sleep(0.05)
+        raise TimeoutError("arcview showed no window, or no laid-out panel in it")
 
-    def settle(self, seconds=0.8):
-        """Lets a few frames pass so that what was sent has been drawn."""
-        time.sleep(seconds)
+    def notices(self):
+        """What the viewer has said for the tests so far: ("ready", n) and ("idle", n) pairs."""
+        with open(self.notice_file.name) as f:
+            return [(word, int(n)) for word, n in (line.split() for line in f if line.endswith("\n"))]
+
+    def wait_for_notice(self, word, timeout, after=0):
+        """Whether the viewer said word more than after times within timeout seconds."""
+        deadline = time.time() + max(timeout, 0)
+        while True:
+            if sum(1 for said, _ in self.notices() if said == word) > after:
+                return True
+            if time.time() > deadline or self.process.poll() is not None:
+                return False
+            time.sleep(0.02)
+
+    def frames(self):
+        return sum(1 for said, _ in self.notices() if said == "frame")
+
+    def hold(self, press, release):
+        """Keeps a key or button down until two frames have been presented since the press:
+        the viewer reads keys and buttons once a frame, so a release within one frame would
+        go unseen, however long that frame takes."""
+        before = self.frames()
+        xdotool(*press)
+        self.wait_for_notice("frame", 10, before + 1)
+        xdotool(*release)
+
+    def settle(self, timeout=20):
+        """Waits until the viewer has drawn everything sent since the last settle (or a file's
+        change it has seen since) and waits for input again; a viewer that draws nothing
+        (iconified) is waited for at most timeout seconds."""
+        self.wait_for_notice("idle", timeout, self.idle_seen)
+        self.idle_seen = sum(1 for said, _ in self.notices() if said == "idle")
 
     def geometry(self):
         """Screen position and size of the window's content, remembered until the window is
@@ -297,13 +353,14 @@ class Viewer:
     def drag(self, button, start, end, steps=10):
         """Presses button at start (window coordinates), moves in steps to end, releases."""
         self.move(*start)
-        time.sleep(0.2)
+        self.settle()
+        before = self.frames()
         xdotool("mousedown", button)
-        time.sleep(0.2)  # the buttons are sampled once a frame
+        self.wait_for_notice("frame", 10, before + 1)  # the buttons are read once a frame
         for i in range(1, steps + 1):
             self.move(start[0] + (end[0] - start[0]) * i // steps,
                       start[1] + (end[1] - start[1]) * i // steps)
-        time.sleep(0.2)
+        self.wait_for_notice("frame", 10, self.frames() + 1)
         xdotool("mouseup", button)
         self.settle()
 
@@ -316,16 +373,12 @@ class Viewer:
         self.settle()
 
     def key(self, name):
-        """Holds the key for a few frames: the viewer samples keys once a frame, so a press and
-        release within one event poll would go unseen."""
-        xdotool("keydown", name)
-        time.sleep(0.15)
-        xdotool("keyup", name)
+        self.hold(("keydown", name), ("keyup", name))
 
     def click(self, at, button=1):
         self.move(*at)
-        xdotool("click", button)
-        self.settle(0.3)
+        self.hold(("mousedown", button), ("mouseup", button))
+        self.settle()
 
     def type_into(self, at, text, enter=True):
         """Ctrl+click turns a panel slider into a text field; the text replaces its value (once
@@ -333,18 +386,15 @@ class Viewer:
         modifiers once a frame, so each is held for a while."""
         self.move(*at)
         xdotool("keydown", "ctrl")
-        time.sleep(0.15)
-        xdotool("mousedown", 1)
-        time.sleep(0.15)
-        xdotool("mouseup", 1)
-        time.sleep(0.15)
+        self.hold(("mousedown", 1), ("mouseup", 1))
+        self.wait_for_notice("frame", 10, self.frames() + 1)
         xdotool("keyup", "ctrl")
-        time.sleep(0.2)
+        self.wait_for_notice("frame", 10, self.frames() + 1)
         self.key("ctrl+a")
         xdotool("type", "--delay", "20", "--", text)
         if enter:
             self.key("Return")
-        self.settle(0.4)
+        self.settle()
 
     def screenshot_when(self, condition, timeout=10):
         """The first screenshot for which condition(image) holds: a heavy frame (tens of
@@ -428,18 +478,44 @@ def circle_extent_on_row(image, y, centre_x):
 
 
 class WindowManager:
-    """Openbox for the tests that iconify: without a window manager nothing minimises."""
+    """Openbox for the tests that iconify: without a window manager nothing minimises. Each
+    side waits for the window manager's check window: a program that starts while it comes or
+    goes finds the root's check property naming a window that lacks it (GLFW 3.3 then aborts)."""
 
     def __enter__(self):
         self.process = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        time.sleep(1.0)
+        wait_until(lambda: wm_check_window() is not None, "openbox did not take the screen")
         return self
 
     def __exit__(self, *exc):
         self.process.terminate()
         self.process.wait(timeout=10)
-        time.sleep(0.3)
+        wait_until(lambda: wm_check_window() is None, "openbox left its check window")
+
+
+def wm_check_window():
+    """The window manager's check window when one runs (the root names it and it names
+    itself), else None."""
+    def named(window):
+        out = subprocess.run(["xprop", "-id", window, "_NET_SUPPORTING_WM_CHECK"],
+                             capture_output=True, text=True, timeout=10).stdout
+        found = re.search(r"window id # (0x[0-9a-f]+)", out)
+        return found.group(1) if found else None
+    root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                          text=True, timeout=10).stdout
+    found = re.search(r"window id # (0x[0-9a-f]+)", root)
+    if not found:
+        return None
+    return found.group(1) if named(found.group(1)) == found.group(1) else None
+
+
+def wait_until(condition, failure, timeout=20):
+    deadline = time.time() + timeout
+    while not condition():
+        if time.time() > deadline:
+            raise AssertionError(failure)
+        time.sleep(0.05)
 
 
 def resident_kib(pid):

@@ -99,13 +99,13 @@ class PointerAndKeys(unittest.TestCase):
             with self.subTest(name), Viewer() as viewer:
                 before = viewer.screenshot()
                 edit(viewer)
-                viewer.settle(0.3)
+                viewer.settle()
                 busy = viewer.screenshot()
                 viewer.key("Escape")
-                viewer.settle(0.5)
+                viewer.settle()
                 self.assertTrue(viewer.alive(), "Escape closed the window while the panel had it")
                 viewer.move(1100, 650)  # off the swatch, whose tooltip would cover the scene
-                viewer.settle(0.3)
+                viewer.settle()
                 after = viewer.screenshot()
                 # the edit was cancelled, the popup closed: the picture is the first one again
                 self.assertGreater(differing_pixels(busy, before, PANEL_BOX), 0)
@@ -139,7 +139,7 @@ class Panel(unittest.TestCase):
             with self.subTest(name), WindowManager(), Viewer(workdir) as viewer:
                 if shrink:
                     viewer.resize(*shrink)
-                    viewer.settle(0.5)
+                    viewer.settle()
                     viewer.resize(1280, 720)
                     viewer.settle()
                 self.assertTitleBarInside(viewer.screenshot())

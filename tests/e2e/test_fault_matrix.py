@@ -73,10 +73,10 @@ class FaultMatrix(unittest.TestCase):
     def run_row(self, workdir, user=None, panel_open=True, err_expected="", binary=None):
         with Viewer(workdir, user=user, binary=binary) as viewer:
             viewer.move(1100, 650)
-            viewer.settle(0.3)
+            viewer.settle()
             first = viewer.screenshot()
             viewer.move(*PANEL["distanceReset"])  # hovering a button lights it up in the next frame
-            viewer.settle(0.5)
+            viewer.settle()
             later = viewer.screenshot()
             code, out, err = viewer.stop()
         self.assertEqual((code, err), (0, err_expected))

@@ -83,7 +83,7 @@ class FilePlaces(unittest.TestCase):
             subprocess.run(["xdotool", "windowmove", "--sync", right.window, "960", "0"], check=True,
                            capture_output=True, timeout=10)
             right._geometry = None
-            right.settle(0.5)
+            right.settle()
             both = [rightmost(viewer.screenshot()) for viewer in (left, right)]
             replace(path, CIRCLE_ONLY)
             alone = [rightmost(viewer.screenshot_when(lambda im: rightmost(im) < both[0] - 100))
@@ -129,18 +129,18 @@ class FilePlaces(unittest.TestCase):
             both = rightmost(start)
             os.remove(path)
             os.mkfifo(path)
-            viewer.settle(1.5)
+            viewer.settle()
             fifo = viewer.screenshot()
             os.remove(path)
             os.mkdir(path)
-            viewer.settle(1.5)
+            viewer.settle()
             folder = viewer.screenshot()
             # still watching, not waiting on anything: the next good version shows
             os.rmdir(path)
             replace(path, CIRCLE_ONLY)
             alone = viewer.screenshot_when(lambda im: rightmost(im) < both - 100)
             shutil.rmtree(drawings)
-            viewer.settle(1.5)
+            viewer.settle()
             vanished = viewer.screenshot()
             os.mkdir(drawings)
             replace(path, site_text())
@@ -173,12 +173,12 @@ class FilePlaces(unittest.TestCase):
                 both = rightmost(start)
                 # a new version it may not read: the last good arcs stay
                 replace(path, CIRCLE_ONLY, 0o000)
-                viewer.settle(1.5)
+                viewer.settle()
                 unreadable = viewer.screenshot()
                 # then the folder may not be searched: the file is not gone, only refused
                 os.chmod(path, 0o644)
                 os.chmod(drawings, 0o000)
-                viewer.settle(1.5)
+                viewer.settle()
                 locked = viewer.screenshot()
                 os.chmod(drawings, 0o755)
                 alone = viewer.screenshot_when(lambda im: rightmost(im) < both - 100)

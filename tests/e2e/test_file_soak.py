@@ -183,7 +183,7 @@ class FileSoak(unittest.TestCase):
                 f.write(GOOD[k])
             os.replace(path + ".new", path)
             viewer.screenshot_when(lambda im: scene_bytes(im) not in references)
-            viewer.settle(0.5)
+            viewer.settle()
             image = viewer.screenshot()
             self.save(image, f"file-soak-version-{k}.png")
             references.append(scene_bytes(image))

@@ -23,7 +23,7 @@ def pictures(binary):
         shots["picker"] = viewer.screenshot()
         viewer.key("Escape")
         viewer.move(*PANEL["backgroundRed"])
-        viewer.settle(0.3)
+        viewer.settle()
         viewer.click(PANEL["backgroundRed"], button=3)
         viewer.settle()
         shots["optionsMenu"] = viewer.screenshot()

@@ -108,7 +108,7 @@ class Tooltips(unittest.TestCase):
     def test_every_slider_and_number_field_says_how_to_type_a_value(self):
         with Viewer() as viewer:
             viewer.move(1100, 650)
-            viewer.settle(0.6)
+            viewer.settle()
             untouched = viewer.screenshot()
             viewer.move(*PANEL["radius"])
             reference = viewer.screenshot_when(
@@ -120,7 +120,7 @@ class Tooltips(unittest.TestCase):
 
             def tip_at(at):
                 viewer.move(*at)
-                viewer.settle(0.4)
+                viewer.settle()
                 return mismatched(crop(viewer.screenshot(), tip_box(at)), tip)
 
             for name in ["distance", "startAngle", "sweepAngle", "backgroundRed"]:
@@ -137,7 +137,7 @@ class Tooltips(unittest.TestCase):
 
             # once used, the slider is left to the editing: a click then leaves the scene clear
             viewer.click(OPEN_PANEL["tilt"])
-            viewer.settle(0.4)
+            viewer.settle()
             self.assertGreater(mismatched(crop(viewer.screenshot(), tip_box(OPEN_PANEL["tilt"])), tip), 0.3)
             viewer.move(1100, 650)
             code, _, err = viewer.stop()
@@ -152,7 +152,7 @@ class Tooltips(unittest.TestCase):
 
             type_into_slider(self, viewer, at, lambda v: double_click(v, at))
             press("Escape")  # leaves the field with the value it opened with
-            viewer.settle(0.5)
+            viewer.settle()
             self.assertTrue(viewer.alive(), "Escape in the field closed the window")
             self.assertAlmostEqual(circle_right(viewer.screenshot()), RADIUS_PX, delta=2)
 
@@ -161,7 +161,7 @@ class Tooltips(unittest.TestCase):
             double_click(viewer, at)  # in the field: selects the word, keeps what was typed
             press("Return")
             viewer.move(1100, 650)
-            viewer.settle(0.5)
+            viewer.settle()
             self.assertAlmostEqual(circle_right(viewer.screenshot()), RADIUS_PX * 4 / 3, delta=2)
             code, _, err = viewer.stop()
         self.assertEqual((code, err), (0, ""))
@@ -174,7 +174,7 @@ class HelpOverlay(unittest.TestCase):
     def test_f1_and_question_mark_show_it_and_escape_closes_it_not_the_window(self):
         with Viewer() as viewer:
             viewer.move(1100, 650)
-            viewer.settle(0.6)
+            viewer.settle()
             before = viewer.screenshot()
             self.assertFalse(self.overlay_shown(before))
             for key in ["F1", "question"]:

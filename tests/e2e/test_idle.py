@@ -17,7 +17,7 @@ class Idle(unittest.TestCase):
     def test_input_after_idle_periods_acts_at_once(self):
         with Viewer() as viewer:
             viewer.move(1100, 650)
-            viewer.settle(1)
+            viewer.settle()
             before = viewer.screenshot()
             time.sleep(IDLE_SECONDS)
             # not one frame was drawn: the frame-rate line would read differently

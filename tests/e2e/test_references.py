@@ -30,7 +30,7 @@ class Grid(unittest.TestCase):
     def test_g_shows_the_grid_under_the_arc_and_hides_it_again(self):
         with Viewer() as viewer:
             viewer.move(1100, 650)
-            viewer.settle(0.3)
+            viewer.settle()
             before = viewer.screenshot()
             viewer.key("g")
             shown = viewer.screenshot_when(lambda im: brighter(im.pixel(1000, 40)) or brighter(im.pixel(1001, 40)))
@@ -88,7 +88,7 @@ class Triad(unittest.TestCase):
         with Viewer() as viewer:
             viewer.click(PANEL["measurementsHeader"])
             viewer.move(1100, 400)
-            viewer.settle(0.3)
+            viewer.settle()
             off = viewer.screenshot()
             viewer.click(AXES_CHECKBOX)
             viewer.move(1100, 400)
@@ -115,12 +115,12 @@ class Readout(unittest.TestCase):
     def copied_cursor(self, viewer, at):
         """The read-out's coordinates with the cursor at at, copied from its field."""
         viewer.move(*at)
-        viewer.settle(0.6)
+        viewer.settle()
         # over the panel the read-out keeps the last point over the scene
         viewer.click(CURSOR_FIELD)
         viewer.key("ctrl+a")
         viewer.key("ctrl+c")
-        viewer.settle(0.3)
+        viewer.settle()
         text = viewer.clipboard()
         viewer.click((1100, 650))  # leaves the field, so that Escape closes the window
         return [float(v) for v in text.split(",")]

@@ -31,7 +31,7 @@ def random_action(viewer, rng, choice=None):
         viewer.wheel(scene_point(rng), rng.randint(-6, 6))
     elif choice == 4:
         viewer.resize(rng.choice([1, 2, 50, 640, 1920]), rng.choice([1, 3, 60, 480, 1000]))
-        viewer.settle(0.3)
+        viewer.settle()
         viewer.resize(1280, 720)
     elif choice == 5:
         viewer.move(*scene_point(rng))
@@ -45,7 +45,7 @@ def random_action(viewer, rng, choice=None):
         viewer.type_into(rng.choice(SLIDER_POINTS), rng.choice(VALUES))
     else:
         viewer.click(rng.choice(BUTTONS))
-    viewer.settle(0.05)
+    time.sleep(0.05)  # the pace of random use, not a wait for its picture
 
 
 class Soak(unittest.TestCase):
@@ -58,9 +58,9 @@ class Soak(unittest.TestCase):
             for choice in range(8):
                 random_action(viewer, rng, choice)
             viewer.resize(1920, 1000)
-            viewer.settle(0.5)
+            viewer.settle()
             viewer.resize(1280, 720)
-            viewer.settle(2)
+            viewer.settle()
             early_kib = resident_kib(viewer.process.pid)
             deadline = time.time() + SECONDS
             actions = 0
@@ -71,7 +71,7 @@ class Soak(unittest.TestCase):
             dx, dy = panel_offset(viewer.screenshot())
             for x, y in BUTTONS:  # every reset: the scene must be as it started
                 viewer.click((x + dx, y + dy))
-            viewer.settle(1)
+            viewer.settle()
             late_kib = resident_kib(viewer.process.pid)
             end = viewer.screenshot()
             code, _, err = viewer.stop()

@@ -230,7 +230,7 @@ class LiveViews(unittest.TestCase):
             self.assertAlmostEqual(min(row) + 0.5, WIDTH / 2 - half, delta=1.5)
             self.assertAlmostEqual(max(row) + 0.5, WIDTH / 2 + half, delta=1.5)
             # the turn over, the loop waits: no processor time goes by
-            viewer.settle(1.5)
+            viewer.settle()
             busy = cpu_seconds(viewer.process.pid)
             time.sleep(2)
             self.assertLess(cpu_seconds(viewer.process.pid) - busy, 0.1, "the viewer kept drawing")

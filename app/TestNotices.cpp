@@ -1,0 +1,43 @@
+#include "app/TestNotices.h"
+
+#include <cstdlib>
+
+namespace {
+// the panel measures its contents in its first frame and is drawn in place from the second
+constexpr long kReadyFrames = 2;
+} // namespace
+
+TestNotices::TestNotices()
+{
+    if (const char* path = std::getenv("ARCVIEW_NOTICE_FILE"); path != nullptr && *path != '\0')
+        file = std::fopen(path, "a");
+}
+
+TestNotices::~TestNotices()
+{
+    if (file != nullptr)
+        std::fclose(file);
+}
+
+void TestNotices::framePresented()
+{
+    say("frame %ld\n", ++frames);
+    if (frames == kReadyFrames)
+        say("ready %ld\n", frames);
+}
+
+void TestNotices::waiting()
+{
+    if (frames == framesWhenIdle)
+        return;
+    framesWhenIdle = frames;
+    say("idle %ld\n", frames);
+}
+
+void TestNotices::say(const char* format, long value)
+{
+    if (file == nullptr)
+        return;
+    std::fprintf(file, format, value);
+    std::fflush(file);
+}

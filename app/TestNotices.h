@@ -1,0 +1,27 @@
+// Lines the end-to-end tests wait on instead of pausing: written only when ARCVIEW_NOTICE_FILE
+// names a file, so a user's standard output and error stay as they are.
+#pragma once
+
+#include <cstdio>
+
+class TestNotices {
+public:
+    TestNotices();
+    ~TestNotices();
+    TestNotices(const TestNotices&) = delete;
+    TestNotices& operator=(const TestNotices&) = delete;
+
+    // After each presented frame: "frame N", and "ready N" once the frames that lay out the
+    // panel are on screen, so that a click lands on a widget where the first-use layout puts it.
+    void framePresented();
+    // Each time the loop waits after drawing: "idle N", N frames presented so far. Every event
+    // that arrived before its last frame began is then on screen.
+    void waiting();
+
+private:
+    void say(const char* format, long value);
+
+    std::FILE* file = nullptr;
+    long frames = 0;
+    long framesWhenIdle = 0;
+};
