@@ -83,9 +83,16 @@ def own_display():
 own_display()
 
 
+# the viewers running now: input sent to the display is input each of them may be drawing
+_running = set()
+
+
 def xdotool(*args):
-    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True,
-                          text=True, timeout=30).stdout
+    out = subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True,
+                         text=True, timeout=30).stdout
+    for viewer in _running:
+        viewer.note_input()
+    return out
 
 
 class Image:
@@ -228,7 +235,7 @@ class Viewer:
         self.notice_file = tempfile.NamedTemporaryFile(prefix="arcview-notices-")
         self.env = dict(os.environ, MESA_DEBUG="1", ARCVIEW_NOTICE_FILE=self.notice_file.name,
                         **(env or {}))
-        self.idle_seen = 0
+        self.idle_mark = 0
         self.user = user
         self._geometry = None
         self.process = None
@@ -240,6 +247,7 @@ class Viewer:
         return self
 
     def __exit__(self, *exc):
+        _running.discard(self)
         if self.process and self.process.poll() is None:
             self.process.kill()
             self.process.wait()
@@ -262,6 +270,8 @@ class Viewer:
         return None
 
     def start_once(self, timeout):
+        # the viewer may run as another user
+        os.chmod(self.notice_file.name, 0o666)
         self.out = tempfile.TemporaryFile()
         self.err = tempfile.TemporaryFile()
         self.process = subprocess.Popen([self.binary, *self.args], cwd=self.workdir, env=self.env,
@@ -280,6 +290,7 @@ class Viewer:
                                    capture_output=True, text=True).stdout.split()
             if found and self.wait_for_notice("ready", deadline - time.time()):
                 self.window = found[0]
+                _running.add(self)
                 self.settle()
                 return self.window
             time.sleep(0.05)
@@ -294,14 +305,21 @@ class Viewer:
         """Whether the viewer said word more than after times within timeout seconds."""
         deadline = time.time() + max(timeout, 0)
         while True:
-            if sum(1 for said, _ in self.notices() if said == word) > after:
+            if self.count(word) > after:
                 return True
             if time.time() > deadline or self.process.poll() is not None:
                 return False
             time.sleep(0.02)
 
+    def count(self, word):
+        return sum(1 for said, _ in self.notices() if said == word)
+
     def frames(self):
-        return sum(1 for said, _ in self.notices() if said == "frame")
+        return self.count("frame")
+
+    def note_input(self):
+        """Input was sent: only an idle viewer after this shows what it did."""
+        self.idle_mark = self.count("idle")
 
     def hold(self, press, release):
         """Keeps a key or button down until two frames have been presented since the press:
@@ -316,8 +334,8 @@ class Viewer:
         """Waits until the viewer has drawn everything sent since the last settle (or a file's
         change it has seen since) and waits for input again; a viewer that draws nothing
         (iconified) is waited for at most timeout seconds."""
-        self.wait_for_notice("idle", timeout, self.idle_seen)
-        self.idle_seen = sum(1 for said, _ in self.notices() if said == "idle")
+        self.wait_for_notice("idle", timeout, self.idle_mark)
+        self.idle_mark = self.count("idle")
 
     def geometry(self):
         """Screen position and size of the window's content, remembered until the window is
