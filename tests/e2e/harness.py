@@ -330,6 +330,13 @@ class Viewer:
         self.wait_for_notice("frame", 10, before + 1)
         xdotool(*release)
 
+    def settle_after_change(self, timeout=5):
+        """Waits until the viewer has drawn what a change to its files made of them: it looks at
+        them a few times a second and draws only when what it shows changes, so a change it
+        keeps nothing of is waited for at most timeout seconds."""
+        self.note_input()
+        self.settle(timeout)
+
     def settle(self, timeout=20):
         """Waits until the viewer has drawn everything sent since the last settle (or a file's
         change it has seen since) and waits for input again; a viewer that draws nothing

@@ -188,10 +188,10 @@ class OpenFiles(unittest.TestCase):
             alone = viewer.screenshot_when(lambda im: green_columns(im)[-1] < right - 100)
             # a broken version, then none at all: the last good arcs stay
             replace('{"arcs": [\n  {"radius": }\n]}\n')
-            viewer.settle()
+            viewer.settle_after_change()
             broken = viewer.screenshot()
             os.remove(path)
-            viewer.settle()
+            viewer.settle_after_change()
             gone = viewer.screenshot()
             # the next good version is picked up, written in place this time
             with open(path, "w") as file:
