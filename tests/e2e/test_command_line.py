@@ -12,7 +12,7 @@ import subprocess
 import threading
 import unittest
 
-from harness import (BACKGROUND, PANEL_BOX, PANEL_TEXT, OPEN_PANEL, ROWS_ABOVE_MARKS, Viewer,
+from harness import (BACKGROUND, BINARY, PANEL_BOX, PANEL_TEXT, OPEN_PANEL, ROWS_ABOVE_MARKS, Viewer,
                      WindowManager, differing_pixels, is_blue, is_dark, is_green, is_text,
                      make_workdir, near, read_png, run)
 
@@ -279,6 +279,35 @@ class Export(unittest.TestCase):
             self.assertEqual(differing_pixels(picture, screen, SCENE), 0, name)
         # the panel says what was written, where the hint stood
         self.assertGreater(said.count(PANEL_TEXT["exportLine"], is_text), 40)
+
+
+REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def readme_commands():
+    """The commands of the README's shell examples that print or draw (the others open a
+    window), each as one line with its continuations joined."""
+    with open(os.path.join(REPOSITORY, "README.md")) as f:
+        blocks = re.findall(r"```sh\n(.*?)```", f.read(), re.S)
+    lines = "\n".join(blocks).replace("\\\n", " ").splitlines()
+    commands = [re.sub(r"\s+#.*$", "", line) for line in lines if line.startswith("build/arcview")]
+    return [c for c in commands if "--json" in c or "--screenshot" in c]
+
+
+class Readme(unittest.TestCase):
+    def test_its_examples_run_as_written(self):
+        # in a copy of the repository's layout: build/arcview and the examples beside it
+        workdir = make_workdir()
+        os.mkdir(os.path.join(workdir, "build"))
+        os.symlink(BINARY, os.path.join(workdir, "build", "arcview"))
+        os.symlink(os.path.join(REPOSITORY, "examples"), os.path.join(workdir, "examples"))
+        commands = readme_commands()
+        self.assertTrue(any("examples/" in c for c in commands))
+        for command in commands:
+            with self.subTest(command):
+                done = subprocess.run(command, shell=True, cwd=workdir, capture_output=True,
+                                      text=True, timeout=60)
+                self.assertEqual((done.returncode, done.stderr), (0, ""))
 
 
 if __name__ == "__main__":
