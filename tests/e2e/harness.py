@@ -6,6 +6,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -236,6 +237,7 @@ class Viewer:
         self.env = dict(os.environ, MESA_DEBUG="1", ARCVIEW_NOTICE_FILE=self.notice_file.name,
                         **(env or {}))
         self.idle_mark = 0
+        self.input_pending = True  # the first picture
         self.user = user
         self._geometry = None
         self.process = None
@@ -320,6 +322,7 @@ class Viewer:
     def note_input(self):
         """Input was sent: only an idle viewer after this shows what it did."""
         self.idle_mark = self.count("idle")
+        self.input_pending = True
 
     def hold(self, press, release):
         """Keeps a key or button down until two frames have been presented since the press:
@@ -340,8 +343,13 @@ class Viewer:
     def settle(self, timeout=20):
         """Waits until the viewer has drawn everything sent since the last settle (or a file's
         change it has seen since) and waits for input again; a viewer that draws nothing
-        (iconified) is waited for at most timeout seconds."""
-        self.wait_for_notice("idle", timeout, self.idle_mark)
+        (iconified) is waited for at most timeout seconds. With nothing sent since the last
+        settle, there is nothing to wait for."""
+        if not self.input_pending:
+            return
+        self.input_pending = False
+        if not self.wait_for_notice("idle", timeout, self.idle_mark) and self.alive():
+            print(f"harness: the viewer drew nothing within {timeout} s", file=sys.stderr)
         self.idle_mark = self.count("idle")
 
     def geometry(self):
@@ -372,8 +380,14 @@ class Viewer:
         return wx + x, wy + y
 
     def move(self, x, y):
-        xdotool("mousemove", *self.to_screen(x, y))
-        time.sleep(0.05)
+        """Moves the pointer to (x, y) of the window. A move to where it already is sends
+        nothing, and so leaves nothing for the viewer to draw or for settle() to wait on."""
+        target = self.to_screen(x, y)
+        where = subprocess.run(["xdotool", "getmouselocation", "--shell"], check=True,
+                               capture_output=True, text=True, timeout=30).stdout
+        if tuple(int(re.search(axis + r"=(-?\d+)", where).group(1)) for axis in "XY") == target:
+            return
+        xdotool("mousemove", *target)
 
     def drag(self, button, start, end, steps=10):
         """Presses button at start (window coordinates), moves in steps to end, releases."""
@@ -398,7 +412,9 @@ class Viewer:
         self.settle()
 
     def key(self, name):
+        """Presses and releases a key, then waits for what it did (a view's turn) to be drawn."""
         self.hold(("keydown", name), ("keyup", name))
+        self.settle()
 
     def click(self, at, button=1):
         self.move(*at)

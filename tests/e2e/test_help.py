@@ -1,9 +1,7 @@
 """Saying how to use the viewer: every slider and number field tells, on hover, that a value can
 be typed; a double-click on a slider types one as Ctrl+click does; F1 or "?" shows the overlay of
-keys, which Escape closes before it closes the window; and a field being typed into costs little
-processor time while its caret still blinks."""
+keys, which Escape closes before it closes the window."""
 
-import os
 import time
 import unittest
 
@@ -17,7 +15,6 @@ RADIUS_PX = 261  # the start-up circle of radius 3
 TIP = (30, 4, 200, 28)
 # the overlay in the middle of the window, inside the box of its rows
 OVERLAY = (470, 240, 810, 500)
-CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
 def tip_box(at):
@@ -33,13 +30,6 @@ def mismatched(a, b, tolerance=12):
     """The fraction of two crops' pixels farther apart than tolerance in any channel; the tip's
     background lets a little of what is under it through."""
     return sum(not near(p, q, tolerance) for p, q in zip(a, b)) / len(a)
-
-
-def processor_seconds(pid):
-    """User and system time the process has used, from /proc/PID/stat (fields 14 and 15)."""
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
 
 
 def circle_right(image):
@@ -58,13 +48,6 @@ def typing_into(viewer, at):
                                   timeout=2).count(field_of(at), is_blue) == 0
 
 
-def press(key, seconds=0.4):
-    """Holds key for longer than the slowest frame of a sanitized build on a loaded machine."""
-    xdotool("keydown", key)
-    time.sleep(seconds)
-    xdotool("keyup", key)
-
-
 def double_click(viewer, at):
     """Two presses, each held long enough for a frame to see it, within the library's 0.3 s."""
     viewer.move(*at)
@@ -75,21 +58,6 @@ def double_click(viewer, at):
         time.sleep(0.1)
 
 
-def frames_settled(viewer, gap=0.3, timeout=10):
-    """Waits until the frame-rate line, which changes with every frame drawn, stays as it is for
-    gap seconds: the frames after the last input are over, and the caret's come 0.4 s apart or
-    more."""
-    rate = PANEL_TEXT["frameRate"]
-    deadline = time.time() + timeout
-    last = viewer.screenshot()
-    while time.time() < deadline:
-        time.sleep(gap)
-        image = viewer.screenshot()
-        if differing_pixels(image, last, rate) == 0:
-            return
-        last = image
-
-
 def type_into_slider(test, viewer, at, start):
     """start(viewer) makes the slider at at a text field, from the start-up settings; a loaded
     machine can drop a frame that held a modifier or a click, so it is tried again."""
@@ -97,7 +65,7 @@ def type_into_slider(test, viewer, at, start):
         start(viewer)
         if typing_into(viewer, at):
             return
-        press("Escape")
+        viewer.key("Escape")
         viewer.click(PANEL["radiusReset"])
         viewer.click(PANEL["sweepAngleReset"])
         viewer.move(1100, 650)
@@ -151,7 +119,7 @@ class Tooltips(unittest.TestCase):
             viewer.click(PANEL["radiusReset"])
 
             type_into_slider(self, viewer, at, lambda v: double_click(v, at))
-            press("Escape")  # leaves the field with the value it opened with
+            viewer.key("Escape")  # leaves the field with the value it opened with
             viewer.settle()
             self.assertTrue(viewer.alive(), "Escape in the field closed the window")
             self.assertAlmostEqual(circle_right(viewer.screenshot()), RADIUS_PX, delta=2)
@@ -159,7 +127,7 @@ class Tooltips(unittest.TestCase):
             type_into_slider(self, viewer, at, lambda v: double_click(v, at))
             xdotool("type", "--delay", "20", "4")
             double_click(viewer, at)  # in the field: selects the word, keeps what was typed
-            press("Return")
+            viewer.key("Return")
             viewer.move(1100, 650)
             viewer.settle()
             self.assertAlmostEqual(circle_right(viewer.screenshot()), RADIUS_PX * 4 / 3, delta=2)
@@ -179,51 +147,22 @@ class HelpOverlay(unittest.TestCase):
             self.assertFalse(self.overlay_shown(before))
             for key in ["F1", "question"]:
                 with self.subTest(key):
-                    press(key)
+                    viewer.key(key)
                     shown = viewer.screenshot_when(self.overlay_shown, timeout=5)
                     self.assertTrue(self.overlay_shown(shown), f"{key} showed no overlay")
                     self.assertGreater(shown.count(OVERLAY, is_text), 2000, "the overlay holds no rows")
-                    press(key)
+                    viewer.key(key)
                     hidden = viewer.screenshot_when(lambda image: not self.overlay_shown(image), timeout=5)
                     self.assertEqual(differing_pixels(hidden, before, SCENE), 0, f"{key} did not hide it")
 
-            press("F1")
+            viewer.key("F1")
             viewer.screenshot_when(self.overlay_shown, timeout=5)
-            press("Escape")
+            viewer.key("Escape")
             hidden = viewer.screenshot_when(lambda image: not self.overlay_shown(image), timeout=5)
             self.assertTrue(viewer.alive(), "Escape closed the window under the overlay")
             self.assertEqual(differing_pixels(hidden, before, SCENE), 0)
             code, _, err = viewer.stop()  # a second Escape closes the window
         self.assertEqual((code, err), (0, ""))
-
-
-class TypingCost(unittest.TestCase):
-    def test_a_field_being_typed_into_draws_only_its_caret(self):
-        with Viewer() as viewer:
-            at = PANEL["sweepAngle"]
-            type_into_slider(self, viewer, at, lambda v: v.type_into(at, "90", enter=False))
-            frames_settled(viewer)
-            field = field_of(at)
-            start = processor_seconds(viewer.process.pid)
-            crops = set()
-            deadline = time.time() + 3.0
-            while time.time() < deadline:
-                crops.add(bytes(c for p in crop(viewer.screenshot(), field) for c in p))
-                time.sleep(0.1)
-            used = processor_seconds(viewer.process.pid) - start
-            # drawing continuously takes several cores for all of those 3 s (13 to 19 s here), the
-            # caret's frames a few tenths of a second
-            self.assertLess(used, 2.0, f"{used:.2f} s of processor time in 3 s of typing")
-            self.assertGreater(len(crops), 1, "no caret blinked")
-            press("Return")
-            viewer.settle()
-            quarter = viewer.screenshot()
-            code, _, err = viewer.stop()
-        self.assertEqual((code, err), (0, ""))
-        greens = [(x, y) for y in range(SCENE[1], SCENE[3], 2) for x in range(SCENE[0], SCENE[2], 2)
-                  if is_green(quarter.pixel(x, y))]
-        self.assertTrue(greens)
-        self.assertFalse([p for p in greens if p[1] > 365 or p[0] < 635], "the typed sweep was not taken")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 """The idle loop as a person meets it: an untouched window draws nothing and its picture stays as
 it was, yet after ten idle seconds a drag moves the camera at once, a slider edits, and a typed
-value shows its blinking caret and takes effect."""
+value shows its blinking caret, costs little processor time while it blinks, and takes effect."""
 
+import os
 import time
 import unittest
 
@@ -38,12 +39,18 @@ class Idle(unittest.TestCase):
             viewer.type_into(PANEL["sweepAngle"], "90", enter=False)
             x, y = PANEL["sweepAngle"]
             field = (x - 100, y - 10, x + 100, y + 10)
+            start = processor_seconds(viewer.process.pid)
             crops = set()
-            for _ in range(12):  # the caret blinks while the field is being typed into
+            deadline = time.time() + 3.0
+            while time.time() < deadline:  # the caret blinks while the field is being typed into
                 image = viewer.screenshot()
                 crops.add(bytes(c for yy in range(field[1], field[3]) for xx in range(field[0], field[2])
                                 for c in image.pixel(xx, yy)))
-                time.sleep(0.15)
+                time.sleep(0.1)
+            used = processor_seconds(viewer.process.pid) - start
+            # drawing continuously takes several cores for all of those 3 s (13 to 19 s here), the
+            # caret's frames a few tenths of a second
+            self.assertLess(used, 2.0, f"{used:.2f} s of processor time in 3 s of typing")
             self.assertGreater(len(crops), 1, "no caret blinked")
             viewer.key("Return")
             viewer.settle()
@@ -54,6 +61,13 @@ class Idle(unittest.TestCase):
                   if is_green(quarter.pixel(x, y))]
         self.assertTrue(greens)
         self.assertFalse([p for p in greens if p[1] > 365 or p[0] < 635], "more than the quarter")
+
+
+def processor_seconds(pid):
+    """User and system time the process has used, from /proc/PID/stat (fields 14 and 15)."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 if __name__ == "__main__":
