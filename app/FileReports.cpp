@@ -1,9 +1,8 @@
 #include "app/FileReports.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-
-#include "io/ArcReportJson.h"
-#include "geometry/ArcReport.h"
 
 std::string selectionProblem(int arc, const std::vector<ArcFile>& files)
 {
@@ -34,11 +33,16 @@ std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::st
     return std::move(read);
 }
 
-int printFileReports(const std::vector<std::string>& paths, const ReadOptions& options)
+int printFileReports(const std::vector<std::string>& paths, ReportLayout layout, const ReadOptions& options)
 {
     const std::optional<std::vector<ArcFile>> files = readArcFilesSaying(paths, options);
     if (!files)
         return 1;
-    std::cout << fileReportsJson(*files);
-    return 0;
+    errno = 0;
+    writeFileReports(std::cout, *files, layout);
+    if (std::cout.flush())
+        return 0;
+    // a full disk or a closed reader: a script must not take half a report for a whole one
+    std::cerr << "arcview: standard output: " << (errno != 0 ? std::strerror(errno) : "cannot be written") << "\n";
+    return 1;
 }

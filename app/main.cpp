@@ -29,8 +29,8 @@ int main(int argc, char** argv)
         return command.exitCode;
     case CommandLine::Action::PrintReport:
         if (!command.files.empty())
-            return printFileReports(command.files, command.readOptions);
-        std::cout << arcReportJson(measureArc(arcFromSettings(command.settings)));
+            return printFileReports(command.files, command.reportLayout, command.readOptions);
+        std::cout << arcReportJson(measureArc(arcFromSettings(command.settings)), command.reportLayout);
         return 0;
     case CommandLine::Action::Screenshot:
     case CommandLine::Action::View:
