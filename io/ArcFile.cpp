@@ -321,6 +321,10 @@ std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std
 
 std::string readErrorLine(const ReadError& error)
 {
-    const std::string place = error.line > 0 ? error.file + ":" + std::to_string(error.line) : error.file;
+    std::string place = error.file;
+    if (error.line > 0)
+        place += ":" + std::to_string(error.line);
+    if (error.line > 0 && error.column > 0)
+        place += ":" + std::to_string(error.column);
     return "arcview: " + place + ": " + error.message + "\n";
 }

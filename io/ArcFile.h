@@ -81,5 +81,6 @@ std::variant<ArcFile, ReadError> readArcDescriptor(int fd, std::size_t expectedB
 std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std::string>& paths,
                                                            const ReadOptions& options = {});
 
-// "arcview: FILE:LINE: message", without the line when it is 0 (the whole file), and a newline.
+// "arcview: FILE:LINE: message", with ":COLUMN" after the line when it is known, without either
+// when the line is 0 (the whole file), and a newline.
 std::string readErrorLine(const ReadError& error);

@@ -112,11 +112,11 @@ class Refusal(unittest.TestCase):
             (["missing.json"], "arcview: missing.json: No such file or directory"),
             (["drawings"], "arcview: drawings: Is a directory"),
             (["good.json", "missing.json"], "arcview: missing.json: No such file or directory"),
-            (["bad.json"], "arcview: bad.json:3: syntax error while parsing object - "
+            (["bad.json"], "arcview: bad.json:3:22: in arc 1: syntax error while parsing object - "
                            "unexpected string literal; expected '}'"),
-            (["good.json", "bad.json", "drawings"], "arcview: bad.json:3: syntax error while "
-                                                   "parsing object - unexpected string literal; "
-                                                   "expected '}'"),
+            (["good.json", "bad.json", "drawings"], "arcview: bad.json:3:22: in arc 1: syntax error "
+                                                   "while parsing object - unexpected string "
+                                                   "literal; expected '}'"),
         ]
         for names, line in rows:
             with self.subTest(names=names):

@@ -356,6 +356,10 @@ TEST(ArcFileError, LineNamesThePlaceAndLeavesOutLineZero)
               "arcview: arcs.json:3: arc 1: \"radius\" given twice\n");
     EXPECT_EQ(readErrorLine({"drawings/part.dxf", 0, "Is a directory"}),
               "arcview: drawings/part.dxf: Is a directory\n");
+    EXPECT_EQ(readErrorLine({"arcs.json", 1, "in arc 7: syntax error", 4960}),
+              "arcview: arcs.json:1:4960: in arc 7: syntax error\n");
+    // a column without its line says nothing
+    EXPECT_EQ(readErrorLine({"arcs.json", 0, "Is a directory", 3}), "arcview: arcs.json: Is a directory\n");
 }
 
 } // namespace
