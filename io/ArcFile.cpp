@@ -242,7 +242,9 @@ int readAll(int fd, std::size_t expected, std::uint64_t limit, const std::string
     LongLineWatch watch(path);
     while (bytes.size() <= limit) {
         const std::size_t filled = bytes.size();
-        bytes.resize(filled + static_cast<std::size_t>(std::min<std::uint64_t>(kReadBytes, limit + 1 - filled)));
+        // within the room made while the file is as large as it said, so that it is not moved
+        const std::size_t room = filled < bytes.capacity() ? std::min(kReadBytes, bytes.capacity() - filled) : kReadBytes;
+        bytes.resize(filled + static_cast<std::size_t>(std::min<std::uint64_t>(room, limit + 1 - filled)));
         const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
         bytes.resize(filled + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         if (got < 0 && errno == EINTR)
