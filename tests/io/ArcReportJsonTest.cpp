@@ -22,6 +22,21 @@ glm::dvec3 asVector(const json& value)
     return {value.at(0).get<double>(), value.at(1).get<double>(), value.at(2).get<double>()};
 }
 
+// An arc read back from a report against the arc reported: every double as it was, and what
+// the file said of it.
+void expectReadBack(const CircleArc& actual, const std::string& name, const std::optional<glm::vec3>& color,
+                    const CircleArc& expected, const std::string& expectedName,
+                    const std::optional<glm::vec3>& expectedColor)
+{
+    EXPECT_EQ(actual.center, expected.center);
+    EXPECT_EQ(actual.normal, expected.normal);
+    EXPECT_EQ(actual.startDir, expected.startDir);
+    EXPECT_EQ(actual.radius, expected.radius);
+    EXPECT_EQ(actual.sweepAngle, expected.sweepAngle);
+    EXPECT_EQ(name, expectedName);
+    EXPECT_EQ(color, expectedColor);
+}
+
 TEST(ArcReportJson, HoldsTheArcAndEveryMeasurementAndReadsBackToTheSameDoubles)
 {
     AppSettings settings;
@@ -99,15 +114,8 @@ TEST(ArcReportsJson, ReadsBackAsTheSameArcsNamesAndColours)
     ASSERT_EQ(read.arcs.size(), reports.size());
     for (std::size_t i = 0; i < reports.size(); ++i) {
         SCOPED_TRACE(i);
-        const CircleArc& expected = reports[i].report.arc;
-        const CircleArc& actual = read.arcs[i].arc;
-        EXPECT_EQ(actual.center, expected.center);
-        EXPECT_EQ(actual.normal, expected.normal);
-        EXPECT_EQ(actual.startDir, expected.startDir);
-        EXPECT_EQ(actual.radius, expected.radius);
-        EXPECT_EQ(actual.sweepAngle, expected.sweepAngle);
-        EXPECT_EQ(read.arcs[i].name, reports[i].name);
-        EXPECT_EQ(read.arcs[i].color, reports[i].color);
+        expectReadBack(read.arcs[i].arc, read.arcs[i].name, read.arcs[i].color, reports[i].report.arc,
+                       reports[i].name, reports[i].color);
     }
 }
 
@@ -215,15 +223,8 @@ TEST(FileReports, LinesReadBackAsAnNdjsonFileOfTheSameArcs)
     ASSERT_EQ(read.arcs.size(), arcs.size());
     for (std::size_t i = 0; i < arcs.size(); ++i) {
         SCOPED_TRACE(i);
-        const CircleArc& expected = arcs[i].arc;
-        const CircleArc& actual = read.arcs[i].arc;
-        EXPECT_EQ(actual.center, expected.center);
-        EXPECT_EQ(actual.normal, expected.normal);
-        EXPECT_EQ(actual.startDir, expected.startDir);
-        EXPECT_EQ(actual.radius, expected.radius);
-        EXPECT_EQ(actual.sweepAngle, expected.sweepAngle);
-        EXPECT_EQ(read.arcs[i].name, arcs[i].name);
-        EXPECT_EQ(read.arcs[i].color, arcs[i].color);
+        expectReadBack(read.arcs[i].arc, read.arcs[i].name, read.arcs[i].color, arcs[i].arc, arcs[i].name,
+                       arcs[i].color);
         EXPECT_EQ(read.arcs[i].source.line, static_cast<int>(i) + 1);
     }
 }
