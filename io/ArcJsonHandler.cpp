@@ -98,7 +98,8 @@ bool ArcJsonHandler::parse_error(std::size_t position, const std::string& lastTo
     // position counts from this value's start to the byte at fault; a byte looked at past it
     // (the end of a number) the parser has given back, and past the end of the text it counts
     // one more
-    const char* fault = counter_.lastTokenBefore(std::min(valueStart_ + position, counter_.next));
+    const std::size_t read = static_cast<std::size_t>(counter_.next - valueStart_);
+    const char* fault = counter_.lastTokenBefore(valueStart_ + std::min(position, read));
     if (fault == nullptr)
         return fail(1, std::move(message));
     problem_ = ArcProblem{counter_.lineAt(fault), std::move(message), counter_.columnAt(fault)};
