@@ -38,11 +38,16 @@ int printFileReports(const std::vector<std::string>& paths, ReportLayout layout,
     const std::optional<std::vector<ArcFile>> files = readArcFilesSaying(paths, options);
     if (!files)
         return 1;
+    return writeStandardOutput([&](std::ostream& out) { writeFileReports(out, *files, layout); });
+}
+
+int writeStandardOutput(const std::function<void(std::ostream&)>& write)
+{
+    // the stream keeps no reason of its own; the write that failed leaves it in errno
     errno = 0;
-    writeFileReports(std::cout, *files, layout);
+    write(std::cout);
     if (std::cout.flush())
         return 0;
-    // a full disk or a closed reader: a script must not take half a report for a whole one
     std::cerr << "arcview: standard output: " << (errno != 0 ? std::strerror(errno) : "cannot be written") << "\n";
     return 1;
 }

@@ -2,6 +2,8 @@
 // names, and --json (or --ndjson) FILE...'s report of every arc they hold.
 #pragma once
 
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,11 @@ std::string selectionProblem(int arc, const std::vector<ArcFile>& files);
 // error; no files give an empty list, an error none.
 std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::string>& paths,
                                                        const ReadOptions& options = {});
+
+// Calls write with standard output and flushes it: 0, or 1 after saying on standard error why it
+// did not take all that was written (a full disk), so that a script never takes half a report
+// for a whole one.
+int writeStandardOutput(const std::function<void(std::ostream&)>& write);
 
 // Reads the files, prints what their readers warn of and any error on standard error, and the
 // reports on standard output as they are made, in layout. Returns the exit code: 0, or 1 when a

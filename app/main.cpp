@@ -30,8 +30,9 @@ int main(int argc, char** argv)
     case CommandLine::Action::PrintReport:
         if (!command.files.empty())
             return printFileReports(command.files, command.reportLayout, command.readOptions);
-        std::cout << arcReportJson(measureArc(arcFromSettings(command.settings)), command.reportLayout);
-        return 0;
+        return writeStandardOutput([&](std::ostream& out) {
+            out << arcReportJson(measureArc(arcFromSettings(command.settings)), command.reportLayout);
+        });
     case CommandLine::Action::Screenshot:
     case CommandLine::Action::View:
         break;
