@@ -226,7 +226,7 @@ std::string checkCounts(const Values& values)
     return problem.empty() ? backgroundProblem(values.background) : problem;
 }
 
-CommandLine applyValues(const Values& values, bool json, bool withPanel, bool continuous)
+CommandLine applyValues(const Values& values, bool json, bool ndjson, bool withPanel, bool continuous)
 {
     CommandLine command;
     command.continuous = continuous;
@@ -241,8 +241,10 @@ CommandLine applyValues(const Values& values, bool json, bool withPanel, bool co
         setBackground(values.background, command.settings);
     if (!values.size.empty())
         parseSize(values.size[0], command.windowSize);
-    if (json)
+    if (json || ndjson)
         command.action = CommandLine::Action::PrintReport;
+    if (ndjson)
+        command.reportLayout = ReportLayout::Lines;
     if (!values.screenshot.empty()) {
         command.action = CommandLine::Action::Screenshot;
         command.screenshotPath = values.screenshot[0];
@@ -278,7 +280,8 @@ std::string extraProblem(int argc, const char* const* argv, const std::string& w
 // --bench-orbit takes one whole number of frames from 1 to kMostBenchFrames, and the viewer of
 // files: neither the report nor a picture.
 constexpr int kMostBenchFrames = 1000000;
-std::string benchOrbitProblem(const std::vector<std::string>& values, bool json, bool screenshot, bool noFiles)
+std::string benchOrbitProblem(const std::vector<std::string>& values, const char* report, bool screenshot,
+                              bool noFiles)
 {
     if (values.empty())
         return {};
@@ -290,8 +293,9 @@ std::string benchOrbitProblem(const std::vector<std::string>& values, bool json,
     const bool digits = text.size() <= 7 && text.find_first_not_of("0123456789") == std::string::npos;
     if (!digits || std::atoi(text.c_str()) < 1 || std::atoi(text.c_str()) > kMostBenchFrames)
         return "--bench-orbit: '" + text + "' is not a number of frames from 1 to " + std::to_string(kMostBenchFrames);
-    if (json || screenshot)
-        return std::string("--bench-orbit: opens the viewer, so it cannot go with ") + (json ? "--json" : "--screenshot");
+    if (report != nullptr || screenshot)
+        return std::string("--bench-orbit: opens the viewer, so it cannot go with ") +
+               (report != nullptr ? report : "--screenshot");
     if (noFiles)
         return "--bench-orbit: needs a file of arcs";
     return {};
@@ -311,7 +315,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
 {
     CLI::App app("Shows a circular arc in 3-D with its tightest bounding rectangle in the arc's "
                  "plane. With no options the viewer opens with its start-up arc. FILE...: JSON or DXF "
-                 "files of arcs, before any option; with --json their arcs' reports are printed.",
+                 "files of arcs, before any option; with --json or --ndjson their arcs' reports are printed.",
                  "arcview");
     app.set_version_flag("--version", std::string("arcview ") + ARCVIEW_VERSION);
     app.get_formatter()->column_width(28);
@@ -326,14 +330,18 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         ->expected(1, kGreedy)->check(kColourPart)->type_name("R G B");
     app.add_option("--size", values.size, "window size in pixels, e.g. 1280x720")
         ->expected(1, kGreedy)->check(kWindowSize)->type_name("WxH");
-    bool json = false, withPanel = false, continuous = false;
+    bool json = false, ndjson = false, withPanel = false, continuous = false;
     CLI::Option* jsonFlag = app.add_flag("--json", json,
                                          "print the arc's measurements as JSON and exit; needs no display");
+    CLI::Option* ndjsonFlag = app.add_flag("--ndjson", ndjson,
+                                           "as --json, one arc's report a line (for jq and pipes)");
     CLI::Option* screenshot =
         app.add_option("--screenshot", values.screenshot, "draw the scene into a PNG file and exit")
             ->expected(1, kGreedy)->type_name("FILE");
     app.add_flag("--with-panel", withPanel, "with --screenshot: include the control panel")->needs(screenshot);
     jsonFlag->excludes(screenshot);
+    ndjsonFlag->excludes(screenshot);
+    ndjsonFlag->excludes(jsonFlag);
     int select = -1;
     app.add_option("--select", select, "with files: select arc N of them (from 0)")
         ->check(CLI::NonNegativeNumber)->type_name("N");
@@ -380,10 +388,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         return exitWith(2, usageError(problem));
     if (select >= 0 && files.empty())
         return exitWith(2, usageError("--select: needs a file of arcs"));
-    if (const std::string bench = benchOrbitProblem(values.benchOrbit, json, !values.screenshot.empty(), files.empty());
+    const char* report = json ? "--json" : ndjson ? "--ndjson" : nullptr;
+    if (const std::string bench = benchOrbitProblem(values.benchOrbit, report, !values.screenshot.empty(), files.empty());
         !bench.empty())
         return exitWith(2, usageError(bench));
-    CommandLine command = applyValues(values, json, withPanel, continuous);
+    CommandLine command = applyValues(values, json, ndjson, withPanel, continuous);
     command.files = std::move(files);
     command.selectedArc = select;
     command.startView = viewNamed(view);

@@ -9,19 +9,22 @@
 #include "camera/StandardViews.h"
 
 #include "io/ArcFile.h"
+#include "io/ArcReportJson.h"
 #include "scene/AppSettings.h"
 #include "app/WindowSize.h"
 
 struct CommandLine {
     enum class Action {
         View,        // open the viewer
-        PrintReport, // print the arc's report as JSON, open no window
+        PrintReport, // print the arc's report as JSON (or the files' arcs'), open no window
         Screenshot,  // draw one picture into screenshotPath, then exit
         Exit,        // print message and exit with exitCode: help, version or a usage error
     };
     Action action = Action::View;
     // the files of arcs to open, as named: the words no option took
     std::vector<std::string> files;
+    // PrintReport: one document (--json), or one report a line (--ndjson)
+    ReportLayout reportLayout = ReportLayout::Document;
     // the arc of the files selected at start (from 0, in the files' order), or -1
     int selectedArc = -1;
     // how the files are read, at start and at every reload: the largest file taken

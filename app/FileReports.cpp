@@ -1,9 +1,8 @@
 #include "app/FileReports.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-
-#include "io/ArcReportJson.h"
-#include "geometry/ArcReport.h"
 
 std::string selectionProblem(int arc, const std::vector<ArcFile>& files)
 {
@@ -34,11 +33,21 @@ std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::st
     return std::move(read);
 }
 
-int printFileReports(const std::vector<std::string>& paths, const ReadOptions& options)
+int printFileReports(const std::vector<std::string>& paths, ReportLayout layout, const ReadOptions& options)
 {
     const std::optional<std::vector<ArcFile>> files = readArcFilesSaying(paths, options);
     if (!files)
         return 1;
-    std::cout << fileReportsJson(*files);
-    return 0;
+    return writeStandardOutput([&](std::ostream& out) { writeFileReports(out, *files, layout); });
+}
+
+int writeStandardOutput(const std::function<void(std::ostream&)>& write)
+{
+    // the stream keeps no reason of its own; the write that failed leaves it in errno
+    errno = 0;
+    write(std::cout);
+    if (std::cout.flush())
+        return 0;
+    std::cerr << "arcview: standard output: " << (errno != 0 ? std::strerror(errno) : "cannot be written") << "\n";
+    return 1;
 }

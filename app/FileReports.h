@@ -1,12 +1,15 @@
 // Opening files from the command line: reading them all or saying why not, the arc --select
-// names, and --json FILE...'s report of every arc they hold.
+// names, and --json (or --ndjson) FILE...'s report of every arc they hold.
 #pragma once
 
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "io/ArcFile.h"
+#include "io/ArcReportJson.h"
 
 // Empty when arc (from 0; -1 for none) is one of the files' arcs; else the usage error, in the
 // command line's two lines.
@@ -17,7 +20,13 @@ std::string selectionProblem(int arc, const std::vector<ArcFile>& files);
 std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::string>& paths,
                                                        const ReadOptions& options = {});
 
+// Calls write with standard output and flushes it: 0, or 1 after saying on standard error why it
+// did not take all that was written (a full disk), so that a script never takes half a report
+// for a whole one.
+int writeStandardOutput(const std::function<void(std::ostream&)>& write);
+
 // Reads the files, prints what their readers warn of and any error on standard error, and the
-// document on standard output. Returns the exit code: 0, or 1 when a file could not be read,
-// and then nothing is printed on standard output.
-int printFileReports(const std::vector<std::string>& paths, const ReadOptions& options = {});
+// reports on standard output as they are made, in layout. Returns the exit code: 0, or 1 when a
+// file could not be read (and then nothing is printed on standard output) or the reports could
+// not all be written (and standard error says so).
+int printFileReports(const std::vector<std::string>& paths, ReportLayout layout, const ReadOptions& options = {});

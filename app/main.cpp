@@ -29,9 +29,10 @@ int main(int argc, char** argv)
         return command.exitCode;
     case CommandLine::Action::PrintReport:
         if (!command.files.empty())
-            return printFileReports(command.files, command.readOptions);
-        std::cout << arcReportJson(measureArc(arcFromSettings(command.settings)));
-        return 0;
+            return printFileReports(command.files, command.reportLayout, command.readOptions);
+        return writeStandardOutput([&](std::ostream& out) {
+            out << arcReportJson(measureArc(arcFromSettings(command.settings)), command.reportLayout);
+        });
     case CommandLine::Action::Screenshot:
     case CommandLine::Action::View:
         break;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "io/ArcJsonReader.h"
+#include "io/DxfGroups.h"
 #include "io/DxfReader.h"
 #include "io/DxfText.h"
 
@@ -40,6 +41,11 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+// The kind of a file is told from its name, or from as many of its first bytes as a line of
+// DXF may hold: what a file holds past a line over that limit never changes which reader it
+// goes to, so a file can stop being read there.
+constexpr std::size_t kKindBytes = kMaxDxfLineBytes;
+
 Format formatOf(std::string_view bytes, const std::string& path)
 {
     const std::string extension = lowerExtension(path);
@@ -47,6 +53,8 @@ Format formatOf(std::string_view bytes, const std::string& path)
         return Format::Dxf;
     if (extension == "json" || extension == "ndjson" || extension == "jsonl")
         return Format::Json;
+    const bool whole = bytes.size() <= kKindBytes;
+    bytes = bytes.substr(0, kKindBytes);
     // a byte order mark, then blanks, come before what tells the kinds apart
     std::string_view rest = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? bytes.substr(3) : bytes;
     const std::size_t first = rest.find_first_not_of(" \t\r\n");
@@ -62,7 +70,11 @@ Format formatOf(std::string_view bytes, const std::string& path)
     if (end == std::string_view::npos || trimmed(rest.substr(0, end)) != "0")
         return Format::Unknown;
     const std::string_view next = rest.substr(end + 1);
-    return trimmed(next.substr(0, next.find('\n'))) == "SECTION" ? Format::Dxf : Format::Unknown;
+    const std::size_t nextEnd = next.find('\n');
+    // a second line that runs past the bytes looked at is no SECTION, however it goes on
+    if (nextEnd == std::string_view::npos && !whole)
+        return Format::Unknown;
+    return trimmed(next.substr(0, nextEnd)) == "SECTION" ? Format::Dxf : Format::Unknown;
 }
 
 ArcFile fromJson(ArcJsonFile&& json, const std::string& path)
@@ -164,28 +176,88 @@ struct Descriptor {
     int fd;
 };
 
-// The bytes of fd to its end, or one past limit of them: a file that grows while it is read
-// still meets the size limit. Returns 0, or the errno of the read that failed.
-int readAll(int fd, std::size_t expected, std::uint64_t limit, std::string& bytes)
-{
-    bytes.resize(expected + 1);
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (bytes.size() > limit)
-                break;
-            bytes.resize(std::min<std::uint64_t>(bytes.size() * 2, limit + 1));
+// Where a line of a kind with a line limit (all but JSON) passes it, watched as the bytes come:
+// the reader stops at that line, so nothing after it can change what it says, and a file of one
+// endless line must not be read whole to be told so.
+class LongLineWatch {
+public:
+    explicit LongLineWatch(const std::string& path) : path_(path) {}
+
+    // How many of bytes to keep, ending inside the first line over the limit; 0 while there is
+    // none. Called as bytes grows, with all of it each time.
+    std::size_t cutAfter(std::string_view bytes)
+    {
+        if (!decided_) {
+            // a line passes the limit only once the bytes that tell the kind are all there
+            if (bytes.size() < kKindBytes)
+                return 0;
+            decided_ = true;
+            watching_ = formatOf(bytes, path_) != Format::Json;
+            lineStart_ = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0; // the DXF reader skips it
         }
+        for (; watching_ && scanned_ < bytes.size(); scanned_ = std::min(bytes.size(), scanned_ + kMaxDxfLineBytes)) {
+            if (const std::size_t cut = cutInPiece(bytes.substr(0, std::min(bytes.size(), scanned_ + kMaxDxfLineBytes))))
+                return cut;
+        }
+        return 0;
+    }
+
+private:
+    // A piece no longer than the limit holds no whole line over it: only the line it starts in
+    // can pass the limit in it.
+    std::size_t cutInPiece(std::string_view bytes)
+    {
+        const std::size_t newline = bytes.find('\n', scanned_);
+        const std::size_t lineEnd = newline == std::string_view::npos ? bytes.size() : newline;
+        // one byte past the limit passes it, unless that byte is the CR of a CR LF
+        const std::size_t pastLimit = lineStart_ + kMaxDxfLineBytes + 1;
+        if (pastLimit <= lineEnd && bytes[pastLimit - 1] != '\r')
+            return pastLimit;
+        if (pastLimit + 1 <= lineEnd)
+            return pastLimit + 1;
+        if (newline != std::string_view::npos)
+            lineStart_ = bytes.rfind('\n') + 1;
+        return 0;
+    }
+
+    const std::string& path_;
+    bool decided_ = false;
+    bool watching_ = false;
+    std::size_t lineStart_ = 0; // of the line the bytes so far end in
+    std::size_t scanned_ = 0;
+};
+
+// What one read asks for: as much as a line may hold, so that a line over the limit is seen
+// within a read of its end.
+constexpr std::size_t kReadBytes = kMaxDxfLineBytes;
+
+// The bytes of fd to its end, or one past limit of them (a file that grows while it is read
+// still meets the size limit), or to where a line passes its limit (LongLineWatch). expected
+// is the size to make room for at once. Memory is touched only as bytes arrive. Returns 0, or
+// the errno of the read that failed.
+int readAll(int fd, std::size_t expected, std::uint64_t limit, const std::string& path, std::string& bytes)
+{
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(expected, limit)) + 1);
+    LongLineWatch watch(path);
+    while (bytes.size() <= limit) {
+        const std::size_t filled = bytes.size();
+        // within the room made while the file is as large as it said, so that it is not moved
+        const std::size_t room = filled < bytes.capacity() ? std::min(kReadBytes, bytes.capacity() - filled) : kReadBytes;
+        bytes.resize(filled + static_cast<std::size_t>(std::min<std::uint64_t>(room, limit + 1 - filled)));
         const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
+        bytes.resize(filled + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return errno;
         if (got == 0)
             break;
-        filled += static_cast<std::size_t>(got);
+        if (const std::size_t cut = watch.cutAfter(bytes)) {
+            bytes.resize(cut);
+            break;
+        }
     }
-    bytes.resize(filled);
     return 0;
 }
 
@@ -223,8 +295,14 @@ std::variant<ArcFile, ReadError> readArcFile(const std::string& path, const Read
         return ReadError{path, 0, "not a regular file"};
     if (static_cast<std::uint64_t>(status.st_size) > options.maxFileBytes)
         return ReadError{path, 0, tooLarge(options.maxFileBytes)};
+    return readArcDescriptor(file.fd, static_cast<std::size_t>(status.st_size), path, options);
+}
+
+std::variant<ArcFile, ReadError> readArcDescriptor(int fd, std::size_t expectedBytes, const std::string& path,
+                                                   const ReadOptions& options)
+{
     std::string bytes;
-    if (const int error = readAll(file.fd, static_cast<std::size_t>(status.st_size), options.maxFileBytes, bytes))
+    if (const int error = readAll(fd, expectedBytes, options.maxFileBytes, path, bytes))
         return ReadError{path, 0, std::strerror(error)};
     return readArcBytes(bytes, path, options);
 }
@@ -245,6 +323,10 @@ std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std
 
 std::string readErrorLine(const ReadError& error)
 {
-    const std::string place = error.line > 0 ? error.file + ":" + std::to_string(error.line) : error.file;
+    std::string place = error.file;
+    if (error.line > 0)
+        place += ":" + std::to_string(error.line);
+    if (error.line > 0 && error.column > 0)
+        place += ":" + std::to_string(error.column);
     return "arcview: " + place + ": " + error.message + "\n";
 }

@@ -70,9 +70,17 @@ std::variant<ArcFile, ReadError> readArcBytes(std::string_view bytes, const std:
 // that has just taken the file's place.
 std::variant<ArcFile, ReadError> readArcFile(const std::string& path, const ReadOptions& options = {});
 
+// readArcBytes of what fd gives from where it stands to its end, of any kind of file (a pipe
+// too); expectedBytes is room made at once. It stops reading at the first line over the limit
+// of a kind that has one (DXF's), where the reader would stop, or at one byte past the size
+// limit: an endless stream of one line is refused at its line. readArcFile reads through it.
+std::variant<ArcFile, ReadError> readArcDescriptor(int fd, std::size_t expectedBytes, const std::string& path,
+                                                   const ReadOptions& options = {});
+
 // Every file in order, or the first error.
 std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std::string>& paths,
                                                            const ReadOptions& options = {});
 
-// "arcview: FILE:LINE: message", without the line when it is 0 (the whole file), and a newline.
+// "arcview: FILE:LINE: message", with ":COLUMN" after the line when it is known, without either
+// when the line is 0 (the whole file), and a newline.
 std::string readErrorLine(const ReadError& error);

@@ -68,6 +68,7 @@ struct ArcJsonFields {
 struct ArcProblem {
     int line;
     std::string message; // what is wrong, without the arc's index
+    int column = 0;      // 1-based byte of the line, where it is known (a syntax error's)
 };
 
 // The panel form builds the arc as the viewer builds it from its settings, bit for bit, with

@@ -1,5 +1,6 @@
 #include "io/ArcJsonHandler.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <utility>
@@ -43,7 +44,9 @@ ArcJsonHandler::ArcJsonHandler(ArcJsonLineCounter& counter, ArcJsonFile& file) :
 void ArcJsonHandler::beginValue(int valueIndex)
 {
     valueIndex_ = valueIndex;
+    valueStart_ = counter_.next;
     document_ = false;
+    arcOpen_ = false;
     frames_.clear();
     skipDepth_ = 0;
 }
@@ -76,7 +79,8 @@ bool ArcJsonHandler::start_array(std::size_t) { return open(ValueKind::Array); }
 bool ArcJsonHandler::end_object() { return close(); }
 bool ArcJsonHandler::end_array() { return close(); }
 
-bool ArcJsonHandler::parse_error(std::size_t, const std::string& lastToken, const nlohmann::detail::exception& error)
+bool ArcJsonHandler::parse_error(std::size_t position, const std::string& lastToken,
+                                 const nlohmann::detail::exception& error)
 {
     // "[json.exception.parse_error.101] parse error at line 1, column 9: syntax error ...":
     // the parser counts lines from where this value began, so our own line replaces its
@@ -88,7 +92,18 @@ bool ArcJsonHandler::parse_error(std::size_t, const std::string& lastToken, cons
     }
     const std::string what = error.what();
     const std::size_t colon = what.find(": ");
-    return fail(counter_.lastTokenLine(), colon == std::string::npos ? what : what.substr(colon + 2));
+    std::string message = colon == std::string::npos ? what : what.substr(colon + 2);
+    if (const std::optional<int> arc = openArc())
+        message = "in arc " + std::to_string(*arc) + ": " + message;
+    // position counts from this value's start to the byte at fault; a byte looked at past it
+    // (the end of a number) the parser has given back, and past the end of the text it counts
+    // one more
+    const std::size_t read = static_cast<std::size_t>(counter_.next - valueStart_);
+    const char* fault = counter_.lastTokenBefore(valueStart_ + std::min(position, read));
+    if (fault == nullptr)
+        return fail(1, std::move(message));
+    problem_ = ArcProblem{counter_.lineAt(fault), std::move(message), counter_.columnAt(fault)};
+    return false;
 }
 
 // The parser refuses a number past the largest double itself, before any value event.
@@ -126,6 +141,7 @@ bool ArcJsonHandler::key(string_t& name)
     case Member::Arcs:
         warnTopFieldsUnknown();
         document_ = true;
+        arcOpen_ = false; // the value is a document, not an arc
         return true;
     case Member::Arc:
         if (report_)
@@ -258,6 +274,7 @@ bool ArcJsonHandler::openValue(ValueKind kind)
         if (kind != ValueKind::Object) {
             arcIndex_ = nextArcIndex_++;
             arcFrame_ = frames_.size();
+            arcOpen_ = true;
             return arcFail(line, "expected an object, not an array");
         }
         beginArc(nextArcIndex_++, line);
@@ -310,6 +327,21 @@ bool ArcJsonHandler::openMember(ValueKind kind)
 
 bool ArcJsonHandler::close()
 {
+    const bool read = closeValue();
+    // the arc's own container has closed, whether it was read or skipped
+    if (frames_.size() + static_cast<std::size_t>(skipDepth_) <= arcFrame_)
+        arcOpen_ = false;
+    return read;
+}
+
+// The arc the parser is in, by its index: an element of "arcs", or a value of its own.
+std::optional<int> ArcJsonHandler::openArc() const
+{
+    return arcOpen_ ? std::optional<int>(arcIndex_) : std::nullopt;
+}
+
+bool ArcJsonHandler::closeValue()
+{
     if (skipDepth_ > 0) {
         --skipDepth_;
         return true;
@@ -342,6 +374,7 @@ void ArcJsonHandler::beginArc(int index, int line)
     arcIndex_ = index;
     arcLine_ = line;
     arcFrame_ = frames_.size();
+    arcOpen_ = true;
     report_ = false;
 }
 

@@ -65,6 +65,8 @@ private:
     bool openValue(ValueKind kind);
     bool openMember(ValueKind kind);
     bool close();
+    bool closeValue();
+    std::optional<int> openArc() const;
     bool documentMember(const std::string& name, int line);
     void beginArc(int index, int line);
     bool finishArc();
@@ -83,6 +85,7 @@ private:
     std::unordered_set<std::string> warned_;
 
     int valueIndex_ = 0;
+    const char* valueStart_ = nullptr; // where the parser began this value
     bool document_ = false;
     std::vector<Frame> frames_;
     int skipDepth_ = 0; // above 0 inside a value that is not read
@@ -95,6 +98,7 @@ private:
     int arcIndex_ = 0;
     int arcLine_ = 0;
     std::size_t arcFrame_ = 0; // where the arc's object is, or would be, among frames_
+    bool arcOpen_ = false;     // the parser is inside the arc: its container is open
     bool report_ = false; // it has an "arc" member: a --json report
     int reportLine_ = 0;
     int count_ = 0;       // numbers so far in the array being read

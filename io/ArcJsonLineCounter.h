@@ -18,18 +18,32 @@ public:
 
     // The 1-based line of next.
     int line() { return lineAt(next); }
-    // The line of the last byte read that is not JSON whitespace (1 before any): a number's
-    // last digit, a key's closing quote, a brace, or the byte a syntax error stopped at.
+    // The 1-based column of at, in bytes from the start of its line: one look back to the
+    // line's start, so it is for a place asked about once (an error's), not for every token.
+    int columnAt(const char* at) const
+    {
+        const char* start = at;
+        while (start != begin_ && start[-1] != '\n')
+            --start;
+        return 1 + static_cast<int>(at - start);
+    }
+    // The last byte before end that is not JSON whitespace: a number's last digit, a key's
+    // closing quote, a brace, or the byte a syntax error stopped at; nullptr before any.
+    const char* lastTokenBefore(const char* end) const
+    {
+        while (end != begin_ && isBlank(end[-1]))
+            --end;
+        return end == begin_ ? nullptr : end - 1;
+    }
+    // The line of the last token read (1 before any).
     int lastTokenLine()
     {
-        const char* last = next;
-        while (last != begin_ && isBlank(last[-1]))
-            --last;
-        return last == begin_ ? 1 : lineAt(last - 1);
+        const char* last = lastTokenBefore(next);
+        return last == nullptr ? 1 : lineAt(last);
     }
 
-private:
-    // the places asked about move forward as the parser reads, so each byte is counted about once
+    // The 1-based line of at. The places asked about move forward as the parser reads, so each
+    // byte is counted about once.
     int lineAt(const char* at)
     {
         if (at >= counted_)
@@ -40,6 +54,7 @@ private:
         return countedLine_;
     }
 
+private:
     const char* begin_;
     const char* counted_; // newlines before it are counted in countedLine_
     int countedLine_ = 1;

@@ -36,7 +36,7 @@ std::variant<ArcJsonFile, ReadError> readArcJsonSax(std::string_view bytes, cons
         if (!read) {
             const std::optional<ArcProblem>& problem = handler.problem();
             return ReadError{fileName, problem ? problem->line : counter.lastTokenLine(),
-                             problem ? problem->message : "unreadable JSON"};
+                             problem ? problem->message : "unreadable JSON", problem ? problem->column : 0};
         }
         // the last byte the parser took is the value's closing brace
         const int endLine = counter.lastTokenLine();

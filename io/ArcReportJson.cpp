@@ -1,15 +1,17 @@
 #include "io/ArcReportJson.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cstdlib>
+#include <ostream>
+
+#include "io/JsonText.h"
 
 namespace {
-// Keys in the order written; every double prints as the shortest text that reads back as it.
-using Json = nlohmann::ordered_json;
+using Layout = JsonText::Layout;
 
-Json vector3(const glm::dvec3& v) { return Json::array({v.x, v.y, v.z}); }
+// What a file's arcs are written in before the text goes to the stream: large enough that a
+// write moves many arcs, small beside the arcs themselves.
+constexpr std::size_t kFlushBytes = 64 * 1024;
 
 const char* directionName(ArcDirection direction)
 {
@@ -21,33 +23,30 @@ const char* directionName(ArcDirection direction)
     return "none";
 }
 
-// Objects one member a line, arrays of numbers on one line: a vector reads as one.
-void write(const Json& value, const std::string& indent, std::string& out)
+void vector3(JsonText& json, const glm::dvec3& v)
 {
-    const bool nested =
-        value.is_object() || (value.is_array() && !value.empty() && (value[0].is_array() || value[0].is_object()));
-    if (value.is_array() && !nested) {
-        out += "[";
-        for (std::size_t i = 0; i < value.size(); ++i)
-            out += (i > 0 ? ", " : "") + value[i].dump();
-        out += "]";
-        return;
-    }
-    if (!nested) {
-        out += value.dump();
-        return;
-    }
-    const bool object = value.is_object();
-    out += object ? "{\n" : "[\n";
-    std::size_t left = value.size();
-    for (auto member = value.begin(); member != value.end(); ++member) {
-        out += indent + "  ";
-        if (object)
-            out += Json(member.key()).dump() + ": ";
-        write(member.value(), indent + "  ", out);
-        out += --left > 0 ? ",\n" : "\n";
-    }
-    out += indent + (object ? "}" : "]");
+    json.beginRow();
+    for (int i = 0; i < 3; ++i)
+        json.number(v[i]);
+    json.end();
+}
+
+void numberMember(JsonText& json, const char* name, double value)
+{
+    json.key(name);
+    json.number(value);
+}
+
+void vectorMember(JsonText& json, const char* name, const glm::dvec3& value)
+{
+    json.key(name);
+    vector3(json, value);
+}
+
+void stringMember(JsonText& json, const char* name, const std::string& value)
+{
+    json.key(name);
+    json.string(value);
 }
 
 // A float as the double of its shortest text: a colour read as 0.1 prints as 0.1 again, not
@@ -60,72 +59,155 @@ double asWritten(float value)
     return std::strtod(text, nullptr);
 }
 
-Json reportDocument(const ArcReport& report)
+// The report's members, in the order they have always been written, into an open object.
+void reportMembers(JsonText& json, const ArcReport& report)
 {
     const CircleArc& arc = report.arc;
-    Json corners = Json::array();
+    json.key("arc");
+    json.beginObject();
+    vectorMember(json, "center", arc.center);
+    vectorMember(json, "startDirection", arc.startDir);
+    vectorMember(json, "normal", arc.normal);
+    numberMember(json, "radius", arc.radius);
+    numberMember(json, "sweepDegrees", arc.sweepAngle);
+    stringMember(json, "direction", directionName(report.direction));
+    json.end();
+    json.key("rectangle");
+    json.beginObject();
+    json.key("corners");
+    json.beginArray();
     for (const glm::dvec3& corner : report.corners)
-        corners.push_back(vector3(corner));
-    const Json document = {
-        {"arc",
-         {{"center", vector3(arc.center)},
-          {"startDirection", vector3(arc.startDir)},
-          {"normal", vector3(arc.normal)},
-          {"radius", arc.radius},
-          {"sweepDegrees", arc.sweepAngle},
-          {"direction", directionName(report.direction)}}},
-        {"rectangle",
-         {{"corners", corners},
-          {"width", report.width},
-          {"height", report.height},
-          {"area", report.area}}},
-        {"startPoint", vector3(report.startPoint)},
-        {"endPoint", vector3(report.endPoint)},
-        {"chordLength", report.chordLength},
-        {"arcLength", report.arcLength},
-        {"segments", report.segments},
-    };
-    return document;
+        vector3(json, corner);
+    json.end();
+    numberMember(json, "width", report.width);
+    numberMember(json, "height", report.height);
+    numberMember(json, "area", report.area);
+    json.end();
+    vectorMember(json, "startPoint", report.startPoint);
+    vectorMember(json, "endPoint", report.endPoint);
+    numberMember(json, "chordLength", report.chordLength);
+    numberMember(json, "arcLength", report.arcLength);
+    json.key("segments");
+    json.integer(report.segments);
 }
 
-Json sourceDocument(const ArcSource& source)
+void sourceMember(JsonText& json, const ArcSource& source)
 {
-    return {{"file", source.file.str()},   {"line", source.line},   {"entity", source.entity}, {"index", source.index},
-            {"handle", source.handle}, {"layer", source.layer}, {"blockPath", source.blockPath}};
+    json.key("source");
+    json.beginObject();
+    stringMember(json, "file", source.file.str());
+    json.key("line");
+    json.integer(source.line);
+    stringMember(json, "entity", source.entity);
+    json.key("index");
+    json.integer(source.index);
+    stringMember(json, "handle", source.handle);
+    stringMember(json, "layer", source.layer);
+    json.key("blockPath");
+    json.beginRow();
+    for (const std::string& block : source.blockPath)
+        json.string(block);
+    json.end();
+    json.end();
 }
 
-std::string written(const Json& document)
+// One element of "arcs": the report, then what the file said of the arc.
+void sourcedReport(JsonText& json, const ArcReport& report, const std::string& name,
+                   const std::optional<glm::vec3>& color, const ArcSource& source)
 {
-    std::string out;
-    write(document, "", out);
-    return out + "\n";
+    json.beginObject();
+    reportMembers(json, report);
+    if (!name.empty())
+        stringMember(json, "name", name);
+    if (color) {
+        json.key("color");
+        json.beginRow();
+        for (int i = 0; i < 3; ++i)
+            json.number(asWritten((*color)[i]));
+        json.end();
+    }
+    sourceMember(json, source);
+    json.end();
+}
+
+// {"arcs": [...]} with what writeArcs puts in the array.
+template <typename WriteArcs>
+void arcsDocument(JsonText& json, WriteArcs&& writeArcs)
+{
+    json.beginObject();
+    json.key("arcs");
+    json.beginArray();
+    writeArcs();
+    json.end();
+    json.end();
+}
+
+// Every arc of files in order, each measured only when its turn comes.
+template <typename EachArc>
+void writeEachFileArc(JsonText& json, const std::vector<ArcFile>& files, EachArc&& afterEach)
+{
+    for (const ArcFile& file : files) {
+        for (const FileArc& arc : file.arcs) {
+            sourcedReport(json, measureArc(arc.arc), arc.name, arc.color, arc.source);
+            afterEach();
+        }
+    }
+}
+
+void flushAtLeast(std::ostream& out, std::string& text, std::size_t bytes)
+{
+    if (text.size() < bytes)
+        return;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    text.clear();
 }
 } // namespace
 
-std::string arcReportJson(const ArcReport& report) { return written(reportDocument(report)); }
+std::string arcReportJson(const ArcReport& report, ReportLayout layout)
+{
+    std::string text;
+    JsonText json(text, layout == ReportLayout::Document ? Layout::Pretty : Layout::Compact);
+    json.beginObject();
+    reportMembers(json, report);
+    json.end();
+    return text + "\n";
+}
 
 std::string arcReportsJson(const std::vector<SourcedReport>& reports)
 {
-    Json arcs = Json::array();
-    for (const SourcedReport& sourced : reports) {
-        Json document = reportDocument(sourced.report);
-        if (!sourced.name.empty())
-            document["name"] = sourced.name;
-        if (sourced.color)
-            document["color"] = Json::array({asWritten(sourced.color->r), asWritten(sourced.color->g),
-                                             asWritten(sourced.color->b)});
-        document["source"] = sourceDocument(sourced.source);
-        arcs.push_back(std::move(document));
-    }
-    return written(Json{{"arcs", arcs}});
+    std::string text;
+    JsonText json(text, Layout::Pretty);
+    arcsDocument(json, [&] {
+        for (const SourcedReport& sourced : reports)
+            sourcedReport(json, sourced.report, sourced.name, sourced.color, sourced.source);
+    });
+    return text + "\n";
 }
 
 std::string fileReportsJson(const std::vector<ArcFile>& files)
 {
-    std::vector<SourcedReport> reports;
-    for (const ArcFile& file : files) {
-        for (const FileArc& arc : file.arcs)
-            reports.push_back({measureArc(arc.arc), arc.name, arc.color, arc.source});
+    std::string text;
+    JsonText json(text, Layout::Pretty);
+    arcsDocument(json, [&] { writeEachFileArc(json, files, [] {}); });
+    return text + "\n";
+}
+
+void writeFileReports(std::ostream& out, const std::vector<ArcFile>& files, ReportLayout layout)
+{
+    std::string text;
+    text.reserve(2 * kFlushBytes);
+    const auto flushFull = [&] { flushAtLeast(out, text, kFlushBytes); };
+    if (layout == ReportLayout::Document) {
+        JsonText json(text, Layout::Pretty);
+        arcsDocument(json, [&] { writeEachFileArc(json, files, flushFull); });
+        text += '\n';
+    } else {
+        // each line a value of its own, so no container is left open between them
+        JsonText json(text, Layout::Compact);
+        writeEachFileArc(json, files, [&] {
+            text += '\n';
+            flushFull();
+        });
     }
-    return arcReportsJson(reports);
+    flushAtLeast(out, text, 0);
 }

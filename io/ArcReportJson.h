@@ -1,7 +1,8 @@
-// The report of an arc as one JSON document: what the panel's copy button and the command
-// line's --json write.
+// The report of an arc as JSON: what the panel's copy button, the export and the command line's
+// --json and --ndjson write.
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "geometry/ArcReport.h"
 #include "io/ArcFile.h"
 
-// Pretty-printed, ending in a newline. Every number is written with the fewest digits that read
-// back as the same double; a non-finite one is written as null. The arc's direction is
-// "counterclockwise" or "clockwise" about its normal, or "none" for a zero sweep.
-std::string arcReportJson(const ArcReport& report);
+// Document: pretty-printed, ending in a newline. Lines: the same object on one line, without a
+// blank, and a newline. Every number is written with the fewest digits that read back as the
+// same double; a non-finite one is written as null. The arc's direction is "counterclockwise"
+// or "clockwise" about its normal, or "none" for a zero sweep.
+enum class ReportLayout { Document, Lines };
+std::string arcReportJson(const ArcReport& report, ReportLayout layout = ReportLayout::Document);
 
 // One arc of a file: its report, its name and colour when the file gave them, and its source.
 struct SourcedReport {
@@ -29,3 +32,8 @@ std::string arcReportsJson(const std::vector<SourcedReport>& reports);
 
 // {"arcs": [...]} of every arc of files, in order, as arcReportsJson writes them.
 std::string fileReportsJson(const std::vector<ArcFile>& files);
+
+// What fileReportsJson returns (Document), or each of its "arcs" on a line of its own (Lines,
+// NDJSON, which opens as a file of arcs too), written to out as each arc is measured: the text
+// is never held whole. Whether out took it all is the stream's state.
+void writeFileReports(std::ostream& out, const std::vector<ArcFile>& files, ReportLayout layout);

@@ -100,13 +100,16 @@ class LineReader {
 public:
     explicit LineReader(std::string_view bytes) : rest_(bytes) {}
 
+    // A line over the limit ends after its first bytes past it, which are all it is checked by:
+    // the search for its end stops there.
     std::optional<Line> next()
     {
         if (rest_.empty())
             return std::nullopt;
-        const auto end = rest_.find('\n');
-        std::string_view text = rest_.substr(0, end);
-        rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+        const auto end = rest_.substr(0, kMaxDxfLineBytes + 2).find('\n');
+        const std::size_t cut = end == std::string_view::npos ? std::min(rest_.size(), kMaxDxfLineBytes + 2) : end;
+        std::string_view text = rest_.substr(0, cut);
+        rest_.remove_prefix(end == std::string_view::npos ? cut : end + 1);
         if (!text.empty() && text.back() == '\r')
             text.remove_suffix(1);
         return Line{text, ++read_};
@@ -157,8 +160,7 @@ std::optional<ReadError> checkLine(const Line& line, const std::string& fileName
 {
     if (line.text.size() > kMaxDxfLineBytes)
         return ReadError{fileName, line.number,
-                         "a line of " + std::to_string(line.text.size()) + " bytes, longer than the " +
-                             std::to_string(kMaxDxfLineBytes) + " arcview reads"};
+                         "a line longer than the " + std::to_string(kMaxDxfLineBytes) + " bytes arcview reads"};
     if (line.text.find('\0') != std::string_view::npos)
         return ReadError{fileName, line.number, "a NUL byte: an ASCII DXF file is text"};
     return std::nullopt;

@@ -106,7 +106,7 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero)
     EXPECT_EQ(help.action, Action::Exit);
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--radius R", "--center X Y Z", "--background R G B", "--size WxH",
-                               "--json", "--screenshot FILE", "--with-panel", "--view VIEW", "--ortho", "--version"})
+                               "--json", "--ndjson", "--screenshot FILE", "--with-panel", "--view VIEW", "--ortho", "--version"})
         EXPECT_NE(help.message.find(option), std::string::npos) << option;
     // for measuring only: users are not shown it
     EXPECT_EQ(help.message.find("bench"), std::string::npos);
@@ -154,6 +154,37 @@ TEST_P(ViewCommandLine, GivesTheFirstViewAndProjection)
 INSTANTIATE_TEST_SUITE_P(Arguments, ViewCommandLine, ::testing::ValuesIn(viewCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Which report is printed, of what: the settings' arc, or the arcs of the files named.
+struct ReportCase {
+    const char* name;
+    std::vector<std::string> words;
+    ReportLayout layout;
+    std::vector<std::string> files;
+};
+
+void PrintTo(const ReportCase& row, std::ostream* out) { *out << row.name; }
+
+const ReportCase reportCases[] = {
+    {"documentOfTheSettingsArc", {"--json", "--radius", "2"}, ReportLayout::Document, {}},
+    {"lineOfTheSettingsArc", {"--ndjson", "--radius", "2"}, ReportLayout::Lines, {}},
+    {"linesOfFilesBefore", {"a.dxf", "b.json", "--ndjson"}, ReportLayout::Lines, {"a.dxf", "b.json"}},
+    {"linesOfFilesAfter", {"--ndjson", "a.dxf", "b.json"}, ReportLayout::Lines, {"a.dxf", "b.json"}},
+    {"documentOfFilesAround", {"a.dxf", "--json", "b.ndjson"}, ReportLayout::Document, {"a.dxf", "b.ndjson"}},
+};
+
+class ReportCommandLine : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(ReportCommandLine, PrintsTheReportsInTheirLayout)
+{
+    const CommandLine command = parse(GetParam().words);
+    ASSERT_EQ(command.action, Action::PrintReport) << command.message;
+    EXPECT_EQ(command.reportLayout, GetParam().layout);
+    EXPECT_EQ(command.files, GetParam().files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ReportCommandLine, ::testing::ValuesIn(reportCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct BadCase {
     const char* name;
     std::vector<std::string> words;
@@ -188,6 +219,8 @@ const BadCase badCases[] = {
     {"badHex", {"--background", "#12345g"}, "--background: '#12345g' is not a colour of the form #rrggbb"},
     {"panelWithoutPicture", {"--with-panel"}, "--with-panel requires --screenshot"},
     {"jsonAndPicture", {"--json", "--screenshot", "a.png"}, "--json excludes --screenshot"},
+    {"linesAndPicture", {"--ndjson", "--screenshot", "a.png"}, "--ndjson excludes --screenshot"},
+    {"linesAndDocument", {"a.json", "--ndjson", "--json"}, "--json excludes --ndjson"},
     {"pictureWithoutFile", {"--screenshot"}, "--screenshot: 1 required FILE missing"},
     {"zeroFileSize", {"--max-file-size", "0"}, "--max-file-size: '0' is not a size in bytes of more than zero, such as 500M or 4G"},
     {"fileSizeUnit", {"--max-file-size", "4GB"}, "--max-file-size: '4GB' is not a size in bytes of more than zero, such as 500M or 4G"},
@@ -196,6 +229,7 @@ const BadCase badCases[] = {
     {"benchOrbitOfNoFrames", {"a.json", "--bench-orbit", "0"}, "--bench-orbit: '0' is not a number of frames from 1 to 1000000"},
     {"benchOrbitNotWhole", {"a.json", "--bench-orbit", "2.5"}, "--bench-orbit: '2.5' is not a number of frames from 1 to 1000000"},
     {"benchOrbitAndReport", {"a.json", "--json", "--bench-orbit", "5"}, "--bench-orbit: opens the viewer, so it cannot go with --json"},
+    {"benchOrbitAndLines", {"a.json", "--ndjson", "--bench-orbit", "5"}, "--bench-orbit: opens the viewer, so it cannot go with --ndjson"},
     {"unknownView", {"--view", "side"}, "--view: 'side' is not a view: top, front, right, bottom, back, left, iso, plane"},
     {"viewWithoutName", {"--view"}, "--view: 1 required VIEW missing"},
     {"benchOrbitAndPicture", {"a.json", "--bench-orbit", "5", "--screenshot", "a.png"}, "--bench-orbit: opens the viewer, so it cannot go with --screenshot"},

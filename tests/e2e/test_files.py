@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import run
+from harness import BINARY, run
 
 DEBIAN_PYTHON = os.environ.get("ARCVIEW_DEBIAN_PYTHON", "/usr/bin/python3")
 DRAWING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "part_drawing.py")
@@ -83,6 +83,16 @@ class Drawing(unittest.TestCase):
                 self.assertEqual((second["source"]["file"], second["source"]["entity"],
                                   second["source"]["index"]), ("out.json", "JSON", index))
 
+    def test_lines_are_the_documents_arcs_and_open_as_the_same_arcs(self):
+        arcs, _ = report_json(self.folder, "part.dxf")
+        code, out, err = run(["--ndjson", "part.dxf"], workdir=self.folder, env=NO_DISPLAY)
+        self.assertEqual((code, err), (0, ""))
+        self.assertEqual([json.loads(line) for line in out.splitlines()], arcs)
+        with open(os.path.join(self.folder, "out.ndjson"), "w", encoding="utf-8") as file:
+            file.write(out)
+        again, _ = report_json(self.folder, "out.ndjson")
+        self.assertEqual([arc["arc"] for arc in again], [arc["arc"] for arc in arcs])
+
     def test_two_files_give_their_arcs_in_the_order_named(self):
         with open(os.path.join(self.folder, "two.json"), "w", encoding="utf-8") as file:
             file.write('{"radius": 2, "sweep": 45}\n{"radius": 7, "sweep": 10}\n')
@@ -112,16 +122,28 @@ class Refusal(unittest.TestCase):
             (["missing.json"], "arcview: missing.json: No such file or directory"),
             (["drawings"], "arcview: drawings: Is a directory"),
             (["good.json", "missing.json"], "arcview: missing.json: No such file or directory"),
-            (["bad.json"], "arcview: bad.json:3: syntax error while parsing object - "
+            (["bad.json"], "arcview: bad.json:3:22: in arc 1: syntax error while parsing object - "
                            "unexpected string literal; expected '}'"),
-            (["good.json", "bad.json", "drawings"], "arcview: bad.json:3: syntax error while "
-                                                   "parsing object - unexpected string literal; "
-                                                   "expected '}'"),
+            (["good.json", "bad.json", "drawings"], "arcview: bad.json:3:22: in arc 1: syntax error "
+                                                   "while parsing object - unexpected string "
+                                                   "literal; expected '}'"),
         ]
         for names, line in rows:
             with self.subTest(names=names):
                 code, out, err = run(["--json", *names], workdir=folder, env=NO_DISPLAY)
                 self.assertEqual((code, out, err), (1, "", line + "\n"))
+
+    def test_a_report_that_standard_output_cannot_take_exits_one_saying_why(self):
+        folder = tempfile.mkdtemp(prefix="arcview-files-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        with open(os.path.join(folder, "good.json"), "w", encoding="utf-8") as file:
+            file.write('{"radius": 2}\n')
+        for args in (["--json"], ["--ndjson"], ["--json", "good.json"], ["--ndjson", "good.json"]):
+            with self.subTest(args=args), open("/dev/full", "w") as full:
+                done = subprocess.run([BINARY, *args], cwd=folder, stdout=full, stderr=subprocess.PIPE,
+                                      text=True, timeout=60)
+                self.assertEqual((done.returncode, done.stderr),
+                                 (1, "arcview: standard output: No space left on device\n"))
 
 
 if __name__ == "__main__":

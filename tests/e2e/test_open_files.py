@@ -203,10 +203,10 @@ class OpenFiles(unittest.TestCase):
         self.assertEqual(green_columns(broken), green_columns(alone))
         self.assertEqual(green_columns(gone), green_columns(alone))
         self.assertAlmostEqual(green_columns(back)[-1], right, delta=4)
-        # the broken version is said once, with its line, and nothing else is said
+        # the broken version is said once, with its line, column and arc, and nothing else is said
         lines = err.splitlines()
         self.assertEqual(len(lines), 1, err)
-        self.assertTrue(lines[0].startswith(f"arcview: {path}:2: "), err)
+        self.assertTrue(lines[0].startswith(f"arcview: {path}:2:14: in arc 0: syntax error "), err)
 
     def test_a_file_rewritten_many_times_a_second_shows_only_whole_versions(self):
         workdir = make_workdir()
@@ -353,7 +353,7 @@ class OpenFiles(unittest.TestCase):
                 self.assertEqual(out, "")
                 self.assertEqual(len(err.splitlines()), 1, err)
                 if expected is None:
-                    self.assertTrue(err.startswith(f"arcview: {broken}:3: "), err)
+                    self.assertTrue(err.startswith(f"arcview: {broken}:3:14: in arc 1: syntax error "), err)
                 else:
                     self.assertEqual(err, expected)
         self.assertFalse(os.path.exists(os.path.join(workdir, "x.png")))

@@ -11,8 +11,10 @@
 #include <future>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -275,12 +277,89 @@ TEST_F(ArcFileOnDisk, ManyFilesInOrderOrTheFirstError)
     EXPECT_TRUE(std::get<std::vector<ArcFile>>(none).empty());
 }
 
+// A stream that never ends: its head, then filler until the reader closes its end (or the
+// bytes pass the size limit twice over, so that a reader that never stops still fails).
+struct EndlessCase {
+    const char* name;
+    const char* path;
+    std::string head;
+    char filler;
+    int line;            // of the error; with a null message, the quarter's entity line
+    const char* message; // nullptr: the quarter is read
+};
+
+const char* const kLongLine = "a line longer than the 65536 bytes arcview reads";
+const std::uint64_t kEndlessSizeLimit = std::uint64_t{16} << 20;
+
+const EndlessCase endlessCases[] = {
+    {"DxfByNameOfOneLine", "endless.dxf", "", 'x', 1, kLongLine},
+    {"DxfByItsFirstLines", "endless", "0\nSECTION\n2\nENTITIES\n0\nARC\n8\n", 'x', 8, kLongLine},
+    // the line is counted from after the mark, as the reader counts it
+    {"AfterAByteOrderMark", "endless.dxf", "\xEF\xBB\xBF", '9', 1, kLongLine},
+    // a CR that ends a line is not the line's: a line of CRs passes the limit a byte later
+    {"OfCarriageReturns", "endless.dxf", "0\r\nSECTION\r\n", '\r', 3, kLongLine},
+    {"OfNoKindKnown", "endless.txt", "arcs of the left wing\n", 'x', 1, "not a JSON or DXF file arcview can read"},
+    // what follows the end of a drawing is never read: it is the drawing's
+    {"AfterTheDrawingsEnd", "endless.dxf", kDxfArc, 'x', 5, nullptr},
+    // JSON's lines have no limit (a document may be one line): the size limit stops it
+    {"JsonOfOneLine", "endless.json", "{\"name\": \"", 'x', 0, "the file is larger than the 16777216 bytes arcview reads"},
+};
+
+void PrintTo(const EndlessCase& row, std::ostream* out) { *out << row.name; }
+
+class EndlessStream : public ::testing::TestWithParam<EndlessCase> {};
+
+TEST_P(EndlessStream, IsReadOnlyUntilTheReaderKnowsWhatItSays)
+{
+    const EndlessCase& row = GetParam();
+    // the writer learns that the reader is gone from its write's error, not from a signal
+    std::signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::thread writer([fd = ends[1], head = row.head, filler = row.filler] {
+        const std::string piece(64 * 1024, filler);
+        std::uint64_t written = 0;
+        bool open = ::write(fd, head.data(), head.size()) == static_cast<ssize_t>(head.size());
+        while (open && written < 2 * kEndlessSizeLimit) {
+            const ssize_t got = ::write(fd, piece.data(), piece.size());
+            open = got > 0;
+            written += open ? static_cast<std::uint64_t>(got) : 0;
+        }
+        close(fd);
+    });
+    ReadOptions options;
+    options.maxFileBytes = kEndlessSizeLimit;
+    const auto result = readArcDescriptor(ends[0], 0, row.path, options);
+    close(ends[0]);
+    writer.join();
+    if (row.message == nullptr)
+        expectQuarter(result, row.path, "ARC", row.line);
+    else
+        expectError(result, row.path, row.line, row.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, EndlessStream, ::testing::ValuesIn(endlessCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file of gigabytes whose size is known at once, read as far as its first long line: room is
+// made for all of it, but only what is read is ever touched.
+TEST_F(ArcFileOnDisk, SparseFileOfOneLongLineIsRefusedAtThatLine)
+{
+    const std::string file = write("hole.dxf", "0\nSECTION\n");
+    ASSERT_EQ(truncate(file.c_str(), static_cast<off_t>(std::uint64_t{3} << 30)), 0);
+    expectError(readArcFile(file), file, 3, kLongLine);
+}
+
 TEST(ArcFileError, LineNamesThePlaceAndLeavesOutLineZero)
 {
     EXPECT_EQ(readErrorLine({"arcs.json", 3, "arc 1: \"radius\" given twice"}),
               "arcview: arcs.json:3: arc 1: \"radius\" given twice\n");
     EXPECT_EQ(readErrorLine({"drawings/part.dxf", 0, "Is a directory"}),
               "arcview: drawings/part.dxf: Is a directory\n");
+    EXPECT_EQ(readErrorLine({"arcs.json", 1, "in arc 7: syntax error", 4960}),
+              "arcview: arcs.json:1:4960: in arc 7: syntax error\n");
+    // a column without its line says nothing
+    EXPECT_EQ(readErrorLine({"arcs.json", 0, "Is a directory", 3}), "arcview: arcs.json: Is a directory\n");
 }
 
 } // namespace

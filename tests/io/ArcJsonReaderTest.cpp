@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "scene/ArcFromSettings.h"
+#include "io/ArcFile.h"
 #include "io/ArcReportJson.h"
 #include "io/ArcJsonReader.h"
 
@@ -369,11 +370,11 @@ const ErrorCase errorCases[] = {
     {"Empty", "", 1, "the file is empty: expected {\"arcs\": [...]} or one arc per line"},
     {"OnlyBlanks", " \r\n\n", 1, "the file is empty: expected {\"arcs\": [...]} or one arc per line"},
     {"TrailingComma", "{\"arcs\": [\n  {\"radius\": 1,}\n]}", 2,
-     "syntax error while parsing object key - unexpected '}'; expected string literal"},
+     "in arc 0: syntax error while parsing object key - unexpected '}'; expected string literal"},
     {"UnclosedArray", "{\"arcs\": [\n  {}\n\n", 2,
      "syntax error while parsing array - unexpected end of input; expected ']'"},
     {"SyntaxOnALaterLine", "{}\n{}\n{\"radius\": 1 2}", 3,
-     "syntax error while parsing object - unexpected number literal; expected '}'"},
+     "in arc 2: syntax error while parsing object - unexpected number literal; expected '}'"},
 };
 
 void PrintTo(const ErrorCase& row, std::ostream* out) { *out << row.name; }
@@ -391,6 +392,72 @@ TEST_P(BadArcFile, NamesTheLineAndWhatIsWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadArcFile, ::testing::ValuesIn(errorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A syntax error as it is printed: the line, the column (the byte at fault, counted from 1 in
+// bytes) and, when it falls inside an arc, that arc's index as --select counts it.
+struct SyntaxCase {
+    const char* name;
+    std::string text;
+    const char* shown;
+};
+
+void PrintTo(const SyntaxCase& row, std::ostream* out) { *out << row.name; }
+
+// A document on one line: count empty arcs, then one with a trailing comma.
+std::string oneLineOfArcs(int count)
+{
+    std::string text = "{\"arcs\": [";
+    for (int i = 0; i < count; ++i)
+        text += "{}, ";
+    return text + "{\"radius\": 1,}]}";
+}
+
+const SyntaxCase syntaxCases[] = {
+    {"DeepInALongLine", oneLineOfArcs(1234),
+     "arcview: bad.json:1:4960: in arc 1234: syntax error while parsing object key - unexpected '}'; expected "
+     "string literal"},
+    {"OnALineOfLines", "{}\n{}\n{\"radius\": 1 2}",
+     "arcview: bad.json:3:14: in arc 2: syntax error while parsing object - unexpected number literal; expected '}'"},
+    // the byte the parser read past a number to find its end is not the fault
+    {"NumberAfterANumber", "{\"radius\": 12 3}",
+     "arcview: bad.json:1:15: in arc 0: syntax error while parsing object - unexpected number literal; expected '}'"},
+    // an unexpected end is at the last byte with text
+    {"EndInsideAnArc", "{\"arcs\": [{\"radius\": 1\n\n",
+     "arcview: bad.json:1:22: in arc 0: syntax error while parsing object - unexpected end of input; expected '}'"},
+    {"EndAfterTheLastArc", "{\"arcs\": [{}]",
+     "arcview: bad.json:1:13: syntax error while parsing object - unexpected end of input; expected '}'"},
+    {"BetweenArcs", "{\"arcs\": [{},, {}]}",
+     "arcview: bad.json:1:14: syntax error while parsing value - unexpected ','; expected '[', '{', or a literal"},
+    {"InAnUnknownMemberOfAnArc", "{\"arcs\": [{}, {\"extra\": {\"a\": [1 2]}}]}",
+     "arcview: bad.json:1:34: in arc 1: syntax error while parsing array - unexpected number literal; expected ']'"},
+    {"InAnArcAlreadyLeftOut", "{\"arcs\": [{\"radius\": \"x\", \"center\": [1,,]}]}",
+     "arcview: bad.json:1:40: in arc 0: syntax error while parsing value - unexpected ','; expected '[', '{', or a "
+     "literal"},
+    {"InAnElementThatIsNoObject", "{\"arcs\": [{}, [1, }]}",
+     "arcview: bad.json:1:19: in arc 1: syntax error while parsing value - unexpected '}'; expected '[', '{', or a "
+     "literal"},
+    {"InTheDocumentAfterItsArcs", "{\"arcs\": [{}], \"meta\": {\"a\": {\"b\": x}}}",
+     "arcview: bad.json:1:36: syntax error while parsing value - invalid literal; last read: '\"b\": x'"},
+    {"AfterCrLf", "{\"arcs\": [\r\n{\"radius\": 1,}]}",
+     "arcview: bad.json:2:14: in arc 0: syntax error while parsing object key - unexpected '}'; expected string "
+     "literal"},
+    {"ColumnsAreBytes", "{\"name\": \"\xe4\xb8\xad\xe6\x96\x87\", \"radius\": 1,}",
+     "arcview: bad.json:1:32: in arc 0: syntax error while parsing object key - unexpected '}'; expected string "
+     "literal"},
+};
+
+class SyntaxError : public ::testing::TestWithParam<SyntaxCase> {};
+
+TEST_P(SyntaxError, SaysTheLineColumnAndArc)
+{
+    auto result = readArcJson(GetParam().text, "bad.json");
+    const ReadError* error = std::get_if<ReadError>(&result);
+    ASSERT_NE(error, nullptr) << "read without error: " << GetParam().text;
+    EXPECT_EQ(readErrorLine(*error), std::string(GetParam().shown) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SyntaxError, ::testing::ValuesIn(syntaxCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A file that is valid JSON, one of whose arcs is not a valid arc: that arc is left out, with

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <variant>
 #include <vector>
 
@@ -19,6 +20,21 @@ using nlohmann::json;
 glm::dvec3 asVector(const json& value)
 {
     return {value.at(0).get<double>(), value.at(1).get<double>(), value.at(2).get<double>()};
+}
+
+// An arc read back from a report against the arc reported: every double as it was, and what
+// the file said of it.
+void expectReadBack(const CircleArc& actual, const std::string& name, const std::optional<glm::vec3>& color,
+                    const CircleArc& expected, const std::string& expectedName,
+                    const std::optional<glm::vec3>& expectedColor)
+{
+    EXPECT_EQ(actual.center, expected.center);
+    EXPECT_EQ(actual.normal, expected.normal);
+    EXPECT_EQ(actual.startDir, expected.startDir);
+    EXPECT_EQ(actual.radius, expected.radius);
+    EXPECT_EQ(actual.sweepAngle, expected.sweepAngle);
+    EXPECT_EQ(name, expectedName);
+    EXPECT_EQ(color, expectedColor);
 }
 
 TEST(ArcReportJson, HoldsTheArcAndEveryMeasurementAndReadsBackToTheSameDoubles)
@@ -98,15 +114,118 @@ TEST(ArcReportsJson, ReadsBackAsTheSameArcsNamesAndColours)
     ASSERT_EQ(read.arcs.size(), reports.size());
     for (std::size_t i = 0; i < reports.size(); ++i) {
         SCOPED_TRACE(i);
-        const CircleArc& expected = reports[i].report.arc;
-        const CircleArc& actual = read.arcs[i].arc;
-        EXPECT_EQ(actual.center, expected.center);
-        EXPECT_EQ(actual.normal, expected.normal);
-        EXPECT_EQ(actual.startDir, expected.startDir);
-        EXPECT_EQ(actual.radius, expected.radius);
-        EXPECT_EQ(actual.sweepAngle, expected.sweepAngle);
-        EXPECT_EQ(read.arcs[i].name, reports[i].name);
-        EXPECT_EQ(read.arcs[i].color, reports[i].color);
+        expectReadBack(read.arcs[i].arc, read.arcs[i].name, read.arcs[i].color, reports[i].report.arc,
+                       reports[i].name, reports[i].color);
+    }
+}
+
+// Scripts compare the report's text, so its layout is pinned here: a quarter of radius 2 on a
+// drawing's layer, inside a block.
+ArcFile quarterFile()
+{
+    ArcFile file;
+    file.path = "part.dxf";
+    file.arcs.push_back({CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2, 90), "", std::nullopt,
+                         {"part.dxf", 7, "ARC", "1F", "Rim", {"BOLT"}, 0}});
+    return file;
+}
+
+const char* const kQuarterDocument = R"({
+  "arcs": [
+    {
+      "arc": {
+        "center": [0.0, 0.0, 0.0],
+        "startDirection": [1.0, 0.0, 0.0],
+        "normal": [0.0, 0.0, 1.0],
+        "radius": 2.0,
+        "sweepDegrees": 90.0,
+        "direction": "counterclockwise"
+      },
+      "rectangle": {
+        "corners": [
+          [0.0, 2.0, 0.0],
+          [2.0, 0.0, 0.0],
+          [2.414213562373095, 0.41421356237309503, 0.0],
+          [0.4142135623730951, 2.414213562373095, 0.0]
+        ],
+        "width": 2.82842712474619,
+        "height": 0.585786437626905,
+        "area": 1.6568542494923801
+      },
+      "startPoint": [2.0, 0.0, 0.0],
+      "endPoint": [0.0, 2.0, 0.0],
+      "chordLength": 2.82842712474619,
+      "arcLength": 3.141592653589793,
+      "segments": 90,
+      "source": {
+        "file": "part.dxf",
+        "line": 7,
+        "entity": "ARC",
+        "index": 0,
+        "handle": "1F",
+        "layer": "Rim",
+        "blockPath": ["BOLT"]
+      }
+    }
+  ]
+}
+)";
+
+TEST(FileReports, DocumentKeepsItsLayoutWhetherWrittenWholeOrAsItGoes)
+{
+    const std::vector<ArcFile> files = {quarterFile()};
+    EXPECT_EQ(fileReportsJson(files), kQuarterDocument);
+    std::ostringstream streamed;
+    writeFileReports(streamed, files, ReportLayout::Document);
+    EXPECT_EQ(streamed.str(), kQuarterDocument);
+    EXPECT_EQ(fileReportsJson({}), "{\n  \"arcs\": []\n}\n");
+}
+
+TEST(FileReports, LinesAreTheDocumentsArcsOneALine)
+{
+    const std::vector<ArcFile> files = {quarterFile(), quarterFile()};
+    std::ostringstream lines;
+    writeFileReports(lines, files, ReportLayout::Lines);
+    const json document = json::parse(fileReportsJson(files));
+    std::istringstream text(lines.str());
+    std::size_t count = 0;
+    for (std::string line; std::getline(text, line); ++count) {
+        ASSERT_LT(count, 2u) << line;
+        EXPECT_EQ(line.find_first_of(" \t"), std::string::npos) << line;
+        EXPECT_EQ(json::parse(line), document.at("arcs").at(count));
+    }
+    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(lines.str().back(), '\n');
+}
+
+// --ndjson's lines open as a file of arcs: the same doubles, names and colours, and nothing
+// the reader does not know.
+TEST(FileReports, LinesReadBackAsAnNdjsonFileOfTheSameArcs)
+{
+    ArcFile file;
+    const glm::dvec3 tilted = glm::normalize(glm::dvec3(0.3, -0.4, 0.8));
+    const std::vector<FileArc> arcs = {
+        {CircleArc({500000.125, 4000000.375, 12.5}, {0.6, 0.8, 0}, {0, 0, 1}, 17.25, 123.4), "rim",
+         glm::vec3(0.1f, 0.25f, 0.7f), {"a.json", 1, "JSON", "", "", {}, 0}},
+        {CircleArc({-1, 1.0 / 3.0, 2}, glm::normalize(glm::cross(tilted, glm::dvec3(1, 0, 0))), tilted, -0.45, -200),
+         "", std::nullopt, {"b.dxf", 40, "LWPOLYLINE", "3F", "0", {"A", "B"}, 1}},
+        {CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, -1}, 2, 0), "hub \"\xc3\xa9\"", glm::vec3(0, 0, 1),
+         {"a.json", 3, "JSON", "", "", {}, 2}},
+    };
+    file.arcs = arcs;
+    std::ostringstream lines;
+    writeFileReports(lines, {file}, ReportLayout::Lines);
+
+    const auto result = readArcBytes(lines.str(), "out.ndjson");
+    ASSERT_TRUE(std::holds_alternative<ArcFile>(result)) << std::get<ReadError>(result).message;
+    const ArcFile& read = std::get<ArcFile>(result);
+    EXPECT_TRUE(read.warnings.empty()) << read.warnings.front();
+    ASSERT_EQ(read.arcs.size(), arcs.size());
+    for (std::size_t i = 0; i < arcs.size(); ++i) {
+        SCOPED_TRACE(i);
+        expectReadBack(read.arcs[i].arc, read.arcs[i].name, read.arcs[i].color, arcs[i].arc, arcs[i].name,
+                       arcs[i].color);
+        EXPECT_EQ(read.arcs[i].source.line, static_cast<int>(i) + 1);
     }
 }
 

@@ -78,7 +78,7 @@ const LimitCase limitCases[] = {
      "the file ends inside the CIRCLE of line 21: it is cut short"},
     {"DxfNulByte", "a.dxf", dxf(arc() + g(8, "La\0yer"s)), 22, "a NUL byte: an ASCII DXF file is text"},
     {"DxfLongLine", "a.dxf", dxf(arc() + g(1, std::string(70000, 't'))), 22,
-     "a line of 70000 bytes, longer than the 65536 arcview reads"},
+     "a line longer than the 65536 bytes arcview reads"},
     {"DxfNotUtf8From2007On", "a.dxf", header("AC1021") + dxf(g(0, "ARC") + g(8, "R\xE9seau")), 18,
      "byte 0xE9 is not UTF-8, which a drawing of AutoCAD 2007 or later is"},
     {"DxfOnlyArcPastDouble", "a.dxf", dxf(arc("1e999")), 16, "group 40 holds \"1e999\", beyond the range of a double"},
