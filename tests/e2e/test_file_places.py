@@ -10,7 +10,7 @@ import subprocess
 import time
 import unittest
 
-from harness import Viewer, make_workdir, near, run, xdotool
+from harness import Viewer, make_workdir, near, run
 from test_open_files import FILES_HEADER, SURVEY, green_columns, site_text
 
 BUTTON = (39, 73, 114)  # a button's face over the panel's body
@@ -41,19 +41,9 @@ def buttons_top(image):
 
 
 def open_files_section(viewer):
-    """Opens the files section and waits for its buttons. The button is held for a few frames:
-    a slow (sanitized) viewer samples it once a frame and would miss a quick click; and a click
-    in the first seconds of a sanitized viewer run as another user has been seen to be lost,
-    so one that opened nothing within a few seconds is given again."""
-    viewer.move(*FILES_HEADER)
-    for _ in range(4):
-        xdotool("mousedown", 1)
-        time.sleep(0.3)
-        xdotool("mouseup", 1)
-        image = viewer.screenshot_when(lambda im: buttons_top(im) is not None, timeout=5)
-        if buttons_top(image) is not None:
-            break
-    return image
+    """Opens the files section and waits for its buttons."""
+    viewer.click(FILES_HEADER)
+    return viewer.screenshot_when(lambda im: buttons_top(im) is not None, timeout=5)
 
 
 def stop_small(viewer):

@@ -49,27 +49,19 @@ def typing_into(viewer, at):
 
 
 def double_click(viewer, at):
-    """Two presses, each held long enough for a frame to see it, within the library's 0.3 s."""
+    """Two presses within the library's 0.3 s, each held until a frame has read it."""
     viewer.move(*at)
+    viewer.settle()
     for _ in range(2):
-        xdotool("mousedown", 1)
-        time.sleep(0.1)
-        xdotool("mouseup", 1)
-        time.sleep(0.1)
+        viewer.hold(("mousedown", 1), ("mouseup", 1))
+        viewer.wait_for_notice("frame", 10, viewer.frames())
 
 
 def type_into_slider(test, viewer, at, start):
-    """start(viewer) makes the slider at at a text field, from the start-up settings; a loaded
-    machine can drop a frame that held a modifier or a click, so it is tried again."""
-    for _ in range(3):
-        start(viewer)
-        if typing_into(viewer, at):
-            return
-        viewer.key("Escape")
-        viewer.click(PANEL["radiusReset"])
-        viewer.click(PANEL["sweepAngleReset"])
-        viewer.move(1100, 650)
-    test.fail("the slider became no text field")
+    """start(viewer) makes the slider at at a text field, from the start-up settings."""
+    start(viewer)
+    viewer.settle()
+    test.assertTrue(typing_into(viewer, at), "the slider became no text field")
 
 
 class Tooltips(unittest.TestCase):
