@@ -7,7 +7,6 @@ import json
 import os
 import shutil
 import subprocess
-import time
 import unittest
 
 from harness import Viewer, make_workdir, near, run
