@@ -9,7 +9,7 @@ import shutil
 import subprocess
 import unittest
 
-from harness import Viewer, make_workdir, near, run
+from harness import Viewer, make_workdir, near, run, wait_until
 from test_open_files import FILES_HEADER, SURVEY, green_columns, site_text
 
 BUTTON = (39, 73, 114)  # a button's face over the panel's body
@@ -118,10 +118,10 @@ class FilePlaces(unittest.TestCase):
             both = rightmost(start)
             os.remove(path)
             os.mkfifo(path)
-            viewer.settle_after_change()
-            fifo = viewer.screenshot()
+            fifo = viewer.screenshot_when(lambda im: buttons_top(im) > buttons_top(start))
             os.remove(path)
             os.mkdir(path)
+            wait_until(lambda: "Is a directory" in viewer.read(viewer.err), "the folder went unseen")
             viewer.settle_after_change()
             folder = viewer.screenshot()
             # still watching, not waiting on anything: the next good version shows
@@ -162,8 +162,7 @@ class FilePlaces(unittest.TestCase):
                 both = rightmost(start)
                 # a new version it may not read: the last good arcs stay
                 replace(path, CIRCLE_ONLY, 0o000)
-                viewer.settle_after_change()
-                unreadable = viewer.screenshot()
+                unreadable = viewer.screenshot_when(lambda im: buttons_top(im) > buttons_top(start))
                 # then the folder may not be searched: the file is not gone, only refused
                 os.chmod(path, 0o644)
                 os.chmod(drawings, 0o000)
