@@ -129,7 +129,7 @@ class FileSoak(unittest.TestCase):
                 f.write(text)
             code, out, err = run([path, "--json"], workdir=workdir, env={"DISPLAY": None})
             self.assertEqual((code, out), (1, ""), text)
-            self.assertRegex(err, rf"\Aarcview: {re.escape(path)}:\d+: \S.*\n\Z")
+            self.assertRegex(err, rf"\Aarcview: {re.escape(path)}:\d+(:\d+)?: \S.*\n\Z")
             expected.add(err.rstrip("\n"))
         with open(path, "wb") as f:
             f.write(GOOD[0])
