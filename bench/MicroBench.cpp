@@ -197,7 +197,7 @@ void chooseSegmentsOnTheCpu(benchmark::State& state)
     std::vector<DrawCommand> commands(spheres.size());
     const DetailView view = sceneView();
     for (auto _ : state) {
-        chooseScreenSegments(spheres, view, 0.5, commands);
+        chooseScreenSegments(spheres, detailMeasures(view, 0.5), commands);
         benchmark::DoNotOptimize(commands.data());
     }
 }
@@ -234,7 +234,7 @@ void chooseSegmentsOnTheGpuAndMakeTheLines(benchmark::State& state)
     // 0: the pass alone; 1: its counts read back too; 2: and the lines made
     const std::int64_t steps = state.range(0);
     for (auto _ : state) {
-        pass.run(view, 0.5, buffer.commands);
+        pass.run(detailMeasures(view, 0.5), buffer.commands);
         if (steps == 1)
             benchmark::DoNotOptimize(buffer.readCommands());
         if (steps == 2)

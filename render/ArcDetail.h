@@ -39,8 +39,9 @@ struct DetailMeasures {
 };
 DetailMeasures detailMeasures(const DetailView& view, double maxErrorPixels);
 
-// Sets the count of commands[i] to the points of screenSegments(spheres[i], ...) segments.
-void chooseScreenSegments(const std::vector<ArcSphere>& spheres, const DetailView& view, double maxErrorPixels,
+// Sets the count of commands[i] to the points of screenSegments(spheres[i], ...) segments, in
+// the view measured.
+void chooseScreenSegments(const std::vector<ArcSphere>& spheres, const DetailMeasures& measures,
                           std::vector<DrawCommand>& commands);
 
 // The most segments the curves take together: past it every arc's share shrinks in proportion

@@ -61,11 +61,10 @@ void ArcDetailPass::update(std::size_t first, const std::vector<ArcSphere>& from
                          packedTurns.data());
 }
 
-void ArcDetailPass::run(const DetailView& view, double maxErrorPixels, GLuint commandBuffer)
+void ArcDetailPass::run(const DetailMeasures& m, GLuint commandBuffer)
 {
     if (count == 0 || !usable())
         return;
-    const DetailMeasures m = detailMeasures(view, maxErrorPixels);
     program.use();
     glUniform1ui(program.getUniformLocation("arcCount"), static_cast<GLuint>(count));
     glUniform4fv(program.getUniformLocation("planes"), 6, glm::value_ptr(m.planes[0]));

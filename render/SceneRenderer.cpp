@@ -75,11 +75,17 @@ void SceneRenderer::chooseDetail(const SceneContent& content, const DetailView& 
         return;
     const bool sameView = detailRevision == shownRevision && detailView.width == view.width &&
                           detailView.height == view.height && detailView.toClip == view.toClip;
-    if (!sameView || markedSelection != highlighted) {
+    const bool marksChanged = !sameView || markedSelection != highlighted;
+    const bool countsChanged = !sameView || detailError != maxErrorPixels;
+    if (!marksChanged && !countsChanged)
+        return;
+    // the marks and the counts read the same measures of the view
+    const DetailMeasures measures = detailMeasures(view, maxErrorPixels);
+    if (marksChanged) {
         markedSelection = highlighted;
-        marked.update(markedArcs(content.spheres(), detailMeasures(view, maxErrorPixels), kMarkedArcPixels, highlighted));
+        marked.update(markedArcs(content.spheres(), measures, kMarkedArcPixels, highlighted));
     }
-    if (sameView && detailError == maxErrorPixels)
+    if (!countsChanged)
         return;
     detailRevision = shownRevision;
     detailError = maxErrorPixels;
@@ -87,11 +93,11 @@ void SceneRenderer::chooseDetail(const SceneContent& content, const DetailView& 
     curvesChanged = true;
     // on the GPU, where the counts are read; the CPU's copy of the rule where no pass runs
     if (detailPass.usable()) {
-        detailPass.run(view, maxErrorPixels, arcs.commands);
+        detailPass.run(measures, arcs.commands);
         return;
     }
     std::vector<DrawCommand> commands = arcs.readCommands();
-    chooseScreenSegments(content.spheres(), view, maxErrorPixels, commands);
+    chooseScreenSegments(content.spheres(), measures, commands);
     arcs.updateCommands(commands);
 }
 

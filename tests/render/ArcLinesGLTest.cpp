@@ -293,7 +293,7 @@ TEST_F(ArcLinesGL, ArcsDrawnInScreenDetailStayWithinAPixelOfTheirCurves)
         spheres.push_back(sphereOf(arc, glm::dvec3(0.0)));
     const auto curves = [&](double maxErrorPixels) {
         std::vector<DrawCommand> commands = gpu.buffer.readCommands();
-        chooseScreenSegments(spheres, view, maxErrorPixels, commands);
+        chooseScreenSegments(spheres, detailMeasures(view, maxErrorPixels), commands);
         gpu.buffer.updateCommands(commands);
         gpu.lines.makeCurves(gpu.buffer);
         clear();
@@ -335,12 +335,12 @@ TEST_F(ArcLinesGL, TheDetailPassCountsAsTheRuleDoes)
     ArcDetailPass pass({{GL_COMPUTE_SHADER, "shaders/detail.comp"}});
     ASSERT_TRUE(pass.usable());
     pass.upload(spheres);
-    pass.run(view, 0.5, buffer.commands);
+    pass.run(detailMeasures(view, 0.5), buffer.commands);
     std::vector<DrawCommand> onGpu(arcs.size());
     glGetNamedBufferSubData(buffer.commands, 0, static_cast<GLsizeiptr>(onGpu.size() * sizeof(DrawCommand)),
                             onGpu.data());
     std::vector<DrawCommand> onCpu = onGpu;
-    chooseScreenSegments(spheres, view, 0.5, onCpu);
+    chooseScreenSegments(spheres, detailMeasures(view, 0.5), onCpu);
     int equal = 0, drawn = 0;
     for (std::size_t i = 0; i < arcs.size(); ++i) {
         // a square root or a division may round the other way on the GPU, and the count with it
