@@ -176,14 +176,7 @@ void SceneRenderer::drawCurves(const SceneView& view)
         arcLines.drawCurves();
     }
     // the marks sit on the arc, and win over the rectangle as the arc does
-    const ShaderProgram& marks = marksBySize ? fileMarkProgram : markProgram;
-    if (marks.isLinked()) {
-        marks.use();
-        marks.setMat4("mvp", view.mvp);
-        marks.setVec2("screenSize", screenSize(view));
-        marks.setVec3("color", kArcColor);
-        marks.setBool("ownColours", arcs.size() > 0);
-        marks.setBool("squaresHollowedLater", marksBySize);
+    if (useMarkProgram(view, kArcColor, arcs.size() > 0)) {
         glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 3, arcs.records);
         if (marksBySize)
             marked.drawMarks(endMarks.vao);
@@ -199,6 +192,20 @@ void SceneRenderer::drawCurves(const SceneView& view)
     }
 }
 
+const ShaderProgram* SceneRenderer::useMarkProgram(const SceneView& view, const glm::vec3& colour, bool ownColours) const
+{
+    const ShaderProgram& marks = marksBySize ? fileMarkProgram : markProgram;
+    if (!marks.isLinked())
+        return nullptr;
+    marks.use();
+    marks.setMat4("mvp", view.mvp);
+    marks.setVec2("screenSize", screenSize(view));
+    marks.setVec3("color", colour);
+    marks.setBool("ownColours", ownColours);
+    marks.setBool("squaresHollowedLater", marksBySize);
+    return &marks;
+}
+
 void SceneRenderer::drawSelection(const SceneView& view)
 {
     if (highlighted < 0 || !curveProgram.isLinked() || !lineProgram.isLinked())
@@ -212,6 +219,9 @@ void SceneRenderer::drawSelection(const SceneView& view)
     curveProgram.setVec3("color", kSelectedColor);
     curveProgram.setBool("ownColours", false);
     arcLines.drawCurve(arc);
+    // its marks as well: the arc's own colour gives way to the selection's, on them as on it
+    if (useMarkProgram(view, kSelectedColor, false))
+        endMarks.drawArc(arc);
     arcOverBox.holdMarked();
     lineProgram.use();
     lineProgram.setMat4("mvp", view.mvp);

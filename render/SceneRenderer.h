@@ -77,6 +77,9 @@ private:
     void update(const SceneContent& content, const SceneChange& change);
     void drawCurves(const SceneView& view);
     void drawSelection(const SceneView& view);
+    // The marks' program of this scene made current for view, drawing in colour or, with
+    // ownColours, in an arc's own where it has one; null when it did not link.
+    const ShaderProgram* useMarkProgram(const SceneView& view, const glm::vec3& colour, bool ownColours) const;
 
     ShaderProgram pointProgram;
     ShaderProgram curveProgram;
