@@ -229,7 +229,7 @@ void chooseSegmentsOnTheGpuAndMakeTheLines(benchmark::State& state)
     buffer.upload(records, commands);
     ArcDetailPass pass({{GL_COMPUTE_SHADER, "shaders/detail.comp"}});
     pass.upload(spheresOf(arcs));
-    ArcLines lines({{GL_COMPUTE_SHADER, "shaders/curve_lines.comp"}}, {{GL_COMPUTE_SHADER, "shaders/box_lines.comp"}});
+    ArcLines lines({{GL_COMPUTE_SHADER, "shaders/curve_lines.comp"}, {GL_COMPUTE_SHADER, "shaders/degrees.glsl"}}, {{GL_COMPUTE_SHADER, "shaders/box_lines.comp"}});
     const DetailView view = sceneView();
     // 0: the pass alone; 1: its counts read back too; 2: and the lines made
     const std::int64_t steps = state.range(0);

@@ -23,20 +23,8 @@ uniform uint arcCount;
 
 const uint kOwnColour = 1u;
 
-// (sin, cos) of degrees, exact at multiples of 90: the angle is brought to within 45 of one
-// first, so that the quadrant's points fall where the circle meets its axes
-vec2 sinCosDegrees(float degrees)
-{
-    const float quarter = round(degrees / 90.0);
-    const float rest = radians(degrees - quarter * 90.0);
-    const vec2 sc = vec2(sin(rest), cos(rest));
-    switch (int(mod(quarter, 4.0))) {
-    case 1: return vec2(sc.y, -sc.x);
-    case 2: return -sc;
-    case 3: return vec2(-sc.y, sc.x);
-    }
-    return sc;
-}
+// shaders/degrees.glsl: (sin, cos) of degrees, exact where the circle meets its axes
+vec2 sinCosDegrees(float degrees);
 
 void put(uint at, vec3 point, uint colour)
 {

@@ -26,6 +26,7 @@ SHADERS = {  # file: (stage name, the program's uniforms)
     "arc.frag": ("FRAGMENT", {"mvp", "color", "ownColours"}),
     "detail.comp": ("COMPUTE", set()),
     "curve_lines.comp": ("COMPUTE", set()),
+    "degrees.glsl": ("COMPUTE", set()),
     "box_lines.comp": ("COMPUTE", set()),
     "line.vert": ("VERTEX", {"mvp", "color"}),
     "line.frag": ("FRAGMENT", {"mvp", "color"}),
@@ -39,7 +40,7 @@ SHADERS = {  # file: (stage name, the program's uniforms)
     "triad.frag": ("FRAGMENT", {"screenSize", "centre", "tip", "halfWidth", "color"}),
 }
 # the stages that draw the start-up arc's curve, and the pass that makes its lines
-CURVE_SHADERS = {"curve.vert", "arc.frag", "curve_lines.comp"}
+CURVE_SHADERS = {"curve.vert", "arc.frag", "curve_lines.comp", "degrees.glsl"}
 # stages more than one program is built from
 SHARED_BY = {"mark.vert": 2, "mark.geom": 2}
 FONT = "fonts/MiSans-Regular.ttf"

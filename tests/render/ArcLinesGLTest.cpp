@@ -30,7 +30,7 @@ std::vector<Line> boxLines(const CircleArc& arc)
 // The arcs' records and commands with the lines made from them.
 struct GpuArcs {
     ArcBuffer buffer;
-    ArcLines lines{{{GL_COMPUTE_SHADER, "shaders/curve_lines.comp"}}, {{GL_COMPUTE_SHADER, "shaders/box_lines.comp"}}};
+    ArcLines lines{{{GL_COMPUTE_SHADER, "shaders/curve_lines.comp"}, {GL_COMPUTE_SHADER, "shaders/degrees.glsl"}}, {{GL_COMPUTE_SHADER, "shaders/box_lines.comp"}}};
 
     void upload(const std::vector<CircleArc>& arcs, const glm::dvec3& origin,
                 const std::optional<glm::vec3>& colour = std::nullopt)
