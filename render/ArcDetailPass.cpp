@@ -76,6 +76,6 @@ void ArcDetailPass::run(const DetailMeasures& m, GLuint commandBuffer)
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, turns);
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, commandBuffer);
     glDispatchCompute(groupsFor(count), 1, 1);
-    // the draws read the counts as commands and as a vertex attribute
-    glMemoryBarrier(GL_COMMAND_BARRIER_BIT | GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT);
+    // the curves' starts pass reads the counts as storage
+    glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT);
 }

@@ -50,7 +50,7 @@ ArcRange packArcs(const SceneContent& content, std::size_t first, std::size_t co
 SceneRenderer::SceneRenderer(const SceneShaders& shaders)
     : pointProgram(shaders.points), curveProgram(shaders.curves), markProgram(shaders.marks),
       fileMarkProgram(shaders.fileMarks), lineProgram(shaders.lines), detailPass(shaders.detail),
-      arcLines(shaders.curveLines, shaders.boxLines), grid(shaders.grid), triad(shaders.triad)
+      arcLines({shaders.curveStarts, shaders.curveLines, shaders.boxLines}), grid(shaders.grid), triad(shaders.triad)
 {
 }
 

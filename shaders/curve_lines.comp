@@ -1,7 +1,8 @@
 #version 450 core
 // Every arc's curve as plain line vertices, made from its record: segment j of arc i is
-// vertices 2 (starts[i] + j) and 2 (starts[i] + j) + 1, from point j to point j + 1 of the arc's
-// starts[i + 1] - starts[i] segments, point 0 at the start and the last the end point itself.
+// vertices first + 2 j and first + 2 j + 1 of its draw command (shaders/curve_starts.comp),
+// from point j to point j + 1 of the arc's count / 2 segments, point 0 at the start and the
+// last the end point itself.
 // render/ComputeGroups.h says why so many
 layout(local_size_x = 1024) in;
 
@@ -11,7 +12,8 @@ struct ArcRecord {
     vec4 words[4];
 };
 layout(std430, binding = 0) readonly buffer Records { ArcRecord records[]; };
-layout(std430, binding = 1) readonly buffer Starts { uint starts[]; };
+// glDrawArraysIndirect's commands, one an arc: vertices, instances, first vertex, 0
+layout(std430, binding = 1) readonly buffer Lines { uint lines[]; };
 // the colour word is the file's colour with an alpha of 255, or 0 where the arc has none
 struct CurveVertex {
     float x, y, z;
@@ -36,8 +38,8 @@ void main()
     const uint arc = gl_GlobalInvocationID.x;
     if (arc >= arcCount)
         return;
-    const uint first = starts[arc];
-    const uint segments = starts[arc + 1u] - first;
+    const uint first = lines[4u * arc + 2u] / 2u;
+    const uint segments = lines[4u * arc] / 2u;
     const vec4 words[4] = records[arc].words;
     const vec3 center = words[0].xyz;
     const vec3 xAxis = vec3(words[0].w, words[1].xy);
