@@ -11,9 +11,26 @@ constexpr GLsizei kBoxVertexBytes = 12;
 // glDrawArraysIndirect's command: count, instance count, first, base instance
 constexpr std::size_t kCommandBytes = 16;
 
-// the steps of shaders/curve_starts.comp, and whether each runs one group or one an arc
-constexpr GLuint kStartSteps = 5;
-bool overGroups(GLuint step) { return step == 1 || step == 3; }
+// shaders/curve_starts.comp: the arcs each invocation walks, and its local size
+constexpr std::size_t kStartsChunk = 64;
+constexpr std::size_t kStartsGroup = 64;
+
+std::size_t chunksOf(std::size_t arcs) { return (arcs + kStartsChunk - 1) / kStartsChunk; }
+
+// the groups of a step: one invocation for the steps over the chunks' sums, else one a chunk
+GLuint startsGroups(GLuint step, std::size_t arcs)
+{
+    if (step == 1 || step == 3)
+        return 1;
+    return static_cast<GLuint>((chunksOf(arcs) + kStartsGroup - 1) / kStartsGroup);
+}
+
+std::uint32_t readWord(GLuint buffer, std::size_t index)
+{
+    std::uint32_t word = 0;
+    glGetNamedBufferSubData(buffer, static_cast<GLintptr>(index * sizeof(word)), sizeof(word), &word);
+    return word;
+}
 
 // Makes room for bytes in buffer, which loses what it held.
 void reserve(GLuint buffer, GLsizeiptr bytes)
@@ -34,7 +51,7 @@ ArcLines::~ArcLines()
         return;
     glDeleteVertexArrays(1, &curveVao);
     glDeleteVertexArrays(1, &boxVao);
-    const GLuint buffers[] = {curveVertices, boxVertices, curveCommands, groupSums};
+    const GLuint buffers[] = {curveVertices, boxVertices, curveCommands, chunkSums};
     glDeleteBuffers(4, buffers);
 }
 
@@ -85,14 +102,17 @@ void ArcLines::holdCommandsFor(std::size_t arcs)
     if (curveCommands != 0 && arcs == commandArcs)
         return;
     if (curveCommands != 0) {
-        const GLuint buffers[] = {curveCommands, groupSums};
+        const GLuint buffers[] = {curveCommands, chunkSums};
         glDeleteBuffers(2, buffers);
     }
     // storage that cannot be given another size: a view that changes makes no new one
     glCreateBuffers(1, &curveCommands);
-    glCreateBuffers(1, &groupSums);
-    glNamedBufferStorage(curveCommands, static_cast<GLsizeiptr>((arcs + 1) * kCommandBytes), nullptr, 0);
-    glNamedBufferStorage(groupSums, static_cast<GLsizeiptr>((groupsFor(arcs) + 1) * sizeof(std::uint32_t)), nullptr,
+    glCreateBuffers(1, &chunkSums);
+    // the pass writes only the counts and firsts: a scattered store costs llvmpipe a lane's
+    // own write each
+    const std::vector<DrawCommand> oneInstance(arcs + 1, DrawCommand{0, 1, 0, 0});
+    glNamedBufferStorage(curveCommands, static_cast<GLsizeiptr>((arcs + 1) * kCommandBytes), oneInstance.data(), 0);
+    glNamedBufferStorage(chunkSums, static_cast<GLsizeiptr>((chunksOf(arcs) + 1) * sizeof(std::uint32_t)), nullptr,
                          0);
     commandArcs = arcs;
 }
@@ -109,19 +129,24 @@ void ArcLines::makeCurves(const ArcBuffer& arcs)
     glUniform1ui(startsProgram.getUniformLocation("maxSegments"), maxSegments);
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, arcs.commands);
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, curveCommands);
-    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, groupSums);
+    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, chunkSums);
     const GLint step = startsProgram.getUniformLocation("step");
-    for (GLuint i = 0; i < kStartSteps; ++i) {
+    const auto run = [&](GLuint i) {
         glUniform1ui(step, i);
-        glDispatchCompute(overGroups(i) ? 1 : groupsFor(arcs.size()), 1, 1);
-        glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT);
+        glDispatchCompute(startsGroups(i, arcs.size()), 1, 1);
+        glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_BUFFER_UPDATE_BARRIER_BIT);
+    };
+    // the one number the CPU needs, to size the vertices' buffer: every curve's segments. Past
+    // the bound (seldom) the shares are laid out in two steps more, and their total read.
+    run(0);
+    run(1);
+    std::uint32_t total = readWord(chunkSums, chunksOf(arcs.size()));
+    if (total > maxSegments) {
+        run(2);
+        run(3);
+        total = readWord(curveCommands, arcs.size() * 4) / 2;
     }
-    // the one number the CPU needs: the vertices of every curve, in the last command
-    glMemoryBarrier(GL_BUFFER_UPDATE_BARRIER_BIT);
-    GLuint vertices = 0;
-    glGetNamedBufferSubData(curveCommands, static_cast<GLintptr>(arcs.size() * kCommandBytes), sizeof(vertices),
-                            &vertices);
-    const std::uint32_t total = vertices / 2;
+    run(4);
     // room grows by a quarter more than asked, so that a slowly turning view does not make it
     // again every frame; it is given back when it is four times what is needed
     if (total > curveRoom || total < curveRoom / 4) {

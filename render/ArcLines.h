@@ -65,7 +65,7 @@ private:
     GLuint boxVertices = 0;
     // immutable, for commandArcs arcs: the draws' commands and the starts' pass's sums
     GLuint curveCommands = 0;
-    GLuint groupSums = 0;
+    GLuint chunkSums = 0;
     std::size_t commandArcs = 0;
     // the vertices' buffer's room, in segments
     std::uint32_t curveRoom = 0;

@@ -3,38 +3,42 @@
 // makes, from the points its indirect command counts: a prefix sum over the arcs, on the GPU so
 // that no arc's count crosses to the CPU when the view changes. The rule is segmentStarts of
 // render/ArcDetail.h: past maxSegments in all, each arc keeps its share of them, and one where
-// that share rounds to none. Five steps, each a dispatch after the last one's writes:
-//   0 each group's sum of segments,       1 their total (one group),
-//   2 each arc's kept segments and where they start in its group, and each group's sum,
-//   3 where each group starts (one group), and the command that draws every curve,
-//   4 each arc's start in the whole run.
-// render/ComputeGroups.h says why so many
-layout(local_size_x = 1024) in;
+// that share rounds to none. Each invocation walks a chunk of kChunk arcs in order, and the
+// steps, each a dispatch after the last one's writes, lay the chunks end to end:
+//   0 each chunk's segments,
+//   1 their total and, within the bound, where each chunk starts (one invocation),
+//   2 past the bound only, each chunk's kept segments,  3 and where each chunk starts (one
+//     invocation),
+//   4 each arc's command, from its chunk's start.
+// No barrier within a group and no shared memory: llvmpipe runs the invocations of a group as
+// coroutines and pays for every switch a barrier asks for, which took three times what the
+// curves' pass does.
+layout(local_size_x = 64) in;
 
 // glMultiDrawArraysIndirect's commands: count (the curve's points), instance count, first,
 // base instance
 layout(std430, binding = 0) readonly buffer Commands { uint commands[]; };
 // glDrawArraysIndirect's commands for GL_LINES, one an arc and after them the one for every
 // curve: the vertices (two a segment), 1, the first vertex, 0
-layout(std430, binding = 1) buffer Lines { uint lines[]; };
-// each group's sum, then the total of every arc's segments before any share is taken
+layout(std430, binding = 1) writeonly buffer Lines { uint lines[]; };
+// each chunk's sum, then where it starts; after them the total of every arc's segments before
+// any share is taken
 layout(std430, binding = 2) buffer Sums { uint sums[]; };
 
 uniform uint arcCount;
 uniform uint maxSegments;
 uniform uint step;
 
-shared uint partial[1024];
+// render/ArcLines.cpp dispatches by the same number
+const uint kChunk = 64u;
 
-uint groupCount()
+uint chunkCount()
 {
-    return (arcCount + gl_WorkGroupSize.x - 1u) / gl_WorkGroupSize.x;
+    return (arcCount + kChunk - 1u) / kChunk;
 }
 
 uint segmentsOf(uint arc)
 {
-    if (arc >= arcCount)
-        return 0u;
     const uint points = commands[4u * arc];
     return points > 0u ? points - 1u : 0u;
 }
@@ -48,62 +52,67 @@ uint keptOf(uint segments, uint total)
     return max(1u, uint(double(segments) * share));
 }
 
-// The sum of value over this group's invocations up to this one, itself included; every
-// invocation of the group must call it.
-uint inclusiveSum(uint value)
-{
-    const uint i = gl_LocalInvocationID.x;
-    partial[i] = value;
-    memoryBarrierShared();
-    barrier();
-    for (uint offset = 1u; offset < gl_WorkGroupSize.x; offset <<= 1u) {
-        const uint add = i >= offset ? partial[i - offset] : 0u;
-        barrier();
-        partial[i] += add;
-        memoryBarrierShared();
-        barrier();
-    }
-    return partial[i];
-}
-
+// the instance count and base instance are 1 and 0 from the buffer's making
 void putLines(uint at, uint segments, uint first)
 {
     lines[4u * at] = 2u * segments;
-    lines[4u * at + 1u] = 1u;
     lines[4u * at + 2u] = 2u * first;
-    lines[4u * at + 3u] = 0u;
+}
+
+// Turns the chunks' sums into where each starts, and writes the command for every curve.
+void chunkStarts()
+{
+    uint total = 0u;
+    for (uint c = 0u; c < chunkCount(); ++c) {
+        const uint sum = sums[c];
+        sums[c] = total;
+        total += sum;
+    }
+    putLines(arcCount, total, 0u);
 }
 
 void main()
 {
-    const uint arc = gl_GlobalInvocationID.x;
-    const uint last = gl_WorkGroupSize.x - 1u;
-    // the steps over the groups' sums are few enough for one invocation
-    if (step == 1u || step == 3u) {
-        if (arc != 0u)
-            return;
+    const uint chunk = gl_GlobalInvocationID.x;
+    const uint chunks = chunkCount();
+    const bool oneInvocation = step == 1u || step == 3u;
+    if (oneInvocation ? chunk != 0u : chunk >= chunks)
+        return;
+    const uint first = chunk * kChunk;
+    const uint end = min(first + kChunk, arcCount);
+    if (step == 0u) {
+        uint sum = 0u;
+        for (uint arc = first; arc < end; ++arc)
+            sum += segmentsOf(arc);
+        sums[chunk] = sum;
+        return;
+    }
+    if (step == 1u) {
         uint total = 0u;
-        for (uint g = 0u; g < groupCount(); ++g) {
-            const uint sum = sums[g];
-            if (step == 3u)
-                sums[g] = total;
-            total += sum;
-        }
-        if (step == 1u)
-            sums[groupCount()] = total;
-        else
-            putLines(arcCount, total, 0u);
+        for (uint c = 0u; c < chunks; ++c)
+            total += sums[c];
+        sums[chunks] = total;
+        // within the bound every arc keeps its segments: the sums are the kept ones
+        if (total <= maxSegments)
+            chunkStarts();
         return;
     }
-    if (step == 4u) {
-        if (arc < arcCount)
-            lines[4u * arc + 2u] += 2u * sums[gl_WorkGroupID.x];
+    const uint total = sums[chunks];
+    if (step == 3u) {
+        chunkStarts();
         return;
     }
-    const uint segments = step == 0u ? segmentsOf(arc) : keptOf(segmentsOf(arc), sums[groupCount()]);
-    const uint upTo = inclusiveSum(segments);
-    if (step == 2u && arc < arcCount)
-        putLines(arc, segments, upTo - segments);
-    if (gl_LocalInvocationID.x == last)
-        sums[gl_WorkGroupID.x] = upTo;
+    if (step == 2u) {
+        uint sum = 0u;
+        for (uint arc = first; arc < end; ++arc)
+            sum += keptOf(segmentsOf(arc), total);
+        sums[chunk] = sum;
+        return;
+    }
+    uint at = sums[chunk];
+    for (uint arc = first; arc < end; ++arc) {
+        const uint kept = keptOf(segmentsOf(arc), total);
+        putLines(arc, kept, at);
+        at += kept;
+    }
 }
