@@ -9,7 +9,10 @@ inline constexpr const char pointFragment[] = "shaders/point.frag";
 inline constexpr const char curveVertex[] = "shaders/curve.vert";
 inline constexpr const char arcFragment[] = "shaders/arc.frag";
 inline constexpr const char detailCompute[] = "shaders/detail.comp";
+inline constexpr const char curveStartsCompute[] = "shaders/curve_starts.comp";
 inline constexpr const char curveLinesCompute[] = "shaders/curve_lines.comp";
+// linked into the compute stages that place points on arcs
+inline constexpr const char degreesPiece[] = "shaders/degrees.glsl";
 inline constexpr const char boxLinesCompute[] = "shaders/box_lines.comp";
 inline constexpr const char lineVertex[] = "shaders/line.vert";
 inline constexpr const char lineFragment[] = "shaders/line.frag";
@@ -27,6 +30,6 @@ inline constexpr const char panelFont[] = "fonts/MiSans-Regular.ttf";
 // (its size follows from the list: a size written out would leave a null name for a file dropped)
 inline constexpr std::array all = {
     pointVertex, pointFragment, curveVertex,   arcFragment,  detailCompute,
-    curveLinesCompute, boxLinesCompute, lineVertex, lineFragment, markVertex, markGeometry,
+    curveStartsCompute, curveLinesCompute, degreesPiece, boxLinesCompute, lineVertex, lineFragment, markVertex, markGeometry,
     markFragment, markOutlineFragment, gridVertex, gridFragment, triadVertex, triadFragment, panelFont};
 } // namespace dataFiles

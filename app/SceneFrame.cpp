@@ -105,7 +105,9 @@ SceneShaders sceneShaders(const std::string& dataPrefix)
              stage(GL_FRAGMENT_SHADER, dataFiles::markOutlineFragment)},
             {stage(GL_VERTEX_SHADER, dataFiles::lineVertex), stage(GL_FRAGMENT_SHADER, dataFiles::lineFragment)},
             {stage(GL_COMPUTE_SHADER, dataFiles::detailCompute)},
-            {stage(GL_COMPUTE_SHADER, dataFiles::curveLinesCompute)},
+            {stage(GL_COMPUTE_SHADER, dataFiles::curveStartsCompute)},
+            {stage(GL_COMPUTE_SHADER, dataFiles::curveLinesCompute),
+             stage(GL_COMPUTE_SHADER, dataFiles::degreesPiece)},
             {stage(GL_COMPUTE_SHADER, dataFiles::boxLinesCompute)},
             {stage(GL_VERTEX_SHADER, dataFiles::gridVertex), stage(GL_FRAGMENT_SHADER, dataFiles::gridFragment)},
             {stage(GL_VERTEX_SHADER, dataFiles::triadVertex), stage(GL_FRAGMENT_SHADER, dataFiles::triadFragment)}};

@@ -197,7 +197,7 @@ void chooseSegmentsOnTheCpu(benchmark::State& state)
     std::vector<DrawCommand> commands(spheres.size());
     const DetailView view = sceneView();
     for (auto _ : state) {
-        chooseScreenSegments(spheres, view, 0.5, commands);
+        chooseScreenSegments(spheres, detailMeasures(view, 0.5), commands);
         benchmark::DoNotOptimize(commands.data());
     }
 }
@@ -212,8 +212,8 @@ void markedArcsOnTheCpu(benchmark::State& state)
 }
 BENCHMARK(markedArcsOnTheCpu)->Unit(benchmark::kMillisecond);
 
-// The compute pass's counts, read back to the CPU, then laid end to end and the curves' lines
-// made from them: all a change of view does before it draws.
+// The compute pass's counts, then laid end to end and the curves' lines made from them, all on
+// the GPU: what a change of view does before it draws.
 void chooseSegmentsOnTheGpuAndMakeTheLines(benchmark::State& state)
 {
     if (!hiddenContext().usable(state))
@@ -229,20 +229,20 @@ void chooseSegmentsOnTheGpuAndMakeTheLines(benchmark::State& state)
     buffer.upload(records, commands);
     ArcDetailPass pass({{GL_COMPUTE_SHADER, "shaders/detail.comp"}});
     pass.upload(spheresOf(arcs));
-    ArcLines lines({{GL_COMPUTE_SHADER, "shaders/curve_lines.comp"}}, {{GL_COMPUTE_SHADER, "shaders/box_lines.comp"}});
+    ArcLines lines({{{GL_COMPUTE_SHADER, "shaders/curve_starts.comp"}},
+                    {{GL_COMPUTE_SHADER, "shaders/curve_lines.comp"}, {GL_COMPUTE_SHADER, "shaders/degrees.glsl"}},
+                    {{GL_COMPUTE_SHADER, "shaders/box_lines.comp"}}});
     const DetailView view = sceneView();
-    // 0: the pass alone; 1: its counts read back too; 2: and the lines made
-    const std::int64_t steps = state.range(0);
+    // 0: the pass alone; 1: and the lines made
+    const bool makeLines = state.range(0) == 1;
     for (auto _ : state) {
-        pass.run(view, 0.5, buffer.commands);
-        if (steps == 1)
-            benchmark::DoNotOptimize(buffer.readCommands());
-        if (steps == 2)
+        pass.run(detailMeasures(view, 0.5), buffer.commands);
+        if (makeLines)
             lines.makeCurves(buffer);
         glFinish();
     }
 }
-BENCHMARK(chooseSegmentsOnTheGpuAndMakeTheLines)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(chooseSegmentsOnTheGpuAndMakeTheLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

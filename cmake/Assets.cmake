@@ -1,7 +1,7 @@
 # Stages the run-time files beside the executable, so build/arcview started in build/ finds
 # shaders/ and fonts/ by the same relative paths as an installed tree.
-set(ARCVIEW_SHADERS point.vert point.frag curve.vert arc.frag detail.comp curve_lines.comp
-                    box_lines.comp line.vert
+set(ARCVIEW_SHADERS point.vert point.frag curve.vert arc.frag detail.comp curve_starts.comp curve_lines.comp
+                    degrees.glsl                     box_lines.comp line.vert
                     line.frag mark.vert mark.geom mark.frag mark_outline.frag grid.vert grid.frag triad.vert triad.frag)
 
 set(arcview_font_is_system OFF)

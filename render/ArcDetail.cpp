@@ -54,10 +54,9 @@ std::uint32_t screenSegments(const ArcSphere& sphere, const DetailView& view, do
     return segmentsOf(sphere, detailMeasures(view, maxErrorPixels));
 }
 
-void chooseScreenSegments(const std::vector<ArcSphere>& spheres, const DetailView& view, double maxErrorPixels,
+void chooseScreenSegments(const std::vector<ArcSphere>& spheres, const DetailMeasures& m,
                           std::vector<DrawCommand>& commands)
 {
-    const DetailMeasures m = detailMeasures(view, maxErrorPixels);
     for (std::size_t i = 0; i < spheres.size(); ++i) {
         const std::uint32_t segments = segmentsOf(spheres[i], m);
         commands[i].count = segments > 0 ? segments + 1 : 0;

@@ -39,8 +39,9 @@ struct DetailMeasures {
 };
 DetailMeasures detailMeasures(const DetailView& view, double maxErrorPixels);
 
-// Sets the count of commands[i] to the points of screenSegments(spheres[i], ...) segments.
-void chooseScreenSegments(const std::vector<ArcSphere>& spheres, const DetailView& view, double maxErrorPixels,
+// Sets the count of commands[i] to the points of screenSegments(spheres[i], ...) segments, in
+// the view measured.
+void chooseScreenSegments(const std::vector<ArcSphere>& spheres, const DetailMeasures& measures,
                           std::vector<DrawCommand>& commands);
 
 // The most segments the curves take together: past it every arc's share shrinks in proportion
@@ -49,7 +50,8 @@ inline constexpr std::uint32_t kMaxCurveSegments = 1u << 23;
 
 // Where each arc's segments begin in one run of them all, for the counts of points commands give
 // (0: nothing drawn); one more entry than commands, the total. Past maxSegments each arc keeps
-// its share of them, and one where that share rounds to none.
+// its share of them, and one where that share rounds to none. The rule shaders/curve_starts.comp
+// runs on the GPU, here for the CPU to hold it to.
 std::vector<std::uint32_t> segmentStarts(const std::vector<DrawCommand>& commands, std::uint32_t maxSegments);
 
 // The arcs that show their end marks and centre in a view, in their order: those whose radius on

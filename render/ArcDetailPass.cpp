@@ -61,11 +61,10 @@ void ArcDetailPass::update(std::size_t first, const std::vector<ArcSphere>& from
                          packedTurns.data());
 }
 
-void ArcDetailPass::run(const DetailView& view, double maxErrorPixels, GLuint commandBuffer)
+void ArcDetailPass::run(const DetailMeasures& m, GLuint commandBuffer)
 {
     if (count == 0 || !usable())
         return;
-    const DetailMeasures m = detailMeasures(view, maxErrorPixels);
     program.use();
     glUniform1ui(program.getUniformLocation("arcCount"), static_cast<GLuint>(count));
     glUniform4fv(program.getUniformLocation("planes"), 6, glm::value_ptr(m.planes[0]));
@@ -77,6 +76,6 @@ void ArcDetailPass::run(const DetailView& view, double maxErrorPixels, GLuint co
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, turns);
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, commandBuffer);
     glDispatchCompute(groupsFor(count), 1, 1);
-    // the draws read the counts as commands and as a vertex attribute
-    glMemoryBarrier(GL_COMMAND_BARRIER_BIT | GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT);
+    // the curves' starts pass reads the counts as storage
+    glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT);
 }

@@ -23,8 +23,9 @@ public:
     void upload(const std::vector<ArcSphere>& spheres);
     void update(std::size_t first, const std::vector<ArcSphere>& spheres);
     // Sets the count of each of the first size() commands of commandBuffer (glMultiDrawArrays-
-    // Indirect's layout) for view, and makes the writes visible to the draws that follow.
-    void run(const DetailView& view, double maxErrorPixels, GLuint commandBuffer);
+    // Indirect's layout) for the view measured, and makes the writes visible to the draws that
+    // follow.
+    void run(const DetailMeasures& measures, GLuint commandBuffer);
     std::size_t size() const { return count; }
 
 private:

@@ -53,4 +53,13 @@ void ArcEndMarks::update(std::size_t first, const std::vector<std::optional<ArcE
 
 void ArcEndMarks::draw() { drawVertices(vao, GL_POINTS, vertexCount); }
 
+void ArcEndMarks::drawArc(std::size_t i) const
+{
+    if (vao == 0 || 2 * i + 2 > vertexCount)
+        return;
+    glBindVertexArray(vao);
+    glDrawArrays(GL_POINTS, static_cast<GLint>(2 * i), 2);
+    glBindVertexArray(0);
+}
+
 void ArcEndMarks::deleteBuffers() { deleteVertexObjects(vao, vbo); }

@@ -28,6 +28,8 @@ public:
     // Replaces the marks of arcs from first on, which must lie within those of the last update.
     void update(std::size_t first, const std::vector<std::optional<ArcEnds>>& ends);
     void draw() override;
+    // The two marks of arc i alone (an index of the last update's arcs).
+    void drawArc(std::size_t i) const;
     void deleteBuffers() override;
 
     GLuint vao = 0;

@@ -8,6 +8,29 @@ namespace {
 // shaders/curve_lines.comp's vertex: a position and the file's colour as four bytes
 constexpr GLsizei kCurveVertexBytes = 16;
 constexpr GLsizei kBoxVertexBytes = 12;
+// glDrawArraysIndirect's command: count, instance count, first, base instance
+constexpr std::size_t kCommandBytes = 16;
+
+// shaders/curve_starts.comp: the arcs each invocation walks, and its local size
+constexpr std::size_t kStartsChunk = 64;
+constexpr std::size_t kStartsGroup = 64;
+
+std::size_t chunksOf(std::size_t arcs) { return (arcs + kStartsChunk - 1) / kStartsChunk; }
+
+// the groups of a step: one invocation for the steps over the chunks' sums, else one a chunk
+GLuint startsGroups(GLuint step, std::size_t arcs)
+{
+    if (step == 1 || step == 3)
+        return 1;
+    return static_cast<GLuint>((chunksOf(arcs) + kStartsGroup - 1) / kStartsGroup);
+}
+
+std::uint32_t readWord(GLuint buffer, std::size_t index)
+{
+    std::uint32_t word = 0;
+    glGetNamedBufferSubData(buffer, static_cast<GLintptr>(index * sizeof(word)), sizeof(word), &word);
+    return word;
+}
 
 // Makes room for bytes in buffer, which loses what it held.
 void reserve(GLuint buffer, GLsizeiptr bytes)
@@ -16,8 +39,9 @@ void reserve(GLuint buffer, GLsizeiptr bytes)
 }
 } // namespace
 
-ArcLines::ArcLines(const std::vector<ShaderStage>& curvePass, const std::vector<ShaderStage>& boxPass)
-    : curveProgram(curvePass), boxProgram(boxPass)
+ArcLines::ArcLines(const ArcLinePasses& passes, std::uint32_t maxCurveSegments)
+    : startsProgram(passes.curveStarts), curveProgram(passes.curves), boxProgram(passes.boxes),
+      maxSegments(maxCurveSegments)
 {
 }
 
@@ -27,15 +51,14 @@ ArcLines::~ArcLines()
         return;
     glDeleteVertexArrays(1, &curveVao);
     glDeleteVertexArrays(1, &boxVao);
-    const GLuint buffers[] = {starts, curveVertices, boxVertices};
-    glDeleteBuffers(3, buffers);
+    const GLuint buffers[] = {curveVertices, boxVertices, curveCommands, chunkSums};
+    glDeleteBuffers(4, buffers);
 }
 
 void ArcLines::create()
 {
     glCreateVertexArrays(1, &curveVao);
     glCreateVertexArrays(1, &boxVao);
-    glCreateBuffers(1, &starts);
     glCreateBuffers(1, &curveVertices);
     glCreateBuffers(1, &boxVertices);
     reserve(curveVertices, 0);
@@ -74,49 +97,90 @@ void ArcLines::makeBoxes(const ArcBuffer& arcs, std::size_t first, std::size_t c
     glMemoryBarrier(GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT);
 }
 
+void ArcLines::holdCommandsFor(std::size_t arcs)
+{
+    if (curveCommands != 0 && arcs == commandArcs)
+        return;
+    if (curveCommands != 0) {
+        const GLuint buffers[] = {curveCommands, chunkSums};
+        glDeleteBuffers(2, buffers);
+    }
+    // storage that cannot be given another size: a view that changes makes no new one
+    glCreateBuffers(1, &curveCommands);
+    glCreateBuffers(1, &chunkSums);
+    // the pass writes only the counts and firsts: a scattered store costs llvmpipe a lane's
+    // own write each
+    const std::vector<DrawCommand> oneInstance(arcs + 1, DrawCommand{0, 1, 0, 0});
+    glNamedBufferStorage(curveCommands, static_cast<GLsizeiptr>((arcs + 1) * kCommandBytes), oneInstance.data(), 0);
+    glNamedBufferStorage(chunkSums, static_cast<GLsizeiptr>((chunksOf(arcs) + 1) * sizeof(std::uint32_t)), nullptr,
+                         0);
+    commandArcs = arcs;
+}
+
 void ArcLines::makeCurves(const ArcBuffer& arcs)
 {
     if (curveVao == 0)
         create();
-    // the counts may have been written on the GPU
-    glMemoryBarrier(GL_BUFFER_UPDATE_BARRIER_BIT);
-    segmentStart = segmentStarts(arcs.readCommands(), kMaxCurveSegments);
-    const std::uint32_t total = segmentStart.back();
-    glNamedBufferData(starts, static_cast<GLsizeiptr>(segmentStart.size() * sizeof(std::uint32_t)),
-                      segmentStart.data(), GL_DYNAMIC_DRAW);
+    if (!curvesUsable())
+        return;
+    holdCommandsFor(arcs.size());
+    startsProgram.use();
+    glUniform1ui(startsProgram.getUniformLocation("arcCount"), static_cast<GLuint>(arcs.size()));
+    glUniform1ui(startsProgram.getUniformLocation("maxSegments"), maxSegments);
+    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, arcs.commands);
+    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, curveCommands);
+    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, chunkSums);
+    const GLint step = startsProgram.getUniformLocation("step");
+    const auto run = [&](GLuint i) {
+        glUniform1ui(step, i);
+        glDispatchCompute(startsGroups(i, arcs.size()), 1, 1);
+        glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_BUFFER_UPDATE_BARRIER_BIT);
+    };
+    // the one number the CPU needs, to size the vertices' buffer: every curve's segments. Past
+    // the bound (seldom) the shares are laid out in two steps more, and their total read.
+    run(0);
+    run(1);
+    std::uint32_t total = readWord(chunkSums, chunksOf(arcs.size()));
+    if (total > maxSegments) {
+        run(2);
+        run(3);
+        total = readWord(curveCommands, arcs.size() * 4) / 2;
+    }
+    run(4);
     // room grows by a quarter more than asked, so that a slowly turning view does not make it
     // again every frame; it is given back when it is four times what is needed
     if (total > curveRoom || total < curveRoom / 4) {
         curveRoom = total + total / 4;
         reserve(curveVertices, static_cast<GLsizeiptr>(curveRoom) * 2 * kCurveVertexBytes);
     }
-    if (total == 0 || !curveProgram.isLinked())
+    if (total == 0)
         return;
     curveProgram.use();
     glUniform1ui(curveProgram.getUniformLocation("arcCount"), static_cast<GLuint>(arcs.size()));
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, arcs.records);
-    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, starts);
+    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, curveCommands);
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, curveVertices);
     glDispatchCompute(groupsFor(arcs.size()), 1, 1);
-    glMemoryBarrier(GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT);
+    glMemoryBarrier(GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT | GL_COMMAND_BARRIER_BIT);
 }
 
-void ArcLines::drawCurves() const
-{
-    if (segmentStart.empty() || segmentStart.back() == 0 || !curveProgram.isLinked())
-        return;
-    glBindVertexArray(curveVao);
-    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(2 * segmentStart.back()));
-    glBindVertexArray(0);
-}
+// the command after the arcs' draws them all
+void ArcLines::drawCurves() const { drawLineCommand(commandArcs); }
 
 void ArcLines::drawCurve(std::size_t i) const
 {
-    if (i + 1 >= segmentStart.size() || !curveProgram.isLinked())
+    if (i < commandArcs)
+        drawLineCommand(i);
+}
+
+void ArcLines::drawLineCommand(std::size_t i) const
+{
+    if (curveCommands == 0 || !curvesUsable())
         return;
     glBindVertexArray(curveVao);
-    glDrawArrays(GL_LINES, static_cast<GLint>(2 * segmentStart[i]),
-                 static_cast<GLsizei>(2 * (segmentStart[i + 1] - segmentStart[i])));
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, curveCommands);
+    glDrawArraysIndirect(GL_LINES, reinterpret_cast<const void*>(i * kCommandBytes));
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
     glBindVertexArray(0);
 }
 

@@ -6,22 +6,18 @@
 
 #include <glm/glm.hpp>
 
-#include "render/Gl.h"
 #include "render/ShaderProgram.h"
+#include "render/VertexlessProgram.h"
 
 // Needs the context current from construction to destruction.
 class AxisTriad {
 public:
-    explicit AxisTriad(const std::vector<ShaderStage>& stages);
-    ~AxisTriad();
-    AxisTriad(const AxisTriad&) = delete;
-    AxisTriad& operator=(const AxisTriad&) = delete;
+    explicit AxisTriad(const std::vector<ShaderStage>& stages) : bars(stages) {}
 
     // The world's axes as view turns them (see triadAxes), into a framebuffer of width x
     // height pixels, nearest last; writes no depth, so that whatever comes after covers it.
     void draw(const glm::dmat4& view, int width, int height) const;
 
 private:
-    ShaderProgram program;
-    GLuint vertexArray = 0; // the bars' corners come from gl_VertexID alone
+    VertexlessProgram bars; // the bars' corners come from gl_VertexID alone
 };

@@ -4,20 +4,9 @@ namespace {
 constexpr glm::vec3 kGridColor(0.85f, 0.85f, 0.85f);
 } // namespace
 
-GridDrawable::GridDrawable(const std::vector<ShaderStage>& stages) : program(stages)
-{
-    glCreateVertexArrays(1, &vertexArray);
-}
-
-GridDrawable::~GridDrawable()
-{
-    if (vertexArray != 0)
-        glDeleteVertexArrays(1, &vertexArray);
-}
-
 void GridDrawable::draw(const GridPlacement& placement, int width, int height) const
 {
-    if (!program.isLinked())
+    if (!lines.usable())
         return;
     const GLboolean blend = glIsEnabled(GL_BLEND);
     const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
@@ -28,7 +17,7 @@ void GridDrawable::draw(const GridPlacement& placement, int width, int height) c
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    program.use();
+    const ShaderProgram& program = lines.use();
     program.setMat4("mvp", placement.mvp);
     program.setVec3("centre", placement.centre);
     program.setVec3("xAxis", placement.xAxis);
@@ -38,10 +27,8 @@ void GridDrawable::draw(const GridPlacement& placement, int width, int height) c
     program.setVec2("majorPhase", placement.majorPhase);
     program.setVec2("screenSize", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
     program.setVec3("color", kGridColor);
-    glBindVertexArray(vertexArray);
     // two ends a piece, kPieces pieces a line, 2 x kExtentSteps + 1 lines across each axis
-    glDrawArrays(GL_LINES, 0, 2 * kPieces * 2 * (2 * kExtentSteps + 1));
-    glBindVertexArray(0);
+    lines.draw(GL_LINES, 2 * kPieces * 2 * (2 * kExtentSteps + 1));
     glDepthMask(depthMask);
     if (depthTest)
         glEnable(GL_DEPTH_TEST);

@@ -7,8 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "render/Gl.h"
 #include "render/ShaderProgram.h"
+#include "render/VertexlessProgram.h"
 
 // Where the grid lies in a frame, in what mvp takes (relative to the document's origin).
 struct GridPlacement {
@@ -26,10 +26,7 @@ struct GridPlacement {
 // Needs the context current from construction to destruction.
 class GridDrawable {
 public:
-    explicit GridDrawable(const std::vector<ShaderStage>& stages);
-    ~GridDrawable();
-    GridDrawable(const GridDrawable&) = delete;
-    GridDrawable& operator=(const GridDrawable&) = delete;
+    explicit GridDrawable(const std::vector<ShaderStage>& stages) : lines(stages) {}
 
     // Blends the grid into what is drawn, writing no depth, so that whatever comes after
     // covers it; leaves blending, the depth test and the depth mask as it found them.
@@ -42,6 +39,5 @@ public:
     static constexpr int kPieces = 16;
 
 private:
-    ShaderProgram program;
-    GLuint vertexArray = 0; // the lines' ends come from gl_VertexID alone
+    VertexlessProgram lines; // the lines' ends come from gl_VertexID alone
 };

@@ -50,7 +50,7 @@ ArcRange packArcs(const SceneContent& content, std::size_t first, std::size_t co
 SceneRenderer::SceneRenderer(const SceneShaders& shaders)
     : pointProgram(shaders.points), curveProgram(shaders.curves), markProgram(shaders.marks),
       fileMarkProgram(shaders.fileMarks), lineProgram(shaders.lines), detailPass(shaders.detail),
-      arcLines(shaders.curveLines, shaders.boxLines), grid(shaders.grid), triad(shaders.triad)
+      arcLines({shaders.curveStarts, shaders.curveLines, shaders.boxLines}), grid(shaders.grid), triad(shaders.triad)
 {
 }
 
@@ -75,11 +75,17 @@ void SceneRenderer::chooseDetail(const SceneContent& content, const DetailView& 
         return;
     const bool sameView = detailRevision == shownRevision && detailView.width == view.width &&
                           detailView.height == view.height && detailView.toClip == view.toClip;
-    if (!sameView || markedSelection != highlighted) {
+    const bool marksChanged = !sameView || markedSelection != highlighted;
+    const bool countsChanged = !sameView || detailError != maxErrorPixels;
+    if (!marksChanged && !countsChanged)
+        return;
+    // the marks and the counts read the same measures of the view
+    const DetailMeasures measures = detailMeasures(view, maxErrorPixels);
+    if (marksChanged) {
         markedSelection = highlighted;
-        marked.update(markedArcs(content.spheres(), detailMeasures(view, maxErrorPixels), kMarkedArcPixels, highlighted));
+        marked.update(markedArcs(content.spheres(), measures, kMarkedArcPixels, highlighted));
     }
-    if (sameView && detailError == maxErrorPixels)
+    if (!countsChanged)
         return;
     detailRevision = shownRevision;
     detailError = maxErrorPixels;
@@ -87,11 +93,11 @@ void SceneRenderer::chooseDetail(const SceneContent& content, const DetailView& 
     curvesChanged = true;
     // on the GPU, where the counts are read; the CPU's copy of the rule where no pass runs
     if (detailPass.usable()) {
-        detailPass.run(view, maxErrorPixels, arcs.commands);
+        detailPass.run(measures, arcs.commands);
         return;
     }
     std::vector<DrawCommand> commands = arcs.readCommands();
-    chooseScreenSegments(content.spheres(), view, maxErrorPixels, commands);
+    chooseScreenSegments(content.spheres(), measures, commands);
     arcs.updateCommands(commands);
 }
 
@@ -170,14 +176,7 @@ void SceneRenderer::drawCurves(const SceneView& view)
         arcLines.drawCurves();
     }
     // the marks sit on the arc, and win over the rectangle as the arc does
-    const ShaderProgram& marks = marksBySize ? fileMarkProgram : markProgram;
-    if (marks.isLinked()) {
-        marks.use();
-        marks.setMat4("mvp", view.mvp);
-        marks.setVec2("screenSize", screenSize(view));
-        marks.setVec3("color", kArcColor);
-        marks.setBool("ownColours", arcs.size() > 0);
-        marks.setBool("squaresHollowedLater", marksBySize);
+    if (useMarkProgram(view, kArcColor, arcs.size() > 0)) {
         glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 3, arcs.records);
         if (marksBySize)
             marked.drawMarks(endMarks.vao);
@@ -193,6 +192,20 @@ void SceneRenderer::drawCurves(const SceneView& view)
     }
 }
 
+const ShaderProgram* SceneRenderer::useMarkProgram(const SceneView& view, const glm::vec3& colour, bool ownColours) const
+{
+    const ShaderProgram& marks = marksBySize ? fileMarkProgram : markProgram;
+    if (!marks.isLinked())
+        return nullptr;
+    marks.use();
+    marks.setMat4("mvp", view.mvp);
+    marks.setVec2("screenSize", screenSize(view));
+    marks.setVec3("color", colour);
+    marks.setBool("ownColours", ownColours);
+    marks.setBool("squaresHollowedLater", marksBySize);
+    return &marks;
+}
+
 void SceneRenderer::drawSelection(const SceneView& view)
 {
     if (highlighted < 0 || !curveProgram.isLinked() || !lineProgram.isLinked())
@@ -206,6 +219,9 @@ void SceneRenderer::drawSelection(const SceneView& view)
     curveProgram.setVec3("color", kSelectedColor);
     curveProgram.setBool("ownColours", false);
     arcLines.drawCurve(arc);
+    // its marks as well: the arc's own colour gives way to the selection's, on them as on it
+    if (useMarkProgram(view, kSelectedColor, false))
+        endMarks.drawArc(arc);
     arcOverBox.holdMarked();
     lineProgram.use();
     lineProgram.setMat4("mvp", view.mvp);

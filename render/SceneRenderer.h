@@ -21,7 +21,8 @@
 #include "scene/SceneContent.h"
 
 // The sources of the programs: centres, curves, end marks, plain lines (the rectangles' too),
-// and the compute passes of the arcs' detail and of their curves' and rectangles' lines.
+// and the compute passes of the arcs' detail, of where their curves lie, and of their curves'
+// and rectangles' lines.
 struct SceneShaders {
     std::vector<ShaderStage> points;
     std::vector<ShaderStage> curves;
@@ -30,6 +31,7 @@ struct SceneShaders {
     std::vector<ShaderStage> fileMarks;
     std::vector<ShaderStage> lines;
     std::vector<ShaderStage> detail;
+    std::vector<ShaderStage> curveStarts;
     std::vector<ShaderStage> curveLines;
     std::vector<ShaderStage> boxLines;
     std::vector<ShaderStage> grid;
@@ -77,6 +79,9 @@ private:
     void update(const SceneContent& content, const SceneChange& change);
     void drawCurves(const SceneView& view);
     void drawSelection(const SceneView& view);
+    // The marks' program of this scene made current for view, drawing in colour or, with
+    // ownColours, in an arc's own where it has one; null when it did not link.
+    const ShaderProgram* useMarkProgram(const SceneView& view, const glm::vec3& colour, bool ownColours) const;
 
     ShaderProgram pointProgram;
     ShaderProgram curveProgram;

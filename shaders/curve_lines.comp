@@ -1,7 +1,8 @@
 #version 450 core
 // Every arc's curve as plain line vertices, made from its record: segment j of arc i is
-// vertices 2 (starts[i] + j) and 2 (starts[i] + j) + 1, from point j to point j + 1 of the arc's
-// starts[i + 1] - starts[i] segments, point 0 at the start and the last the end point itself.
+// vertices first + 2 j and first + 2 j + 1 of its draw command (shaders/curve_starts.comp),
+// from point j to point j + 1 of the arc's count / 2 segments, point 0 at the start and the
+// last the end point itself.
 // render/ComputeGroups.h says why so many
 layout(local_size_x = 1024) in;
 
@@ -11,7 +12,8 @@ struct ArcRecord {
     vec4 words[4];
 };
 layout(std430, binding = 0) readonly buffer Records { ArcRecord records[]; };
-layout(std430, binding = 1) readonly buffer Starts { uint starts[]; };
+// glDrawArraysIndirect's commands, one an arc: vertices, instances, first vertex, 0
+layout(std430, binding = 1) readonly buffer Lines { uint lines[]; };
 // the colour word is the file's colour with an alpha of 255, or 0 where the arc has none
 struct CurveVertex {
     float x, y, z;
@@ -23,20 +25,8 @@ uniform uint arcCount;
 
 const uint kOwnColour = 1u;
 
-// (sin, cos) of degrees, exact at multiples of 90: the angle is brought to within 45 of one
-// first, so that the quadrant's points fall where the circle meets its axes
-vec2 sinCosDegrees(float degrees)
-{
-    const float quarter = round(degrees / 90.0);
-    const float rest = radians(degrees - quarter * 90.0);
-    const vec2 sc = vec2(sin(rest), cos(rest));
-    switch (int(mod(quarter, 4.0))) {
-    case 1: return vec2(sc.y, -sc.x);
-    case 2: return -sc;
-    case 3: return vec2(-sc.y, sc.x);
-    }
-    return sc;
-}
+// shaders/degrees.glsl: (sin, cos) of degrees, exact where the circle meets its axes
+vec2 sinCosDegrees(float degrees);
 
 void put(uint at, vec3 point, uint colour)
 {
@@ -48,8 +38,8 @@ void main()
     const uint arc = gl_GlobalInvocationID.x;
     if (arc >= arcCount)
         return;
-    const uint first = starts[arc];
-    const uint segments = starts[arc + 1u] - first;
+    const uint first = lines[4u * arc + 2u] / 2u;
+    const uint segments = lines[4u * arc] / 2u;
     const vec4 words[4] = records[arc].words;
     const vec3 center = words[0].xyz;
     const vec3 xAxis = vec3(words[0].w, words[1].xy);

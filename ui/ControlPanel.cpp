@@ -107,13 +107,13 @@ void drawControlPanel(ImGuiIO& io, PanelState& panel, const PanelModel& model)
         panel.windowSizeChanged = false;
     }
     drawBackgroundColor(model.settings.backgroundColor);
-    drawCameraRows(model.camera, model.settings);
+    drawCameraRows(model.camera, model.settings, panel.sliderPress);
     ImGui::SameLine(0, -1);
     drawViewMenu(model.camera.projection, model.requests);
-    drawShapeRows(model.settings);
+    drawShapeRows(model.settings, panel.sliderPress);
     noteWhatThePanelTakes(io, panel);
     ImGui::Text(text::frameRate, static_cast<double>(1000.0f / io.Framerate), static_cast<double>(io.Framerate));
-    drawPlacementSection(model.settings);
+    drawPlacementSection(model.settings, panel.sliderPress);
     drawMeasurementSection(model.settings, model.scene, model.selection.arc, model.requests, model.references);
     drawFilesSection(model.files, model.scene, model.settings, panel.arcList, model.selection.arc, model.requests);
     drawExportLine(model.pictureExport);

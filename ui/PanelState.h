@@ -3,6 +3,7 @@
 
 #include "ui/ArcList.h"
 #include "ui/PanelLook.h"
+#include "ui/Widgets.h"
 
 struct PanelState {
     PanelLook look;
@@ -22,4 +23,5 @@ struct PanelState {
     // the overlay of keys and mouse actions (F1 or "?"), closed at start
     bool helpOpen = false;
     ArcList arcList;
+    SliderPress sliderPress;
 };

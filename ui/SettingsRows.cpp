@@ -15,9 +15,9 @@ double startDistance(const Camera& camera)
 }
 } // namespace
 
-void drawCameraRows(Camera& camera, AppSettings& settings)
+void drawCameraRows(Camera& camera, AppSettings& settings, SliderPress& press)
 {
-    sliderDouble(text::cameraDistance, &settings.cameraDistance, 3.0, 100.0);
+    sliderDouble(text::cameraDistance, &settings.cameraDistance, 3.0, 100.0, press);
     // a typed distance the camera cannot take shows as the one it does take
     settings.cameraDistance = Camera::clampDistance(settings.cameraDistance);
     if (ImGui::Button(text::resetDistance, ImVec2(0, 0)))
@@ -29,18 +29,18 @@ void drawCameraRows(Camera& camera, AppSettings& settings)
     }
 }
 
-void drawShapeRows(AppSettings& settings)
+void drawShapeRows(AppSettings& settings, SliderPress& press)
 {
     ImGui::BulletText("%s", text::arcShape);
     captionedSlider(text::radiusCaption, text::radiusSlider, &settings.radius, 1.0, 10.0, text::radiusReset,
-                    kStartSettings.radius);
+                    kStartSettings.radius, press);
     captionedSlider(text::startAngleCaption, text::startAngleSlider, &settings.startAngle, 0.0, 360.0,
-                    text::startAngleReset, kStartSettings.startAngle);
+                    text::startAngleReset, kStartSettings.startAngle, press);
     captionedSlider(text::sweepAngleCaption, text::sweepAngleSlider, &settings.sweepAngle, 0.0, 360.0,
-                    text::sweepAngleReset, kStartSettings.sweepAngle);
+                    text::sweepAngleReset, kStartSettings.sweepAngle, press);
 }
 
-void drawPlacementSection(AppSettings& settings)
+void drawPlacementSection(AppSettings& settings, SliderPress& press)
 {
     if (!section(text::placement))
         return;
@@ -55,7 +55,7 @@ void drawPlacementSection(AppSettings& settings)
             settings.center[i] = kStartSettings.center[i];
     }
     captionedSlider(text::tiltCaption, text::tiltSlider, &settings.tilt, -180.0, 180.0, text::tiltReset,
-                    kStartSettings.tilt);
+                    kStartSettings.tilt, press);
     captionedSlider(text::azimuthCaption, text::azimuthSlider, &settings.azimuth, 0.0, 360.0, text::azimuthReset,
-                    kStartSettings.azimuth);
+                    kStartSettings.azimuth, press);
 }

@@ -4,7 +4,9 @@
 
 #include "camera/Camera.h"
 #include "scene/AppSettings.h"
+#include "ui/Widgets.h"
 
-void drawCameraRows(Camera& camera, AppSettings& settings);
-void drawShapeRows(AppSettings& settings);
-void drawPlacementSection(AppSettings& settings);
+// Each slider among them reads and sets the panel's one pressed slider, press.
+void drawCameraRows(Camera& camera, AppSettings& settings, SliderPress& press);
+void drawShapeRows(AppSettings& settings, SliderPress& press);
+void drawPlacementSection(AppSettings& settings, SliderPress& press);

@@ -17,18 +17,9 @@ float widthBeforeReset(const char* id)
     return ImGui::GetContentRegionAvail().x - button - style.ItemSpacing.x;
 }
 
-// The slider last pressed and the value it held before: the first click of a double-click has
-// set it where the pointer was. One widget is pressed at a time, as the library keeps one
-// active widget.
-struct SliderPress {
-    ImGuiID id = 0;
-    double valueBefore = 0.0;
-};
-SliderPress lastPress;
-
 // The library types into a slider only after Ctrl+click; a double-click asks for the keyboard
 // focus on it at the next frame, which it takes as text input, as it does a Tab.
-bool typeOnDoubleClick(const char* id, double* value, double before)
+bool typeOnDoubleClick(const char* id, double* value, double before, SliderPress& lastPress)
 {
     const ImGuiID itemId = ImGui::GetID(id);
     const bool doubleClick = ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
@@ -71,21 +62,21 @@ void typeValueTip()
         ImGui::SetTooltip("%s", panelText::typeValueTip);
 }
 
-bool sliderDouble(const char* id, double* value, double lo, double hi)
+bool sliderDouble(const char* id, double* value, double lo, double hi, SliderPress& lastPress)
 {
     const double before = *value;
     bool changed = ImGui::SliderScalar(id, ImGuiDataType_Double, value, &lo, &hi, "%.3f", 0);
-    changed |= typeOnDoubleClick(id, value, before);
+    changed |= typeOnDoubleClick(id, value, before, lastPress);
     typeValueTip();
     keepFinite(*value);
     return changed;
 }
 
 void captionedSlider(const char* captionText, const char* sliderId, double* value, double lo, double hi,
-                     const char* resetId, double resetValue)
+                     const char* resetId, double resetValue, SliderPress& lastPress)
 {
     caption(captionText, resetId);
-    sliderDouble(sliderId, value, lo, hi);
+    sliderDouble(sliderId, value, lo, hi, lastPress);
     if (resetButton(resetId))
         *value = resetValue;
 }

@@ -53,8 +53,8 @@ TEST(DataFolder, CountsOnlyWhenEveryFileThePanelAndSceneReadIsThere)
     };
     for (const char* shader :
          {"shaders/point.vert", "shaders/point.frag", "shaders/curve.vert", "shaders/arc.frag",
-          "shaders/detail.comp", "shaders/curve_lines.comp", "shaders/box_lines.comp", "shaders/line.vert",
-          "shaders/line.frag", "shaders/mark.vert", "shaders/mark.geom", "shaders/mark.frag",
+          "shaders/detail.comp", "shaders/curve_starts.comp", "shaders/curve_lines.comp", "shaders/degrees.glsl",
+          "shaders/box_lines.comp", "shaders/line.vert", "shaders/line.frag", "shaders/mark.vert", "shaders/mark.geom", "shaders/mark.frag",
           "shaders/mark_outline.frag",
           "shaders/grid.vert", "shaders/grid.frag", "shaders/triad.vert", "shaders/triad.frag"})
         put(shader);

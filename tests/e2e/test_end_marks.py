@@ -1,6 +1,7 @@
 """Which way an arc runs shows in its picture: a hollow square at its start, an arrowhead at its
 end pointing along the arc, so an arc and the same arc run backwards no longer look alike."""
 
+import json
 import math
 import os
 import unittest
@@ -37,6 +38,18 @@ def mark_pixels(image, at, reach=14):
             if is_green(image.pixel(x, y)) and not on_circle:
                 found.append((dx, dy))
     return found
+
+
+def count(image, colour_test):
+    return sum(colour_test(image.pixel(x, y)) for y in range(image.height) for x in range(image.width))
+
+
+def is_red(c):
+    return c[0] > 180 and c[1] < 90 and c[2] < 90
+
+
+def is_yellow(c):
+    return c[0] > 180 and c[1] > 140 and c[2] < 90
 
 
 def centroid(pixels):
@@ -80,6 +93,28 @@ class EndMarks(unittest.TestCase):
     def test_an_arc_of_no_sweep_has_no_marks(self):
         image = shoot("--sweep", "0")
         self.assertEqual(mark_pixels(image, project(3, 0)), [])
+
+
+class SelectedMarks(unittest.TestCase):
+    def test_a_selected_arcs_marks_take_the_selections_colour(self):
+        """Unselected, an arc's marks are in its own colour (or green) with it; selected, the
+        arc, its rectangle and its marks are all yellow, and none of its colour is left."""
+        for name, extra, own in (("ownColour", {"color": "#ff0000"}, is_red), ("noColour", {}, is_green)):
+            with self.subTest(name):
+                workdir = make_workdir()
+                with open(os.path.join(workdir, "arc.json"), "w") as f:
+                    json.dump({"arcs": [dict({"center": [0, 0, 0], "radius": 3, "sweep": 270}, **extra)]}, f)
+
+                def picture(*args):
+                    code, out, err = run(["arc.json", "--screenshot", "out.png", *args], workdir)
+                    self.assertEqual((code, out, err), (0, "", ""))
+                    return read_png(os.path.join(workdir, "out.png"))
+
+                plain, selected = picture(), picture("--select", "0")
+                self.assertGreater(count(plain, own), 500)
+                self.assertEqual(count(plain, is_yellow), 0)
+                self.assertGreater(count(selected, is_yellow), 500)
+                self.assertEqual(count(selected, own), 0, "the marks kept the arc's colour")
 
 
 if __name__ == "__main__":

@@ -25,7 +25,9 @@ SHADERS = {  # file: (stage name, the program's uniforms)
     "curve.vert": ("VERTEX", {"mvp", "color", "ownColours"}),
     "arc.frag": ("FRAGMENT", {"mvp", "color", "ownColours"}),
     "detail.comp": ("COMPUTE", set()),
+    "curve_starts.comp": ("COMPUTE", set()),
     "curve_lines.comp": ("COMPUTE", set()),
+    "degrees.glsl": ("COMPUTE", set()),
     "box_lines.comp": ("COMPUTE", set()),
     "line.vert": ("VERTEX", {"mvp", "color"}),
     "line.frag": ("FRAGMENT", {"mvp", "color"}),
@@ -38,8 +40,8 @@ SHADERS = {  # file: (stage name, the program's uniforms)
     "triad.vert": ("VERTEX", {"screenSize", "centre", "tip", "halfWidth", "color"}),
     "triad.frag": ("FRAGMENT", {"screenSize", "centre", "tip", "halfWidth", "color"}),
 }
-# the stages that draw the start-up arc's curve, and the pass that makes its lines
-CURVE_SHADERS = {"curve.vert", "arc.frag", "curve_lines.comp"}
+# the stages that draw the start-up arc's curve, and the passes that make its lines
+CURVE_SHADERS = {"curve.vert", "arc.frag", "curve_starts.comp", "curve_lines.comp", "degrees.glsl"}
 # stages more than one program is built from
 SHARED_BY = {"mark.vert": 2, "mark.geom": 2}
 FONT = "fonts/MiSans-Regular.ttf"

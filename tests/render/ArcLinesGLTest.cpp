@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -27,10 +28,14 @@ std::vector<Line> boxLines(const CircleArc& arc)
     return {Line(c[0], c[1]), Line(c[1], c[2]), Line(c[2], c[3]), Line(c[3], c[0])};
 }
 
+const ArcLinePasses kPasses{{{GL_COMPUTE_SHADER, "shaders/curve_starts.comp"}},
+                            {{GL_COMPUTE_SHADER, "shaders/curve_lines.comp"}, {GL_COMPUTE_SHADER, "shaders/degrees.glsl"}},
+                            {{GL_COMPUTE_SHADER, "shaders/box_lines.comp"}}};
+
 // The arcs' records and commands with the lines made from them.
 struct GpuArcs {
     ArcBuffer buffer;
-    ArcLines lines{{{GL_COMPUTE_SHADER, "shaders/curve_lines.comp"}}, {{GL_COMPUTE_SHADER, "shaders/box_lines.comp"}}};
+    ArcLines lines{kPasses};
 
     void upload(const std::vector<CircleArc>& arcs, const glm::dvec3& origin,
                 const std::optional<glm::vec3>& colour = std::nullopt)
@@ -293,7 +298,7 @@ TEST_F(ArcLinesGL, ArcsDrawnInScreenDetailStayWithinAPixelOfTheirCurves)
         spheres.push_back(sphereOf(arc, glm::dvec3(0.0)));
     const auto curves = [&](double maxErrorPixels) {
         std::vector<DrawCommand> commands = gpu.buffer.readCommands();
-        chooseScreenSegments(spheres, view, maxErrorPixels, commands);
+        chooseScreenSegments(spheres, detailMeasures(view, maxErrorPixels), commands);
         gpu.buffer.updateCommands(commands);
         gpu.lines.makeCurves(gpu.buffer);
         clear();
@@ -335,12 +340,12 @@ TEST_F(ArcLinesGL, TheDetailPassCountsAsTheRuleDoes)
     ArcDetailPass pass({{GL_COMPUTE_SHADER, "shaders/detail.comp"}});
     ASSERT_TRUE(pass.usable());
     pass.upload(spheres);
-    pass.run(view, 0.5, buffer.commands);
+    pass.run(detailMeasures(view, 0.5), buffer.commands);
     std::vector<DrawCommand> onGpu(arcs.size());
     glGetNamedBufferSubData(buffer.commands, 0, static_cast<GLsizeiptr>(onGpu.size() * sizeof(DrawCommand)),
                             onGpu.data());
     std::vector<DrawCommand> onCpu = onGpu;
-    chooseScreenSegments(spheres, view, 0.5, onCpu);
+    chooseScreenSegments(spheres, detailMeasures(view, 0.5), onCpu);
     int equal = 0, drawn = 0;
     for (std::size_t i = 0; i < arcs.size(); ++i) {
         // a square root or a division may round the other way on the GPU, and the count with it
@@ -352,6 +357,124 @@ TEST_F(ArcLinesGL, TheDetailPassCountsAsTheRuleDoes)
     EXPECT_GE(equal, 1990);
     EXPECT_GT(drawn, 200);
     EXPECT_LT(drawn, 1900) << "some are out of view";
+}
+
+// Counts of points a draw command may hold: more arcs than a group of the passes, most drawn,
+// some not, the last group part full.
+std::vector<std::uint32_t> manyCounts(std::size_t count)
+{
+    std::vector<std::uint32_t> points;
+    std::uint32_t state = 12345;
+    for (std::size_t i = 0; i < count; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const std::uint32_t n = (state >> 16) % 40;
+        points.push_back(n == 1 ? 0 : n);
+    }
+    return points;
+}
+
+struct StartsCase {
+    const char* name;
+    std::vector<std::uint32_t> points;
+    std::uint32_t maxSegments;
+};
+const StartsCase startsCases[] = {
+    {"mixed", {5, 0, 2, 361}, 1000},
+    {"noArcs", {}, 1000},
+    {"nothingDrawn", {0, 0, 0}, 1000},
+    {"exactlyTheBound", {51, 51}, 100},
+    {"sharedOutPastTheBound", {1001, 101, 2, 0, 11}, 100},
+    {"moreArcsThanAGroup", manyCounts(2500), kMaxCurveSegments},
+    {"sharedOutAcrossGroups", manyCounts(3000), 5000},
+};
+
+void PrintTo(const StartsCase& row, std::ostream* os) { *os << row.name; }
+
+class CurveStartsGL : public ArcLinesGL, public ::testing::WithParamInterface<StartsCase> {
+protected:
+    static std::vector<DrawCommand> commandsOf(const std::vector<std::uint32_t>& points)
+    {
+        std::vector<DrawCommand> commands;
+        for (std::uint32_t n : points)
+            commands.push_back({n, 1, 0, static_cast<std::uint32_t>(commands.size())});
+        return commands;
+    }
+
+    // The draws' commands that the rule gives: one an arc, then the one for every curve.
+    using Words = std::vector<std::array<std::uint32_t, 4>>;
+
+    static Words expectedLines(const std::vector<DrawCommand>& commands, std::uint32_t maxSegments)
+    {
+        const std::vector<std::uint32_t> starts = segmentStarts(commands, maxSegments);
+        Words lines;
+        for (std::size_t i = 0; i + 1 < starts.size(); ++i)
+            lines.push_back({2 * (starts[i + 1] - starts[i]), 1, 2 * starts[i], 0});
+        lines.push_back({2 * starts.back(), 1, 0, 0});
+        return lines;
+    }
+
+    static Words linesOnGpu(const ArcLines& lines, std::size_t arcs)
+    {
+        Words read(arcs + 1);
+        glGetNamedBufferSubData(lines.lineCommands(), 0, static_cast<GLsizeiptr>(read.size() * sizeof(read[0])),
+                                read.data());
+        return read;
+    }
+
+    static void upload(ArcBuffer& buffer, const std::vector<DrawCommand>& commands)
+    {
+        buffer.upload(std::vector<ArcRecord>(commands.size(), ArcRecord{}), commands);
+    }
+};
+
+// The pass on the GPU lays the curves end to end as segmentStarts does, each arc's share past
+// the bound included, into the indirect commands the draws read.
+TEST_P(CurveStartsGL, WritesTheCommandsTheRuleGives)
+{
+    const StartsCase& row = GetParam();
+    const std::vector<DrawCommand> commands = commandsOf(row.points);
+    ArcBuffer buffer;
+    upload(buffer, commands);
+    ArcLines lines(kPasses, row.maxSegments);
+    lines.makeCurves(buffer);
+    const Words expected = expectedLines(commands, row.maxSegments);
+    const Words onGpu = linesOnGpu(lines, commands.size());
+    ASSERT_EQ(onGpu.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(onGpu[i], expected[i]) << (i == commands.size() ? "every curve" : "arc " + std::to_string(i));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CurveStartsGL, ::testing::ValuesIn(startsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A change of view changes the counts, not the arcs: the commands go on in the same storage,
+// which cannot have been given a new size, and only a new number of arcs makes another.
+TEST_F(CurveStartsGL, AChangeOfViewKeepsTheCommandsBuffer)
+{
+    std::vector<DrawCommand> commands = commandsOf(manyCounts(1500));
+    ArcBuffer buffer;
+    upload(buffer, commands);
+    ArcLines lines(kPasses);
+    lines.makeCurves(buffer);
+    const GLuint kept = lines.lineCommands();
+    for (DrawCommand& command : commands)
+        command.count = command.count > 0 ? command.count + 3 : 0;
+    buffer.updateCommands(commands);
+    lines.makeCurves(buffer);
+    EXPECT_EQ(lines.lineCommands(), kept);
+    GLint immutable = GL_FALSE, bytes = 0;
+    glGetNamedBufferParameteriv(kept, GL_BUFFER_IMMUTABLE_STORAGE, &immutable);
+    glGetNamedBufferParameteriv(kept, GL_BUFFER_SIZE, &bytes);
+    EXPECT_EQ(immutable, GL_TRUE);
+    EXPECT_EQ(bytes, static_cast<GLint>((commands.size() + 1) * sizeof(DrawCommand)));
+    EXPECT_EQ(linesOnGpu(lines, commands.size()), expectedLines(commands, kMaxCurveSegments));
+
+    commands.pop_back();
+    upload(buffer, commands);
+    lines.makeCurves(buffer);
+    glGetNamedBufferParameteriv(lines.lineCommands(), GL_BUFFER_SIZE, &bytes);
+    EXPECT_EQ(bytes, static_cast<GLint>((commands.size() + 1) * sizeof(DrawCommand)));
+    EXPECT_EQ(linesOnGpu(lines, commands.size()), expectedLines(commands, kMaxCurveSegments));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "render/LineDrawable.h"
 #include "render/PointDrawable.h"
 #include "render/VertexAttribute.h"
+#include "render/VertexlessProgram.h"
 
 namespace {
 
@@ -149,6 +150,32 @@ TEST_F(DrawableGL, EmptyListGivesAnEmptyStoreAndDrawsNothing)
     EXPECT_TRUE(bufferContents(drawable.vbo).empty());
     drawable.draw();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The grid and the triad draw from gl_VertexID alone: their vertex array must hold no buffer or
+// attribute that a draw would read, must not be left bound for the next drawable's setup, and
+// goes with its owner.
+TEST_F(DrawableGL, AVertexlessProgramDrawsFromAnEmptyVertexArrayItDeletes)
+{
+    GLuint vao = 0;
+    {
+        const VertexlessProgram bars({{GL_VERTEX_SHADER, "shaders/triad.vert"}, {GL_FRAGMENT_SHADER, "shaders/triad.frag"}});
+        ASSERT_TRUE(bars.usable());
+        vao = bars.vertexArrayName();
+        ASSERT_EQ(glIsVertexArray(vao), GL_TRUE);
+        GLint elements = -1, enabled = -1;
+        glGetVertexArrayiv(vao, GL_ELEMENT_ARRAY_BUFFER_BINDING, &elements);
+        glGetVertexArrayIndexediv(vao, 0, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+        EXPECT_EQ(elements, 0);
+        EXPECT_EQ(enabled, GL_FALSE);
+        bars.use();
+        bars.draw(GL_TRIANGLES, 6);
+        EXPECT_EQ(getInteger(GL_VERTEX_ARRAY_BINDING), 0);
+        EXPECT_EQ(bars.vertexArrayName(), vao) << "made once, not per draw";
+    }
+    EXPECT_EQ(glIsVertexArray(vao), GL_FALSE);
+    const VertexlessProgram missing({{GL_VERTEX_SHADER, "shaders/no-such.vert"}});
+    EXPECT_FALSE(missing.usable());
 }
 
 TEST(VertexAttribute, SizeOfGlType)

@@ -79,6 +79,43 @@ TEST_F(SceneRendererGL, AnArcOfItsOwnColourTakesItsMarksWithIt)
     EXPECT_EQ(green, 0u);
 }
 
+// A selected arc turns the selection's yellow whole, its end marks with its curve and
+// rectangle, whatever colour its file gives it: no pixel of its own colour, the plain arcs'
+// green or the rectangles' blue is left.
+struct SelectedColourCase {
+    const char* name;
+    std::optional<glm::vec3> fileColour;
+};
+const SelectedColourCase selectedColourCases[] = {
+    {"ownColour", glm::vec3(1, 0, 1)},
+    {"noColour", std::nullopt},
+};
+
+void PrintTo(const SelectedColourCase& row, std::ostream* os) { *os << row.name; }
+
+class SelectedArcGL : public SceneRendererGL, public ::testing::WithParamInterface<SelectedColourCase> {};
+
+TEST_P(SelectedArcGL, TakesTheSelectionsColourOnItsMarksToo)
+{
+    SceneContent content({fileOf({CircleArc({2, 0, 0}, {1, 0, 0}, {0, 0, 1}, 3, 200)}, GetParam().fileColour)});
+    SceneRenderer renderer(sceneShaders(""));
+    const std::vector<unsigned char> pixels = draw(renderer, content, 0);
+    std::size_t yellow = 0, other = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 3) {
+        const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
+        // black background and centre, grey drawing lines, yellow and its darker edges
+        const bool grey = r == g && g == b;
+        const bool yellowish = r > 0 && g > 0 && b == 0 && r >= g;
+        yellow += yellowish && r > 200;
+        other += !grey && !yellowish;
+    }
+    EXPECT_GT(yellow, 200u);
+    EXPECT_EQ(other, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, SelectedArcGL, ::testing::ValuesIn(selectedColourCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 std::size_t lit(const std::vector<unsigned char>& pixels)
 {
     std::size_t count = 0;
