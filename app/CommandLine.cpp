@@ -315,7 +315,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
 {
     CLI::App app("Shows a circular arc in 3-D with its tightest bounding rectangle in the arc's "
                  "plane. With no options the viewer opens with its start-up arc. FILE...: JSON or DXF "
-                 "files of arcs, before any option; with --json or --ndjson their arcs' reports are printed.",
+                 "files of arcs (- for standard input), before any option; with --json or --ndjson their arcs' reports are printed.",
                  "arcview");
     app.set_version_flag("--version", std::string("arcview ") + ARCVIEW_VERSION);
     app.get_formatter()->column_width(28);
@@ -386,6 +386,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     const std::string problem = checkCounts(values);
     if (!problem.empty())
         return exitWith(2, usageError(problem));
+    if (std::count(files.begin(), files.end(), kStandardInput) > 1)
+        return exitWith(2, usageError("-: standard input can be read only once"));
     if (select >= 0 && files.empty())
         return exitWith(2, usageError("--select: needs a file of arcs"));
     const char* report = json ? "--json" : ndjson ? "--ndjson" : nullptr;

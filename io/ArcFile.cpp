@@ -313,7 +313,8 @@ std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std
     std::vector<ArcFile> files;
     files.reserve(paths.size());
     for (const std::string& path : paths) {
-        auto file = readArcFile(path, options);
+        auto file = path == kStandardInput ? readArcDescriptor(STDIN_FILENO, 0, path, options)
+                                           : readArcFile(path, options);
         if (auto* error = std::get_if<ReadError>(&file))
             return *error;
         files.push_back(std::move(std::get<ArcFile>(file)));

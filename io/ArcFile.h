@@ -77,7 +77,10 @@ std::variant<ArcFile, ReadError> readArcFile(const std::string& path, const Read
 std::variant<ArcFile, ReadError> readArcDescriptor(int fd, std::size_t expectedBytes, const std::string& path,
                                                    const ReadOptions& options = {});
 
-// Every file in order, or the first error.
+// The name that stands for standard input among the files: read to its end, as a pipe is.
+inline constexpr const char* kStandardInput = "-";
+
+// Every file in order, or the first error; kStandardInput reads standard input.
 std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std::string>& paths,
                                                            const ReadOptions& options = {});
 

@@ -233,6 +233,7 @@ const BadCase badCases[] = {
     {"unknownView", {"--view", "side"}, "--view: 'side' is not a view: top, front, right, bottom, back, left, iso, plane"},
     {"viewWithoutName", {"--view"}, "--view: 1 required VIEW missing"},
     {"benchOrbitAndPicture", {"a.json", "--bench-orbit", "5", "--screenshot", "a.png"}, "--bench-orbit: opens the viewer, so it cannot go with --screenshot"},
+    {"standardInputTwice", {"-", "a.json", "-", "--json"}, "-: standard input can be read only once"},
 };
 
 class BadCommandLine : public ::testing::TestWithParam<BadCase> {};

@@ -281,6 +281,36 @@ class Export(unittest.TestCase):
         self.assertGreater(said.count(PANEL_TEXT["exportLine"], is_text), 40)
 
 
+def reports_without_file(out, lines):
+    """The arcs of a --json document or of --ndjson lines, each without its source's file."""
+    arcs = [json.loads(line) for line in out.splitlines()] if lines else json.loads(out)["arcs"]
+    for arc in arcs:
+        del arc["source"]["file"]
+    return arcs
+
+
+class StandardInput(unittest.TestCase):
+    def test_dash_reads_standard_input_as_the_file_it_holds(self):
+        path = os.path.join(REPOSITORY, "examples", "offsets.ndjson")
+        workdir = make_workdir()
+
+        def run_on(name, args, stdin=None):
+            done = subprocess.run([BINARY, name, *args], stdin=stdin, cwd=workdir,
+                                  capture_output=True, text=True, timeout=60)
+            self.assertEqual((done.returncode, done.stderr), (0, ""))
+            return done.stdout
+
+        for report in ("--json", "--ndjson"):
+            with self.subTest(report), open(path) as stdin:
+                piped = reports_without_file(run_on("-", [report], stdin), report == "--ndjson")
+                self.assertEqual(piped, reports_without_file(run_on(path, [report]), report == "--ndjson"))
+        with open(path) as stdin:
+            run_on("-", ["--screenshot", "piped.png", "--size", "320x200"], stdin)
+        run_on(path, ["--screenshot", "named.png", "--size", "320x200"])
+        self.assertEqual(differing_pixels(read_png(os.path.join(workdir, "piped.png")),
+                                          read_png(os.path.join(workdir, "named.png")), (0, 0, 320, 200)), 0)
+
+
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
