@@ -33,6 +33,7 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
     while (!glfwWindowShouldClose(window)) {
         // nothing to show while iconified: sleep until an event arrives
         if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) != 0) {
+            notices.iconified();
             glfwWaitEvents();
             continue;
         }

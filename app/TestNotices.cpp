@@ -21,6 +21,7 @@ TestNotices::~TestNotices()
 
 void TestNotices::framePresented()
 {
+    iconifiedSaid = false;
     say("frame %ld\n", ++frames);
     if (frames == kReadyFrames)
         say("ready %ld\n", frames);
@@ -30,6 +31,15 @@ void TestNotices::waiting()
 {
     if (frames == framesWhenIdle)
         return;
+    framesWhenIdle = frames;
+    say("idle %ld\n", frames);
+}
+
+void TestNotices::iconified()
+{
+    if (iconifiedSaid)
+        return;
+    iconifiedSaid = true;
     framesWhenIdle = frames;
     say("idle %ld\n", frames);
 }

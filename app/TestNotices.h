@@ -17,6 +17,8 @@ public:
     // Each time the loop waits after drawing: "idle N", N frames presented so far. Every event
     // that arrived before its last frame began is then on screen.
     void waiting();
+    // Once each time the loop starts to wait iconified: "idle N" too, frames drawn or not.
+    void iconified();
 
 private:
     void say(const char* format, long value);
@@ -24,4 +26,5 @@ private:
     std::FILE* file = nullptr;
     long frames = 0;
     long framesWhenIdle = 0;
+    bool iconifiedSaid = false;
 };

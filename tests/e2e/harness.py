@@ -450,19 +450,23 @@ class Viewer:
     def alive(self):
         return self.process.poll() is None
 
+    # --sync returns once the window manager has done it; the viewer's frames for it are then
+    # waited for by settle(), as for any input
     def minimise(self):
+        """Iconifies the window and waits until the viewer has stopped drawing for it."""
         self._geometry = None
         xdotool("windowminimize", "--sync", self.window)
-        time.sleep(0.3)
+        self.settle()
 
     def restore(self):
-        self._geometry = None
+        """Restores the window and waits until the viewer has drawn it again, by when the
+        window manager has placed it."""
         xdotool("windowactivate", "--sync", self.window)
-        time.sleep(0.3)
+        self.settle()
+        self._geometry = None
 
     def resize(self, width, height):
         xdotool("windowsize", "--sync", self.window, width, height)
-        time.sleep(0.2)
         self._geometry = None
 
     def open_sections(self):
