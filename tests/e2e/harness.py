@@ -334,9 +334,10 @@ class Viewer:
         xdotool(*release)
 
     def settle_after_change(self, timeout=5):
-        """Waits until the viewer has drawn what a change to its files made of them: it looks at
-        them a few times a second and draws only when what it shows changes, so a change it
-        keeps nothing of is waited for at most timeout seconds."""
+        """Waits until the viewer has drawn what a change to its files made of them. It draws
+        only when what it shows changes, so a change it keeps nothing of is waited for at most
+        timeout seconds; where the change shows, screenshot_when(..., settled=True) waits for
+        exactly that."""
         self.note_input()
         self.settle(timeout)
 
@@ -437,15 +438,23 @@ class Viewer:
             self.key("Return")
         self.settle()
 
-    def screenshot_when(self, condition, timeout=10):
+    def screenshot_when(self, condition, timeout=10, settled=False):
         """The first screenshot for which condition(image) holds: a heavy frame (tens of
-        thousands of segments on two cores) can take longer than any fixed pause."""
+        thousands of segments on two cores) can take longer than any fixed pause. Settled: the
+        screenshot once the frames that showed it are over (the panel may take a frame more to
+        fit what it shows)."""
         deadline = time.time() + timeout
         while True:
+            idle = self.count("idle")
             image = self.screenshot()
-            if condition(image) or time.time() > deadline:
+            if condition(image):
+                break
+            if time.time() > deadline:
                 return image
             time.sleep(0.2)
+        if settled and self.wait_for_notice("idle", 5, idle):
+            return self.screenshot()
+        return image
 
     def alive(self):
         return self.process.poll() is None

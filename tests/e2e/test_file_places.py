@@ -118,19 +118,18 @@ class FilePlaces(unittest.TestCase):
             both = rightmost(start)
             os.remove(path)
             os.mkfifo(path)
-            fifo = viewer.screenshot_when(lambda im: buttons_top(im) > buttons_top(start))
+            fifo = viewer.screenshot_when(lambda im: buttons_top(im) > buttons_top(start), settled=True)
             os.remove(path)
             os.mkdir(path)
+            # the same line, with another reason
             wait_until(lambda: "Is a directory" in viewer.read(viewer.err), "the folder went unseen")
-            viewer.settle_after_change()
-            folder = viewer.screenshot()
+            folder = viewer.screenshot_when(lambda im: buttons_top(im) > buttons_top(start), settled=True)
             # still watching, not waiting on anything: the next good version shows
             os.rmdir(path)
             replace(path, CIRCLE_ONLY)
             alone = viewer.screenshot_when(lambda im: rightmost(im) < both - 100)
             shutil.rmtree(drawings)
-            viewer.settle_after_change()
-            vanished = viewer.screenshot()
+            vanished = viewer.screenshot_when(lambda im: buttons_top(im) > buttons_top(start), settled=True)
             os.mkdir(drawings)
             replace(path, site_text())
             back = viewer.screenshot_when(lambda im: rightmost(im) >= both - 4)
@@ -162,7 +161,8 @@ class FilePlaces(unittest.TestCase):
                 both = rightmost(start)
                 # a new version it may not read: the last good arcs stay
                 replace(path, CIRCLE_ONLY, 0o000)
-                unreadable = viewer.screenshot_when(lambda im: buttons_top(im) > buttons_top(start))
+                unreadable = viewer.screenshot_when(lambda im: buttons_top(im) > buttons_top(start),
+                                                    settled=True)
                 # then the folder may not be searched: the file is not gone, only refused
                 os.chmod(path, 0o644)
                 os.chmod(drawings, 0o000)
