@@ -34,6 +34,8 @@ SYNC_SECONDS = 2.0
 _maps = {}
 
 
+# the same lookup as clients/python/arcview_client.py, written again so that either file can be
+# copied on its own
 def socket_path():
     path = os.environ.get("ARCVIEW_SOCKET")
     if path:
