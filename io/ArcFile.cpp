@@ -83,7 +83,7 @@ ArcFile fromJson(ArcJsonFile&& json, const std::string& path)
     file.arcs.reserve(json.arcs.size());
     const SharedText name(path);
     for (JsonArc& arc : json.arcs)
-        file.arcs.push_back({arc.arc, std::move(arc.name), arc.color, {name, arc.line, "JSON", {}, {}, {}, arc.index}});
+        file.arcs.push_back({arc.arc, std::move(arc.name), arc.color, {name, arc.line, "JSON", {}, std::move(arc.layer), {}, arc.index}});
     for (const ArcJsonWarning& warning : json.warnings)
         file.warnings.push_back(path + ":" + std::to_string(warning.line) + ": " + warning.message);
     if (!json.skipped.empty()) {

@@ -21,7 +21,7 @@ struct ArcSource {
     int line = 0;                       // 1-based: the entity's "0" group, or the arc's brace
     std::string entity;                 // "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE"; "JSON" in JSON
     std::string handle;                 // DXF group 5, empty when the file has none
-    std::string layer;                  // DXF only
+    std::string layer;                  // DXF group 8, or a JSON arc's "layer"
     std::vector<std::string> blockPath; // INSERTed blocks from the outside in; empty: model space
     int index = 0;                      // from 0, in the order the file gives its arcs
 };

@@ -222,7 +222,7 @@ bool readMember(std::string_view key, od::value value, ArcJsonFields& fields)
         std::string_view text;
         if (!readString(value, text))
             return false;
-        fields.name.assign(text);
+        fields.text(known.field).assign(text);
         return true;
     }
     case ArcFieldKind::Color: break;
@@ -304,6 +304,7 @@ bool CleanReader::readTop(od::object object, int line)
     const int index = values_++;
     fields_.lines.fill(0);
     fields_.name.clear();
+    fields_.layer.clear();
     fields_.color.reset();
     // {"arcs": [...]} is a document only with "arcs" its only member; members before it or
     // after are warned about, which the other road does
@@ -351,6 +352,7 @@ bool CleanReader::readArc(od::object object, int index, int line)
 {
     fields_.lines.fill(0);
     fields_.name.clear();
+    fields_.layer.clear();
     fields_.color.reset();
     for (auto member : object) {
         od::field field;
@@ -367,7 +369,7 @@ bool CleanReader::finishArc(int index, int line)
     const CircleArc* arc = std::get_if<CircleArc>(&built);
     if (arc == nullptr)
         return false;
-    file_.arcs.push_back(JsonArc{*arc, std::move(fields_.name), fields_.color, index, line});
+    file_.arcs.push_back(JsonArc{*arc, std::move(fields_.name), fields_.color, std::move(fields_.layer), index, line});
     return true;
 }
 

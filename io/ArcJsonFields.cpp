@@ -47,6 +47,7 @@ const NamedMember kMembers[] = {
     {"tilt", ArcJsonMember::Field, ArcField::Tilt},
     {"azimuth", ArcJsonMember::Field, ArcField::Azimuth},
     {"name", ArcJsonMember::Field, ArcField::Name},
+    {"layer", ArcJsonMember::Field, ArcField::Layer},
     {"color", ArcJsonMember::Field, ArcField::Color},
     {"arc", ArcJsonMember::Arc, ArcField::Center},
     {"arcs", ArcJsonMember::Arcs, ArcField::Center},
@@ -210,6 +211,7 @@ const char* arcFieldName(ArcField field)
     case ArcField::StartPoint: return "startPoint";
     case ArcField::SweepDegrees: return "sweepDegrees";
     case ArcField::Name: return "name";
+    case ArcField::Layer: return "layer";
     case ArcField::Color: return "color";
     case ArcField::OuterStartPoint: break;
     }
@@ -224,7 +226,8 @@ ArcFieldKind arcFieldKind(ArcField field)
     case ArcField::StartDirection:
     case ArcField::StartPoint:
     case ArcField::OuterStartPoint: return ArcFieldKind::Vector;
-    case ArcField::Name: return ArcFieldKind::Name;
+    case ArcField::Name:
+    case ArcField::Layer: return ArcFieldKind::Name;
     case ArcField::Color: return ArcFieldKind::Color;
     default: break;
     }

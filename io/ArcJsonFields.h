@@ -26,6 +26,7 @@ enum class ArcField {
     StartPoint,
     SweepDegrees,
     Name,
+    Layer,
     Color,
     // a report's own "startPoint" beside its "arc": a measurement, unless there is no "arc"
     OuterStartPoint,
@@ -56,8 +57,11 @@ struct ArcJsonFields {
     // a number keeps its value in x; every value is finite
     std::array<glm::dvec3, kArcFieldCount> values{};
     std::string name;
+    std::string layer;
     std::optional<glm::vec3> color;
 
+    // where a field of kind Name keeps its text
+    std::string& text(ArcField field) { return field == ArcField::Layer ? layer : name; }
     bool has(ArcField field) const { return lines[index(field)] != 0; }
     int line(ArcField field) const { return lines[index(field)]; }
     double number(ArcField field) const { return values[index(field)].x; }

@@ -210,7 +210,7 @@ bool ArcJsonHandler::memberScalar(ValueKind kind, double number, const std::stri
     case ArcFieldKind::Name:
         if (kind != ValueKind::String)
             return fieldFail(std::string("must be a string, not ") + describe(kind));
-        fields_.name = *text;
+        fields_.text(pending_.field) = *text;
         return true;
     case ArcFieldKind::Color: break;
     }
@@ -370,6 +370,7 @@ void ArcJsonHandler::beginArc(int index, int line)
 {
     fields_.lines.fill(0);
     fields_.name.clear();
+    fields_.layer.clear();
     fields_.color.reset();
     arcIndex_ = index;
     arcLine_ = line;
@@ -391,7 +392,8 @@ bool ArcJsonHandler::finishArc()
     if (const ArcProblem* problem = std::get_if<ArcProblem>(&built))
         return arcFail(problem->line, problem->message);
     file_.arcs.push_back(
-        JsonArc{std::get<CircleArc>(built), std::move(fields_.name), fields_.color, arcIndex_, arcLine_});
+        JsonArc{std::get<CircleArc>(built), std::move(fields_.name), fields_.color,
+                std::move(fields_.layer), arcIndex_, arcLine_});
     return true;
 }
 

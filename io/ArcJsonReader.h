@@ -18,6 +18,7 @@ struct JsonArc {
     CircleArc arc;
     std::string name;               // empty when the file gives none
     std::optional<glm::vec3> color; // red, green, blue, each from 0 to 1
+    std::string layer;              // empty when the file gives none
     int index;                      // from 0, in the order of the file
     int line;                       // 1-based line of the arc's opening brace
 };

@@ -218,18 +218,22 @@ TEST(ArcJsonReader, LinesMayBeBlankEndInCrLfAndFollowAByteOrderMark)
     }
 }
 
-TEST(ArcJsonReader, KeepsNameAndColor)
+TEST(ArcJsonReader, KeepsNameColorAndLayer)
 {
     const ArcJsonFile file = readGood(R"({"arcs": [
-  {"name": "rim", "color": "#FF8000"},
+  {"name": "rim", "color": "#FF8000", "layer": "cuts"},
   {"name": "hub \u00e9", "color": [0.25, 0.5, 1]},
-  {"arc": {"center": [0, 0, 0], "normal": [0, 0, 1], "startDirection": [1, 0, 0], "radius": 1, "sweepDegrees": 9},
+  {"arc": {"center": [0, 0, 0], "normal": [0, 0, 1], "startDirection": [1, 0, 0], "radius": 1, "sweepDegrees": 9,
+           "layer": "inner"},
    "name": "from a report", "color": "#000001"},
   {}
 ]})");
     ASSERT_EQ(file.arcs.size(), 4u);
     EXPECT_EQ(file.arcs[0].name, "rim");
     EXPECT_EQ(file.arcs[0].color, glm::vec3(1.0f, 128.0f / 255.0f, 0.0f));
+    EXPECT_EQ(file.arcs[0].layer, "cuts");
+    EXPECT_EQ(file.arcs[1].layer, "");
+    EXPECT_EQ(file.arcs[2].layer, "inner");
     EXPECT_EQ(file.arcs[1].name, "hub \xc3\xa9");
     EXPECT_EQ(file.arcs[1].color, glm::vec3(0.25f, 0.5f, 1.0f));
     EXPECT_EQ(file.arcs[2].name, "from a report");
@@ -475,6 +479,10 @@ const LeftOutCase leftOutCases[] = {
      "arc 1: \"radius\" must be a number, not a string"},
     {"LineOfNdjson", "{}\n{\"name\": [\"a\"]}\n{\"radius\": 2}", {0, 2}, 2,
      "arc 1: \"name\" must be a string, not an array"},
+    {"LayerNotAString", "{}\n{\"layer\": 2}\n{\"radius\": 2}", {0, 2}, 2,
+     "arc 1: \"layer\" must be a string, not a number"},
+    {"LayerInReportAndItsArc", "{\"arcs\": [{\"arc\": {\"layer\": \"a\"},\n \"layer\": \"b\"}, {}]}", {1}, 2,
+     "arc 0: \"layer\" given twice"},
     {"ElementNotObject", "{\"arcs\": [{},\n 3, {}]}", {0, 2}, 2, "arc 1: expected an object, not a number"},
     {"ElementAnArray", "{\"arcs\": [[{\"radius\": 1}, [2]],\n {}]}", {1}, 1,
      "arc 0: expected an object, not an array"},

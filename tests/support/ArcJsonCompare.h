@@ -48,6 +48,8 @@ inline std::string arcDifference(const JsonArc& a, const JsonArc& b)
         return "sweepAngle";
     if (a.name != b.name)
         return "name";
+    if (a.layer != b.layer)
+        return "layer";
     if (a.color.has_value() != b.color.has_value() ||
         (a.color && !(sameBits(a.color->x, b.color->x) && sameBits(a.color->y, b.color->y) &&
                       sameBits(a.color->z, b.color->z))))
