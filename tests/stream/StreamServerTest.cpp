@@ -247,21 +247,23 @@ private:
     std::thread writer;
 };
 
-// A client that floods is read a bounded amount a round: a quiet client's line is read long
-// before the flood is.
+// A client that floods takes no more than its share of the queue: while it waits on its full
+// socket, a quiet client's line is read, and the flood then goes on to its end, in order.
 TEST_F(StreamServerTest, AFloodDoesNotStarveAnotherClient)
 {
-    auto viewer = listen();
-    const long long floodLines = 200000; // some 20 MB
+    StreamServerLimits limits;
+    limits.shareBytes = 64 << 10;
+    auto viewer = listen(limits);
+    const long long floodLines = 40000; // some 4 MB, far more than the share and a socket's buffers
     Flooder flooder(path, floodLines);
     const SourceId flood = viewer->source(0);
-    ASSERT_TRUE(viewer->takeUntil([&] { return viewer->floodLines[flood] > 0; }));
     Client quiet(path);
     const SourceId other = viewer->source(1);
+    ASSERT_TRUE(eventually([&] { return flooder.client.sendWouldBlock(); }));
+
     quiet.send("quiet\n");
     ASSERT_TRUE(viewer->takeUntil([&] { return viewer->saw(other, "1:quiet"); }));
     EXPECT_LT(viewer->floodLinesBeforeQuiet, floodLines) << "the quiet line waited for the whole flood";
-
     ASSERT_TRUE(viewer->takeUntil([&] { return viewer->floodLines[flood] == floodLines; }));
     EXPECT_TRUE(viewer->floodInOrder);
 }
