@@ -94,9 +94,7 @@ public:
         }
         std::optional<std::string> name = parsing.nameOf ? parsing.nameOf(*message) : std::nullopt;
         std::lock_guard<std::mutex> lock(mutex);
-        const std::size_t cost = line.text.size() + itemOverheadBytes;
-        queuedBytes[line.source] += cost;
-        totalBytes += cost;
+        charge(line.source, line.text.size());
         items.push_back(StreamLine<Message>{line.source, line.number, std::move(*message)});
         if (name)
             items.push_back(StreamEvent{StreamEvent::Kind::Named, line.source, line.number, std::move(*name)});
@@ -105,11 +103,21 @@ public:
     void event(StreamEvent event) override
     {
         std::lock_guard<std::mutex> lock(mutex);
+        // what a line caused (refused, failed, cut) counts against its source's share, so that a
+        // client sending nothing but bad lines is bounded too; a source's coming and going is not
+        if (event.line != 0)
+            charge(event.source, event.text.size());
         items.push_back(std::move(event));
     }
 
 private:
     static constexpr std::size_t itemOverheadBytes = 64;
+
+    void charge(SourceId source, std::size_t textBytes)
+    {
+        queuedBytes[source] += textBytes + itemOverheadBytes;
+        totalBytes += textBytes + itemOverheadBytes;
+    }
 
     StreamParsing<Message> parsing;
     std::size_t shareBytes;

@@ -45,6 +45,9 @@ StreamParsing<Said> echoParsing()
             }};
 }
 
+// Lines of a flood: some 4 MB, far more than a small share and a socket's buffers.
+constexpr long long floodLines = 40000;
+
 // A flooding client's line n, so that order and numbering can be checked without keeping them.
 std::string floodLine(long long number)
 {
@@ -145,6 +148,14 @@ protected:
         return std::make_unique<Viewer>(std::move(listening.socket), -1, limits);
     }
 
+    // A share of the queue far smaller than a flood and a socket's buffers: a flooder is held back.
+    static StreamServerLimits smallShare()
+    {
+        StreamServerLimits limits;
+        limits.shareBytes = 64 << 10;
+        return limits;
+    }
+
     TempFolder folder;
     const std::string path = folder.file("viewer.sock");
 };
@@ -218,12 +229,12 @@ TEST_F(StreamServerTest, ALineOverOneMebibyteIsRefusedAndTheNextRead)
 // Writes n flood lines, blocking as the viewer makes it, and says when it is done.
 class Flooder {
 public:
-    Flooder(const std::string& path, long long lines) : client(path)
+    Flooder(const std::string& path, long long lines, std::string (*lineOf)(long long) = floodLine) : client(path)
     {
-        writer = std::thread([this, lines] {
+        writer = std::thread([this, lines, lineOf] {
             std::string batch;
             for (long long number = 1; number <= lines; ++number) {
-                batch += floodLine(number) + "\n";
+                batch += lineOf(number) + "\n";
                 if (batch.size() > 32768 || number == lines) {
                     if (!client.send(batch))
                         break;
@@ -251,10 +262,7 @@ private:
 // socket, a quiet client's line is read, and the flood then goes on to its end, in order.
 TEST_F(StreamServerTest, AFloodDoesNotStarveAnotherClient)
 {
-    StreamServerLimits limits;
-    limits.shareBytes = 64 << 10;
-    auto viewer = listen(limits);
-    const long long floodLines = 40000; // some 4 MB, far more than the share and a socket's buffers
+    auto viewer = listen(smallShare());
     Flooder flooder(path, floodLines);
     const SourceId flood = viewer->source(0);
     Client quiet(path);
@@ -268,29 +276,50 @@ TEST_F(StreamServerTest, AFloodDoesNotStarveAnotherClient)
     EXPECT_TRUE(viewer->floodInOrder);
 }
 
-// A viewer that does not drain stops reading a client once that client's share is queued: the
-// client's socket fills and it waits. The next drains let it go on to the end, in order.
-TEST_F(StreamServerTest, AFullQueueHoldsTheClientUntilDrained)
+// What a flood of each kind leaves in the queue per line, and the last entry it leaves.
+struct FloodCase {
+    const char* name;
+    std::string (*lineOf)(long long number);
+    long long lines; // far more bytes than a small share and a socket's buffers
+    std::string last; // empty: a parsed flood line, checked in order as it comes
+};
+
+const FloodCase floodCases[] = {
+    {"parsed_lines", floodLine, floodLines, ""},
+    {"lines_the_parser_refuses", [](long long) { return std::string("throw"); }, 1000000,
+     "failed 1000000: cannot parse this"},
+};
+
+class FullQueue : public StreamServerTest, public ::testing::WithParamInterface<FloodCase> {};
+
+// A viewer that does not drain stops reading a client once that client's share is queued, be
+// its lines taken or refused: the client's socket fills and it waits. The next drains let it go
+// on to the end, in order.
+TEST_P(FullQueue, HoldsTheClientUntilDrained)
 {
-    StreamServerLimits limits;
-    limits.shareBytes = 64 << 10;
-    auto viewer = listen(limits);
-    const long long floodLines = 40000; // some 4 MB, far more than the share and a socket's buffers
-    Flooder flooder(path, floodLines);
-    viewer->source(0);
+    const FloodCase& row = GetParam();
+    auto viewer = listen(smallShare());
+    Flooder flooder(path, row.lines, row.lineOf);
+    const SourceId source = viewer->source(0);
 
     ASSERT_TRUE(eventually([&] {
-        return viewer->server.backlog().bytes >= limits.shareBytes && flooder.client.sendWouldBlock();
+        return viewer->server.backlog().bytes >= smallShare().shareBytes && flooder.client.sendWouldBlock();
     })) << "the client never had to wait";
     EXPECT_FALSE(flooder.done);
-    // the share, and what one round's read may bring past it
-    const std::size_t roundBytes = limits.readBytesPerRound * 2;
-    EXPECT_LE(viewer->server.backlog().bytes, limits.shareBytes + roundBytes);
+    // every item costs at least a byte of the share, and one round's read may bring as many
+    // items past it as it holds lines: far fewer than the flood
+    const std::size_t roundLines = smallShare().readBytesPerRound / (row.lineOf(1).size() + 1) + 1;
+    EXPECT_LE(viewer->server.backlog().items, smallShare().shareBytes + roundLines);
 
-    ASSERT_TRUE(viewer->takeUntil([&] { return viewer->floodLines[viewer->connected[0]] == floodLines; }));
+    ASSERT_TRUE(viewer->takeUntil([&] {
+        return row.last.empty() ? viewer->floodLines[source] == row.lines : viewer->saw(source, row.last);
+    }));
     EXPECT_TRUE(flooder.done);
     EXPECT_TRUE(viewer->floodInOrder);
 }
+
+INSTANTIATE_TEST_SUITE_P(Floods, FullQueue, ::testing::ValuesIn(floodCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A reply goes to the client it is for, whichever wrote last.
 TEST_F(StreamServerTest, ARepliesReachTheirOwnClient)
@@ -337,12 +366,10 @@ TEST_F(StreamServerTest, AClientGoneBeforeItsReplyIsNoError)
 // its connection, none hangs, and the socket file is gone.
 TEST_F(StreamServerTest, DestructionEndsEveryClient)
 {
-    StreamServerLimits limits;
-    limits.shareBytes = 64 << 10;
-    auto viewer = listen(limits);
+    auto viewer = listen(smallShare());
     Client idle(path);
     viewer->source(0);
-    Flooder flooder(path, 100000);
+    Flooder flooder(path, floodLines);
     viewer->source(1);
     ASSERT_TRUE(eventually([&] { return flooder.client.sendWouldBlock(); }));
 
