@@ -238,6 +238,7 @@ class Viewer:
                         **(env or {}))
         self.idle_mark = 0
         self.input_pending = True  # the first picture
+        self.iconified = False
         self.user = user
         self._geometry = None
         self.process = None
@@ -388,7 +389,12 @@ class Viewer:
                                capture_output=True, text=True, timeout=30).stdout
         if tuple(int(re.search(axis + r"=(-?\d+)", where).group(1)) for axis in "XY") == target:
             return
+        before = self.frames()
         xdotool("mousemove", *target)
+        # the panel knows what is under the pointer from the frame after the one that moved it:
+        # a press or a wheel sent sooner would go to what was under it before
+        if not self.iconified:
+            self.wait_for_notice("frame", 10, before + 1)
 
     def drag(self, button, start, end, steps=10):
         """Presses button at start (window coordinates), moves in steps to end, releases."""
@@ -466,11 +472,13 @@ class Viewer:
         self._geometry = None
         xdotool("windowminimize", "--sync", self.window)
         self.settle()
+        self.iconified = True
 
     def restore(self):
         """Restores the window and waits until the viewer has drawn it again, by when the
         window manager has placed it."""
         xdotool("windowactivate", "--sync", self.window)
+        self.iconified = False
         self.settle()
         self._geometry = None
 

@@ -11,7 +11,7 @@ import time
 import unittest
 
 from harness import (OPEN_PANEL, PANEL, BACKGROUND, Viewer, differing_pixels, is_green, make_workdir,
-                     near, read_png, run)
+                     near, read_png, run, wait_until)
 
 SURVEY = (500000.0, 4000000.0, 0.0)
 # files are dropped as a file manager drops them, by a small XDND source on Debian's Python,
@@ -185,9 +185,10 @@ class OpenFiles(unittest.TestCase):
 
             # no input: the viewer notices by itself
             replace(circle_only)
-            alone = viewer.screenshot_when(lambda im: green_columns(im)[-1] < right - 100)
+            alone = viewer.screenshot_when(lambda im: green_columns(im)[-1] < right - 100, settled=True)
             # a broken version, then none at all: the last good arcs stay
             replace('{"arcs": [\n  {"radius": }\n]}\n')
+            wait_until(lambda: "syntax error" in viewer.read(viewer.err), "the broken version went unseen")
             viewer.settle_after_change()
             broken = viewer.screenshot()
             os.remove(path)
