@@ -112,6 +112,15 @@ const CLI::Validator kByteSize(
     },
     "");
 
+const CLI::Validator kArcCount(
+    [](const std::string& text) -> std::string {
+        const bool digits = !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoll(text) < 1)
+            return "'" + text + "' is not a number of arcs of 1 or more";
+        return {};
+    },
+    "");
+
 // --view's names, as the help lists them.
 const std::pair<const char*, StandardView> kViewNames[] = {
     {"top", StandardView::Top},      {"front", StandardView::Front},        {"right", StandardView::Right},
@@ -356,6 +365,16 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         ->check(kViewName)->type_name("VIEW");
     bool ortho = false;
     app.add_flag("--ortho", ortho, "start in the orthographic projection (O switches it)");
+    std::vector<std::string> listenPath;
+    CLI::Option* listen =
+        app.add_option("--listen", listenPath,
+                       "open the viewer and show what programs send to a Unix socket: PATH, else "
+                       "$ARCVIEW_SOCKET, else $XDG_RUNTIME_DIR/arcview.sock, else /tmp/arcview-UID.sock")
+            ->expected(0, 1)->allow_extra_args(false)->type_name("[PATH]");
+    long long maxArcs = kDefaultMaxArcs;
+    app.add_option("--max-arcs", maxArcs,
+                   "with --listen or -: refuse arcs past this many in the scene (default 10000000)")
+        ->check(kArcCount)->type_name("N");
     app.add_flag("--continuous", continuous,
                  "draw every frame, also when nothing changes (for measuring, or a live frame rate)");
     // the scale benchmark's driver: no user needs it, so the help leaves it out (group ""), and
@@ -394,7 +413,13 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     if (const std::string bench = benchOrbitProblem(values.benchOrbit, report, !values.screenshot.empty(), files.empty());
         !bench.empty())
         return exitWith(2, usageError(bench));
+    if (listen->count() > 0 && (report != nullptr || !values.screenshot.empty()))
+        return exitWith(2, usageError(std::string("--listen: opens the viewer, so it cannot go with ") +
+                                      (report != nullptr ? report : "--screenshot")));
     CommandLine command = applyValues(values, json, ndjson, withPanel, continuous);
+    command.listen = listen->count() > 0;
+    command.listenPath = listenPath.empty() ? std::string() : listenPath.front();
+    command.maxArcs = maxArcs;
     command.files = std::move(files);
     command.selectedArc = select;
     command.startView = viewNamed(view);

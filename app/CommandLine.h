@@ -13,6 +13,9 @@
 #include "scene/AppSettings.h"
 #include "app/WindowSize.h"
 
+// room for what ten million arcs take in memory, and no more, unless asked
+inline constexpr long long kDefaultMaxArcs = 10'000'000;
+
 struct CommandLine {
     enum class Action {
         View,        // open the viewer
@@ -42,6 +45,11 @@ struct CommandLine {
     // for measuring only, and not in the help: with files, orbit the camera for this many frames
     // from the first that shows them, print the timings as one JSON line and exit; 0: not asked
     int benchOrbitFrames = 0;
+    // --listen: show what programs send to a socket, at listenPath (empty: the default one)
+    bool listen = false;
+    std::string listenPath;
+    // with live sources: arcs past this many are refused
+    long long maxArcs = kDefaultMaxArcs;
     // for Exit: 0 with help or version text for standard output, 2 with an error for standard
     // error; the text ends in a newline
     int exitCode = 0;

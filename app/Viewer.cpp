@@ -1,5 +1,6 @@
 #include "app/Viewer.h"
 
+#include <csignal>
 #include <cstdio>
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "app/DataFiles.h"
 #include "app/DataFolderReport.h"
 #include "app/Input.h"
+#include "app/LiveSources.h"
 #include "app/MainLoop.h"
 #include "app/ProgramState.h"
 #include "app/SceneExport.h"
@@ -18,6 +20,7 @@
 #include "app/WindowManagerCheck.h"
 #include "render/MultisampleTarget.h"
 #include "scene/SceneFiles.h"
+#include "stream/SocketCleanup.h"
 #include "ui/UserInterface.h"
 
 namespace {
@@ -69,6 +72,22 @@ FramebufferPixels drawScene(ProgramState& state, MultisampleTarget& target, Scen
     return size;
 }
 
+// SIGINT and SIGTERM leave no socket file behind: removed, then the signal ends the program as
+// it would have.
+void removeSocketOnSignals()
+{
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action = {};
+        action.sa_handler = [](int number) {
+            removeSocketFromSignalHandler();
+            std::signal(number, SIG_DFL);
+            std::raise(number);
+        };
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
+}
+
 // The interface library writes its layout file quietly or not at all: say once when it can't.
 void reportUnsavedLayout(const char* layoutFile)
 {
@@ -102,8 +121,25 @@ GLFWwindow* openWindow(const WindowSize& size, ProgramState& state, const std::s
     return window;
 }
 
+// Takes what the live sources sent, and frames the view on their first arcs.
+bool takeLive(LiveSources* live, ProgramState& state)
+{
+    if (live == nullptr)
+        return false;
+    live->answerSyncs();
+    bool framed = false;
+    const bool changed = live->apply(state, framed);
+    if (framed) {
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        frameAll(state, viewport[2], viewport[3]);
+    }
+    return changed;
+}
+
 // The scene from its set-up to its release, around the main loop.
-void runScene(GLFWwindow* window, ImGuiIO& io, ProgramState& state, const std::string& dataPrefix)
+void runScene(GLFWwindow* window, ImGuiIO& io, ProgramState& state, const std::string& dataPrefix,
+              LiveSources* live)
 {
     MultisampleTarget target;
     SceneRenderer renderer(sceneShaders(dataPrefix));
@@ -121,15 +157,25 @@ void runScene(GLFWwindow* window, ImGuiIO& io, ProgramState& state, const std::s
         [&] {
             driveBenchFrame(window, state);
             const std::size_t filesBefore = state.files.files.size();
+            if (takeLive(live, state))
+                state.framePacing.noteEvent(glfwGetTime());
             const FramebufferPixels size = drawScene(state, target, renderer);
             exportIfRequested(state, target, size.width, size.height);
             // a dropped file joined the scene: the title names the files now
             if (state.files.files.size() != filesBefore)
                 glfwSetWindowTitle(window, windowTitle(openPaths(state.files)).c_str());
         },
-        [&] { target.resolve(); },
-        // files are looked at while the loop waits too, so a change shows without any input
-        [&] { return reloadChangedFiles(state.files, state.content, state.selection, false); },
+        [&] {
+            target.resolve();
+            if (live != nullptr)
+                live->frameDrawn();
+        },
+        // files are looked at while the loop waits too, so a change shows without any input;
+        // a live source wakes the wait itself
+        [&] {
+            const bool reloaded = reloadChangedFiles(state.files, state.content, state.selection, false);
+            return takeLive(live, state) || reloaded;
+        },
         state.content.showsFiles() ? kFileLookSeconds : 1.0);
 }
 } // namespace
@@ -146,7 +192,18 @@ int runViewer(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile> 
     ImGuiIO& io = setUpUserInterface(window, state.panel.look, data.prefix + dataFiles::panelFont,
                                      ImGuiFreeType::GetBuilderForFreeType(), glyphs);
     reportUnsavedLayout(io.IniFilename);
-    runScene(window, io, state, data.prefix);
+    std::string liveError;
+    std::unique_ptr<LiveSources> live = LiveSources::open(command, [] { glfwPostEmptyEvent(); }, liveError);
+    if (!liveError.empty()) {
+        std::fprintf(stderr, "arcview: %s\n", liveError.c_str());
+        shutDownUserInterface();
+        glfwDestroyWindow(window);
+        glfwTerminate();
+        return 1;
+    }
+    removeSocketOnSignals();
+    runScene(window, io, state, data.prefix, live.get());
+    live.reset();
     shutDownUserInterface();
     glfwDestroyWindow(window);
     glfwTerminate();

@@ -1,4 +1,5 @@
 // arcview: one circular arc and its bounding rectangle, edited live, seen through an orbit camera.
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
@@ -37,8 +38,12 @@ int main(int argc, char** argv)
     case CommandLine::Action::View:
         break;
     }
-    // nothing half-read is shown: every file is read before any window or picture
-    std::optional<std::vector<ArcFile>> files = readArcFilesSaying(command.files, command.readOptions);
+    // nothing half-read is shown: every file is read before any window or picture; the viewer
+    // shows standard input as it comes instead
+    std::vector<std::string> paths = command.files;
+    if (command.action == CommandLine::Action::View)
+        paths.erase(std::remove(paths.begin(), paths.end(), kStandardInput), paths.end());
+    std::optional<std::vector<ArcFile>> files = readArcFilesSaying(paths, command.readOptions);
     if (!files)
         return 1;
     if (const std::string problem = selectionProblem(command.selectedArc, *files); !problem.empty()) {

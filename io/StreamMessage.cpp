@@ -114,7 +114,7 @@ std::string withoutArcIndex(std::string message)
 
 // The arc reader of files reads the line as an NDJSON file of one line, so a stream's arc is
 // the one its file would give, and its faults are worded alike.
-StreamLine arcLine(std::string_view line)
+ParsedStreamLine arcLine(std::string_view line)
 {
     std::variant<ArcJsonFile, ReadError> read = readArcJson(line, "stream");
     if (const ReadError* error = std::get_if<ReadError>(&read))
@@ -122,13 +122,13 @@ StreamLine arcLine(std::string_view line)
     ArcJsonFile& file = std::get<ArcJsonFile>(read);
     if (file.arcs.size() != 1)
         return {StreamSkip{"expected one arc"}, {}};
-    StreamLine result{std::move(file.arcs.front()), {}};
+    ParsedStreamLine result{std::move(file.arcs.front()), {}};
     for (ArcJsonWarning& warning : file.warnings)
         result.warnings.push_back(std::move(warning.message));
     return result;
 }
 
-StreamLine skip(std::string reason) { return {StreamSkip{std::move(reason)}, {}}; }
+ParsedStreamLine skip(std::string reason) { return {StreamSkip{std::move(reason)}, {}}; }
 
 std::optional<glm::dvec3> vector3(const json& value)
 {
@@ -153,14 +153,14 @@ std::string notVector(const json& value)
     return describe(value);
 }
 
-StreamLine point(const json& value)
+ParsedStreamLine point(const json& value)
 {
     if (std::optional<glm::dvec3> position = vector3(value))
         return {StreamPoint{*position}, {}};
     return skip("\"point\" must be [x, y, z] of numbers, not " + notVector(value));
 }
 
-StreamLine segment(const json& value)
+ParsedStreamLine segment(const json& value)
 {
     const std::string form = "\"segment\" must be [[x, y, z], [x, y, z]] of numbers, not ";
     if (!value.is_array() || value.size() != 2)
@@ -173,7 +173,7 @@ StreamLine segment(const json& value)
     return skip(form + "an array holding " + (bad.is_array() ? notVector(bad) : describeElement(bad)));
 }
 
-StreamLine hello(const json& value)
+ParsedStreamLine hello(const json& value)
 {
     if (!value.is_string() || value.get_ref<const std::string&>().empty())
         return skip("\"hello\" must be the client's name, a string, not " +
@@ -199,7 +199,7 @@ std::optional<std::int64_t> wholeNumber(const json& value)
     return static_cast<std::int64_t>(number);
 }
 
-StreamLine step(const json& object)
+ParsedStreamLine step(const json& object)
 {
     const json& number = object.at("step");
     const std::optional<std::int64_t> whole = wholeNumber(number);
@@ -213,14 +213,14 @@ StreamLine step(const json& object)
     return {StreamStep{*whole, label->get<std::string>()}, {}};
 }
 
-StreamLine clear(const json& value)
+ParsedStreamLine clear(const json& value)
 {
     if (value != json(true))
         return skip("\"clear\" must be true, not " + describe(value));
     return {StreamClear{}, {}};
 }
 
-StreamLine sync(const ParsedLine& parsed)
+ParsedStreamLine sync(const ParsedLine& parsed)
 {
     const json& id = parsed.value.at("sync");
     if (!parsed.syncText)
@@ -228,7 +228,7 @@ StreamLine sync(const ParsedLine& parsed)
     return {StreamSync{std::string(*parsed.syncText)}, {}};
 }
 
-StreamLine message(std::string_view key, const ParsedLine& parsed)
+ParsedStreamLine message(std::string_view key, const ParsedLine& parsed)
 {
     const json& object = parsed.value;
     if (key == "point")
@@ -256,7 +256,7 @@ std::vector<std::string> unknownMembers(const json& object, std::string_view key
 }
 } // namespace
 
-StreamLine parseStreamMessage(std::string_view line)
+ParsedStreamLine parseStreamMessage(std::string_view line)
 {
     if (blank(line))
         return {};
@@ -281,7 +281,7 @@ StreamLine parseStreamMessage(std::string_view line)
     for (const std::string& name : parsed->duplicates)
         if (name == keys[0] || (keys[0] == "step" && name == "label"))
             return skip(jsonQuoted(name) + " given twice");
-    StreamLine result = message(keys[0], *parsed);
+    ParsedStreamLine result = message(keys[0], *parsed);
     if (!std::holds_alternative<StreamSkip>(result.message))
         result.warnings = unknownMembers(object, keys[0]);
     return result;

@@ -45,7 +45,7 @@ struct StreamSkip {
 using StreamMessage = std::variant<std::monostate, JsonArc, StreamPoint, StreamSegment, StreamHello, StreamStep,
                                    StreamClear, StreamSync, StreamSkip>;
 
-struct StreamLine {
+struct ParsedStreamLine {
     StreamMessage message;
     // members not read, as an arc file's are: "ignoring unknown field \"lable\"". The message
     // still counts; the caller says each once per client, as a file's are said once per file.
@@ -55,4 +55,4 @@ struct StreamLine {
 // The kind of message is its one member named point, segment, hello, step, clear or sync; a
 // line with none of them is an arc, and one with two is skipped. A document {"arcs": [...]} is
 // a file's form and skipped too: a stream sends one arc a line.
-StreamLine parseStreamMessage(std::string_view line);
+ParsedStreamLine parseStreamMessage(std::string_view line);

@@ -22,6 +22,9 @@ struct OpenFile {
     bool edited = false;
     // what its reader left out, by reason: "3 (non-uniform scale)"
     std::vector<std::string> skipped;
+    // a stream (standard input or a client) named by path(): what it sends is the reading,
+    // nothing on disk is looked at
+    bool live = false;
 };
 
 struct OpenFiles {

@@ -133,6 +133,21 @@ void SceneContent::replaceFile(std::size_t i, ArcFile file)
         arcEdited[k] = arcPlaces[k].first != i && next < kept.size() ? kept[next++] : false;
 }
 
+void SceneContent::appendToFile(std::size_t i, std::vector<FileArc> arcs, std::vector<ContextLine> lines)
+{
+    const std::vector<std::pair<std::size_t, std::size_t>> places = arcPlaces;
+    const std::vector<bool> edited = arcEdited;
+    ArcFile& file = files[i];
+    file.arcs.insert(file.arcs.end(), std::make_move_iterator(arcs.begin()), std::make_move_iterator(arcs.end()));
+    file.lines.insert(file.lines.end(), lines.begin(), lines.end());
+    rebuild();
+    // an arc of a later file moved by as many places as file i grew
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        if (edited[k])
+            arcEdited[k + (places[k].first > i ? arcs.size() : 0)] = true;
+    }
+}
+
 void SceneContent::editArc(std::size_t i, const CircleArc& arc)
 {
     const auto& [file, index] = arcPlaces[i];

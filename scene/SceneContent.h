@@ -59,6 +59,9 @@ public:
     // The files' arcs again with file added at the end (the first turns the settings' arc into
     // the files' scene); the next update uploads.
     void addFile(ArcFile file);
+    // Arcs and lines added at the end of file i, as a stream sends them; every arc keeps its
+    // edit mark. The next update uploads.
+    void appendToFile(std::size_t i, std::vector<FileArc> arcs, std::vector<ContextLine> lines);
     // Arc i of arcs() replaced, in memory only, and marked as edited; only it changes.
     void editArc(std::size_t i, const CircleArc& arc);
     // whether arc i was edited since its file was last read

@@ -36,8 +36,8 @@ bool reloadChangedFiles(OpenFiles& files, SceneContent& content, Selection& sele
     bool changed = false;
     for (std::size_t i = 0; i < files.files.size(); ++i) {
         OpenFile& status = files.files[i];
-        // standard input was read to its end: there is nothing to look at again
-        if (status.path() == kStandardInput)
+        // standard input read to its end, or a stream: there is nothing on disk to look at
+        if (status.live || status.path() == kStandardInput)
             continue;
         const bool settled = status.watch.settledChange();
         // a file that is gone keeps its last arcs on screen, and says so once

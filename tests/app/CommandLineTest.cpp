@@ -55,6 +55,23 @@ TEST(CommandLine, EveryOptionReachesItsSetting)
     EXPECT_EQ(command.windowSize.height, 480);
 }
 
+// --listen's path is optional: bare, the default socket; a word after it is its path, and the
+// files follow as anywhere else
+TEST(CommandLine, ListenTakesAnOptionalPathAndTheArcLimit)
+{
+    const CommandLine bare = parse({"--listen"});
+    EXPECT_EQ(bare.action, Action::View);
+    EXPECT_TRUE(bare.listen);
+    EXPECT_EQ(bare.listenPath, "");
+    EXPECT_EQ(bare.maxArcs, kDefaultMaxArcs);
+    const CommandLine given = parse({"a.json", "--max-arcs", "5", "--listen", "/tmp/x.sock", "b.json"});
+    EXPECT_TRUE(given.listen);
+    EXPECT_EQ(given.listenPath, "/tmp/x.sock");
+    EXPECT_EQ(given.maxArcs, 5);
+    EXPECT_EQ(given.files, (std::vector<std::string>{"a.json", "b.json"}));
+    EXPECT_FALSE(parse({"-"}).listen);
+}
+
 TEST(CommandLine, ChoosesWhatToDo)
 {
     const CommandLine json = parse({"--json", "--sweep", "90"});
@@ -234,6 +251,9 @@ const BadCase badCases[] = {
     {"viewWithoutName", {"--view"}, "--view: 1 required VIEW missing"},
     {"benchOrbitAndPicture", {"a.json", "--bench-orbit", "5", "--screenshot", "a.png"}, "--bench-orbit: opens the viewer, so it cannot go with --screenshot"},
     {"standardInputTwice", {"-", "a.json", "-", "--json"}, "-: standard input can be read only once"},
+    {"listenAndReport", {"--listen", "--json"}, "--listen: opens the viewer, so it cannot go with --json"},
+    {"listenAndPicture", {"--screenshot", "a.png", "--listen"}, "--listen: opens the viewer, so it cannot go with --screenshot"},
+    {"noArcsAllowed", {"--listen", "--max-arcs", "0"}, "--max-arcs: '0' is not a number of arcs of 1 or more"},
 };
 
 class BadCommandLine : public ::testing::TestWithParam<BadCase> {};

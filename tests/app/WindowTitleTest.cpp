@@ -14,6 +14,7 @@ TEST(WindowTitle, NamesTheFirstFileWithoutItsFolders)
         {{"part.dxf"}, "arcview - part.dxf"},
         {{"drawings/site/part.dxf"}, "arcview - part.dxf"},
         {{"a.json", "b.dxf", "c.ndjson"}, "arcview - a.json and 2 more"},
+        {{"-", "b.dxf"}, "arcview - standard input and 1 more"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(windowTitle(row.paths), row.title);

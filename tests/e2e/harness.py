@@ -228,8 +228,9 @@ class Viewer:
     """One run of arcview. Use as a context manager; stop() returns (exit code, stdout, stderr)
     and fails if the program raised any GL error."""
 
-    def __init__(self, workdir=None, env=None, user=None, binary=None, args=(), title=TITLE):
+    def __init__(self, workdir=None, env=None, user=None, binary=None, args=(), title=TITLE, stdin=None):
         self.binary = binary or BINARY
+        self.stdin = stdin if stdin is not None else subprocess.DEVNULL
         self.title = title
         self.args = list(args)
         self.workdir = workdir or make_workdir()
@@ -279,7 +280,7 @@ class Viewer:
         self.err = tempfile.TemporaryFile()
         self.process = subprocess.Popen([self.binary, *self.args], cwd=self.workdir, env=self.env,
                                         stdout=self.out, stderr=self.err,
-                                        stdin=subprocess.DEVNULL, user=self.user,
+                                        stdin=self.stdin, user=self.user,
                                         group=self.user, extra_groups=[] if self.user else None)
         deadline = time.time() + timeout
         while time.time() < deadline:

@@ -36,7 +36,7 @@ struct Summary {
     }
 };
 
-std::string summary(const StreamLine& line)
+std::string summary(const ParsedStreamLine& line)
 {
     std::string text = std::visit(Summary{}, line.message);
     for (const std::string& warning : line.warnings)
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, StreamLineCase, ::testing::ValuesIn(lineCases),
 TEST(StreamMessage, AnArcIsTheOneItsLineGivesAsAFile)
 {
     for (const LineCase& row : lineCases) {
-        const StreamLine line = parseStreamMessage(row.line);
+        const ParsedStreamLine line = parseStreamMessage(row.line);
         const JsonArc* arc = std::get_if<JsonArc>(&line.message);
         if (arc == nullptr)
             continue;

@@ -114,6 +114,27 @@ TEST(SceneContent, AFileReplacedOrAddedRebuildsTheScene)
     EXPECT_EQ(settingsArc.arcs()[0].center, b.center);
 }
 
+// A stream's arcs come a few at a time into its file, which may stand before others: every arc
+// stays where its file puts it, and an edited one keeps its mark wherever it moves to.
+TEST(SceneContent, ArcsAppendedToAFileKeepEveryArcsPlaceInItsFileAndItsEdit)
+{
+    const CircleArc a({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90), b({10, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2, 180),
+        c({0, 20, 0}, {1, 0, 0}, {0, 0, 1}, 3, 45);
+    SceneContent content({fileOf({a}), fileOf({b})});
+    AppSettings settings;
+    content.update(settings);
+    content.editArc(1, b);
+    content.appendToFile(0, fileOf({c, c}).arcs, {{{0, 0, 0}, {1, 1, 1}}});
+    EXPECT_TRUE(content.update(settings)) << "what came is uploaded";
+    ASSERT_EQ(content.arcs().size(), 4u);
+    EXPECT_EQ(content.arcs()[1].center, c.center);
+    EXPECT_EQ(content.arcs()[3].center, b.center);
+    EXPECT_FALSE(content.isEdited(1));
+    EXPECT_TRUE(content.isEdited(3)) << "the second file's edited arc moved two places on";
+    ASSERT_EQ(content.contextLines().size(), 1u);
+    EXPECT_GT(content.bounds().radius, glm::length(c.center - b.center) / 2.0);
+}
+
 // What the GPU's copy must redo: one edited arc, or one file read again with as many arcs,
 // alone while the origin still lies within the scene; everything else changes every arc.
 TEST(SceneContent, SaysWhichArcsABuildChanged)

@@ -1,0 +1,231 @@
+#include "app/LiveSources.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+#include "io/JsonText.h"
+#include "stream/SocketPath.h"
+
+namespace {
+StreamParsing<ParsedStreamLine> parsing()
+{
+    return {[](const StreamLineRef& line) { return parseStreamMessage(line.text); },
+            [](const ParsedStreamLine& line) -> std::optional<std::string> {
+                if (const auto* hello = std::get_if<StreamHello>(&line.message))
+                    return hello->name;
+                return std::nullopt;
+            }};
+}
+
+std::string errorReply(const std::string& message)
+{
+    std::string out;
+    JsonText json(out, JsonText::Layout::Compact);
+    json.beginObject();
+    json.key("error");
+    json.string(message);
+    json.end();
+    return out;
+}
+
+FileArc fileArcOf(JsonArc&& arc, const std::string& name, long long line)
+{
+    return {arc.arc, std::move(arc.name), arc.color,
+            {SharedText(name), static_cast<int>(line), "JSON", {}, std::move(arc.layer), {}, 0}};
+}
+} // namespace
+
+std::unique_ptr<LiveSources> LiveSources::open(const CommandLine& command, std::function<void()> wake,
+                                               std::string& error)
+{
+    const bool input = std::find(command.files.begin(), command.files.end(), kStandardInput) != command.files.end();
+    if (!command.listen && !input)
+        return nullptr;
+    ListeningSocket listener;
+    if (command.listen) {
+        const SocketPathChoice path = chooseSocketPath(command.listenPath, processSocketEnvironment());
+        if (path.path.empty()) {
+            error = path.error;
+            return nullptr;
+        }
+        ListenResult listening = listenAt(path.path);
+        if (!listening.error.empty()) {
+            error = listening.error;
+            return nullptr;
+        }
+        listener = std::move(listening.socket);
+    }
+    return std::unique_ptr<LiveSources>(
+        new LiveSources(std::move(listener), input ? STDIN_FILENO : -1, std::move(wake), command.maxArcs));
+}
+
+LiveSources::LiveSources(ListeningSocket listener, int inputFd, std::function<void()> wake, long long maxArcs)
+    : server(std::move(listener), inputFd, parsing(), std::move(wake)), maxArcs(maxArcs)
+{
+}
+
+bool LiveSources::apply(ProgramState& state, bool& framed)
+{
+    std::vector<StreamItem<ParsedStreamLine>> items = server.drain();
+    if (items.empty())
+        return false;
+    const bool hadArcs = state.content.showsFiles() && !state.content.arcs().empty();
+    bool changed = false;
+    for (StreamItem<ParsedStreamLine>& item : items) {
+        if (auto* line = std::get_if<StreamLine<ParsedStreamLine>>(&item))
+            take(state, *line, changed);
+        else
+            takeEvent(state, std::get<StreamEvent>(item), changed);
+    }
+    // one rebuild of the scene for everything a source sent since the last frame
+    for (auto& [id, source] : sources) {
+        if (source.pending.arcs.empty() && source.pending.lines.empty())
+            continue;
+        const std::size_t file = fileOf(state, source);
+        state.content.appendToFile(file, std::move(source.pending.arcs), std::move(source.pending.lines));
+        source.pending = {};
+        state.files.files[file].arcs = static_cast<int>(state.content.openFiles()[file].arcs.size());
+    }
+    pendingArcs = 0;
+    framed = !hadArcs && state.content.showsFiles() && !state.content.arcs().empty();
+    return changed;
+}
+
+long long LiveSources::arcsHeld(const ProgramState& state) const
+{
+    const long long shown = state.content.showsFiles() ? static_cast<long long>(state.content.arcs().size()) : 0;
+    return shown + pendingArcs;
+}
+
+void LiveSources::take(ProgramState& state, const StreamLine<ParsedStreamLine>& line, bool& changed)
+{
+    Source& source = sourceOf(line.source);
+    for (const std::string& warning : line.message.warnings)
+        say(source, line.number, warning, state.files);
+    const StreamMessage& message = line.message.message;
+    if (const auto* arc = std::get_if<JsonArc>(&message)) {
+        if (arcsHeld(state) >= maxArcs) {
+            const std::string reason = "more than the " + std::to_string(maxArcs) + " arcs --max-arcs allows; left out";
+            if (!source.refusedArcs)
+                server.reply(line.source, errorReply(reason));
+            source.refusedArcs = true;
+            say(source, line.number, reason, state.files);
+            return;
+        }
+        source.pending.arcs.push_back(fileArcOf(JsonArc(*arc), source.name, line.number));
+        ++pendingArcs;
+        changed = true;
+    } else if (const auto* point = std::get_if<StreamPoint>(&message)) {
+        source.pending.lines.push_back({point->position, point->position});
+        changed = true;
+    } else if (const auto* segment = std::get_if<StreamSegment>(&message)) {
+        source.pending.lines.push_back({segment->start, segment->end});
+        changed = true;
+    } else if (std::holds_alternative<StreamClear>(message)) {
+        // what came before the clear goes with it
+        pendingArcs -= static_cast<long long>(source.pending.arcs.size());
+        source.pending = {};
+        if (source.file >= 0) {
+            ArcFile empty;
+            empty.path = source.name;
+            state.content.replaceFile(static_cast<std::size_t>(source.file), std::move(empty));
+            state.files.files[static_cast<std::size_t>(source.file)].arcs = 0;
+            if (state.selection.arc >= static_cast<int>(state.content.arcs().size()))
+                state.selection.arc = -1;
+            changed = true;
+        }
+    } else if (const auto* sync = std::get_if<StreamSync>(&message)) {
+        applied.push_back({line.source, sync->id});
+        changed = true; // a frame must show it, even when nothing else changed
+    } else if (const auto* skip = std::get_if<StreamSkip>(&message)) {
+        say(source, line.number, skip->reason, state.files, skip->column);
+    }
+}
+
+void LiveSources::takeEvent(ProgramState& state, const StreamEvent& event, bool& changed)
+{
+    Source& source = sourceOf(event.source);
+    switch (event.kind) {
+    case StreamEvent::Kind::Connected:
+        source.name = event.text;
+        break;
+    case StreamEvent::Kind::Named:
+        source.name = event.text;
+        if (source.file >= 0) {
+            OpenFile& status = state.files.files[static_cast<std::size_t>(source.file)];
+            OpenFile renamed(event.text);
+            renamed.arcs = status.arcs;
+            renamed.problem = status.problem;
+            renamed.live = true;
+            status = std::move(renamed);
+            changed = true;
+        }
+        break;
+    case StreamEvent::Kind::Ended:
+        if (!event.text.empty())
+            say(source, event.line, event.text, state.files);
+        break;
+    case StreamEvent::Kind::LineCut:
+        say(source, event.line, "cut off by the end of input; dropped", state.files);
+        break;
+    case StreamEvent::Kind::LineTooLong:
+        say(source, event.line, "a line longer than the 1 MiB a stream line may hold; left out", state.files);
+        break;
+    case StreamEvent::Kind::LineFailed:
+        say(source, event.line, event.text, state.files);
+        break;
+    }
+}
+
+void LiveSources::say(Source& source, long long line, const std::string& reason, OpenFiles& files, int column)
+{
+    const std::string text = source.name + ":" + std::to_string(line) +
+                             (column > 0 ? ":" + std::to_string(column) : std::string()) + ": " + reason;
+    if (!source.said.emplace(reason, true).second)
+        return;
+    std::fprintf(stderr, "arcview: %s\n", text.c_str());
+    if (source.file >= 0)
+        files.files[static_cast<std::size_t>(source.file)].problem = text;
+}
+
+LiveSources::Source& LiveSources::sourceOf(SourceId id)
+{
+    Source& source = sources[id];
+    if (source.name.empty())
+        source.name = "client " + std::to_string(id);
+    return source;
+}
+
+std::size_t LiveSources::fileOf(ProgramState& state, Source& source)
+{
+    if (source.file >= 0)
+        return static_cast<std::size_t>(source.file);
+    const bool hadFiles = state.content.showsFiles();
+    OpenFile status(source.name);
+    status.live = true;
+    state.files.files.push_back(std::move(status));
+    ArcFile file;
+    file.path = source.name;
+    state.content.addFile(std::move(file));
+    // from the settings' arc to the scene of files and streams, as a dropped file turns it
+    if (!hadFiles) {
+        state.selection.arc = -1;
+        state.selection.settingsArc = Selection::kRetake;
+    }
+    source.file = static_cast<int>(state.files.files.size()) - 1;
+    return static_cast<std::size_t>(source.file);
+}
+
+void LiveSources::frameDrawn()
+{
+    drawn.insert(drawn.end(), applied.begin(), applied.end());
+    applied.clear();
+}
+
+void LiveSources::answerSyncs()
+{
+    for (const Sync& sync : drawn)
+        server.reply(sync.source, "{\"synced\": " + sync.id + "}");
+    drawn.clear();
+}
