@@ -35,6 +35,10 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
         if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) != 0) {
             notices.iconified();
             glfwWaitEvents();
+            // what came meanwhile is taken all the same: a stream's client must not wait on a
+            // window that is out of sight
+            if (idle())
+                framePacing.noteEvent(glfwGetTime());
             continue;
         }
         // The one place the loop decides to draw or wait: with no event for a while, no widget

@@ -174,7 +174,13 @@ void runScene(GLFWwindow* window, ImGuiIO& io, ProgramState& state, const std::s
         // a live source wakes the wait itself
         [&] {
             const bool reloaded = reloadChangedFiles(state.files, state.content, state.selection, false);
-            return takeLive(live, state) || reloaded;
+            const bool taken = takeLive(live, state);
+            // nothing is presented while iconified: a sync waits for the scene alone
+            if (live != nullptr && glfwGetWindowAttrib(window, GLFW_ICONIFIED) != 0) {
+                live->frameDrawn();
+                live->answerSyncs();
+            }
+            return taken || reloaded;
         },
         state.content.showsFiles() ? kFileLookSeconds : 1.0);
 }

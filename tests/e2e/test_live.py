@@ -11,7 +11,7 @@ import tempfile
 import time
 import unittest
 
-from harness import BINARY, PANEL_BOX, Viewer, make_workdir, wait_until
+from harness import BINARY, PANEL_BOX, Viewer, WindowManager, make_workdir, wait_until
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(REPOSITORY, "clients", "python"))
@@ -134,6 +134,44 @@ class Live(unittest.TestCase):
             after = viewer.screenshot()
             code, _, err = viewer.stop()
         self.assertEqual((done.returncode, done.stderr), (0, ""))
+        self.assertEqual((code, err), (0, ""))
+        self.assertNotEqual(after.data, start.data)
+
+    def test_an_iconified_viewer_takes_what_comes_and_shows_it_when_restored(self):
+        path = socket_path()
+        with WindowManager(), listening(path) as viewer:
+            wait_for_socket(path)
+            viewer.minimise()
+            client = arcview_client.Client(path)
+            for i in range(2000):
+                client.arc([i * 0.001, 0, 0], [0, 0, 1], [1, 0, 0], 3, 300, color=RED)
+            self.assertTrue(client.sync(timeout=20), "a client waited on the iconified window")
+            viewer.restore()
+            shown = viewer.screenshot_when(lambda image: reds(image) > 100, settled=True)
+            client.close()
+            code, _, err = viewer.stop()
+        self.assertEqual((code, err), (0, ""))
+        self.assertGreater(reds(shown), 100)
+
+    def test_gdb_sends_the_arcs_of_a_stopped_program(self):
+        path = socket_path()
+        folder = tempfile.mkdtemp(prefix="arcview-live-gdb-")
+        program = os.path.join(folder, "arcs")
+        subprocess.run(["g++", "-std=c++17", "-g", "-O0", os.path.join(REPOSITORY, "tests", "clients", "gdb_arcs.cpp"),
+                        "-o", program], check=True, timeout=120)
+        with listening(path) as viewer:
+            wait_for_socket(path)
+            start = viewer.screenshot()
+            done = subprocess.run(
+                ["gdb", "-batch", "-nx", "-ex", "source " + os.path.join(REPOSITORY, "clients", "gdb", "arcview.py"),
+                 "-ex", "break stop", "-ex", "run", "-ex", "up", "-ex", "arcview-send many", program],
+                env=dict(os.environ, ARCVIEW_SOCKET=path), capture_output=True, text=True, timeout=120)
+            if "ptrace" in done.stderr and "not permitted" in done.stderr:
+                self.skipTest("gdb may not trace here")
+            # the program is stopped at its breakpoint; the viewer, a process of its own, is not
+            after = viewer.screenshot()
+            code, _, err = viewer.stop()
+        self.assertIn("arcview shows 2 arcs\n", done.stdout, done.stderr)
         self.assertEqual((code, err), (0, ""))
         self.assertNotEqual(after.data, start.data)
 
