@@ -22,6 +22,13 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/arcview.desktop DESTINATION ${CMAK
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/arcview.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# what a program includes or loads to draw into the viewer: the C++ header where compilers look,
+# the Python module and the gdb script beside the viewer's own files
+install(FILES ${PROJECT_SOURCE_DIR}/clients/cpp/arcview_client.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/arcview)
+install(FILES ${PROJECT_SOURCE_DIR}/clients/cpp/example.cpp ${PROJECT_SOURCE_DIR}/clients/python/arcview_client.py
+              ${PROJECT_SOURCE_DIR}/clients/gdb/arcview.py
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/arcview/clients)
+
 # Debian wants the changelog compressed, reproducibly (no name or time stamp in the header)
 add_custom_command(
   OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz

@@ -56,7 +56,9 @@ class Package(unittest.TestCase):
                      "usr/share/arcview/shaders/line.frag", "usr/share/arcview/fonts/MiSans-Regular.ttf",
                      "usr/share/applications/arcview.desktop",
                      "usr/share/icons/hicolor/scalable/apps/arcview.svg",
-                     "usr/share/doc/arcview/copyright", "usr/share/doc/arcview/changelog.gz"):
+                     "usr/share/doc/arcview/copyright", "usr/share/doc/arcview/changelog.gz",
+                     "usr/include/arcview/arcview_client.h", "usr/share/arcview/clients/arcview_client.py",
+                     "usr/share/arcview/clients/arcview.py", "usr/share/arcview/clients/example.cpp"):
             self.assertIn("./" + path, listing)
         # a font linked to the system's copy must come with the package that holds it
         if "MiSans-Regular.ttf -> /usr/share/fonts/truetype/wqy/" in listing:
