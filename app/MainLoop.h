@@ -21,10 +21,11 @@ inline constexpr double kCaretLateSeconds = 1.0 / 120.0;
 // drawn; the viewer resolves its target into the back buffer there) and the swap. While nothing
 // can change the picture it waits for events instead (FramePacing), and asks idle() after each
 // wait whether something else did (a file changed on disk); idleWakeSeconds bounds the wait. A
-// field being typed into wakes it when its caret is due to blink.
-template <class SceneFrame, class InterfaceDrawn, class Idle = bool (*)()>
+// field being typed into wakes it when its caret is due to blink. presented() follows each swap.
+template <class SceneFrame, class InterfaceDrawn, class Idle = bool (*)(), class Presented = void (*)()>
 void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFrame&& sceneFrame,
-                 InterfaceDrawn&& interfaceDrawn, Idle&& idle = [] { return false; }, double idleWakeSeconds = 1.0)
+                 InterfaceDrawn&& interfaceDrawn, Idle&& idle = [] { return false; }, double idleWakeSeconds = 1.0,
+                 Presented&& presented = [] {})
 {
     FramePacing& framePacing = state.framePacing;
     const DriverFrames driverFrames;
@@ -71,6 +72,7 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
         renderUserInterface(io);
         interfaceDrawn();
         glfwSwapBuffers(window);
+        presented();
         notices.framePresented();
         framePacing.noteFrame();
         releaseMemoryAfterFrame();

@@ -182,7 +182,12 @@ void runScene(GLFWwindow* window, ImGuiIO& io, ProgramState& state, const std::s
             }
             return taken || reloaded;
         },
-        state.content.showsFiles() ? kFileLookSeconds : 1.0);
+        state.content.showsFiles() ? kFileLookSeconds : 1.0,
+        // the frame that drew what a sync waited for is on its way to the screen
+        [&] {
+            if (live != nullptr)
+                live->answerSyncs();
+        });
 }
 } // namespace
 
