@@ -1,6 +1,7 @@
 #include "app/LiveSources.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <unistd.h>
 
@@ -8,6 +9,12 @@
 #include "stream/SocketPath.h"
 
 namespace {
+// how long one frame goes on taking what keeps coming: a tenth of a frame at 60 a second would
+// split a file's worth of arcs into many builds, a second would stall the window
+constexpr std::chrono::milliseconds kBurstTime{50};
+// a drain of fewer lines than this is what came since the last, not a burst still coming
+constexpr std::size_t kBurstItems = 4096;
+
 StreamParsing<ParsedStreamLine> parsing()
 {
     return {[](const StreamLineRef& line) { return parseStreamMessage(line.text); },
@@ -67,17 +74,28 @@ LiveSources::LiveSources(ListeningSocket listener, int inputFd, std::function<vo
 
 bool LiveSources::apply(ProgramState& state, bool& framed)
 {
-    std::vector<StreamItem<ParsedStreamLine>> items = server.drain();
-    if (items.empty())
-        return false;
     const bool hadArcs = state.content.showsFiles() && !state.content.arcs().empty();
     bool changed = false;
-    for (StreamItem<ParsedStreamLine>& item : items) {
-        if (auto* line = std::get_if<StreamLine<ParsedStreamLine>>(&item))
-            take(state, *line, changed);
-        else
-            takeEvent(state, std::get<StreamEvent>(item), changed);
-    }
+    bool any = false;
+    // a burst is taken whole while it keeps coming, up to a moment, so that the scene is built
+    // and drawn once for it rather than once for each share the reader hands over
+    const auto until = std::chrono::steady_clock::now() + kBurstTime;
+    do {
+        std::vector<StreamItem<ParsedStreamLine>> items = server.drain();
+        if (items.empty())
+            break;
+        any = true;
+        for (StreamItem<ParsedStreamLine>& item : items) {
+            if (auto* line = std::get_if<StreamLine<ParsedStreamLine>>(&item))
+                take(state, *line, changed);
+            else
+                takeEvent(state, std::get<StreamEvent>(item), changed);
+        }
+        if (items.size() < kBurstItems)
+            break;
+    } while (std::chrono::steady_clock::now() < until);
+    if (!any)
+        return false;
     // one rebuild of the scene for everything a source sent since the last frame
     for (auto& [id, source] : sources) {
         if (source.pending.arcs.empty() && source.pending.lines.empty())

@@ -254,12 +254,25 @@ std::vector<std::string> unknownMembers(const json& object, std::string_view key
             warnings.push_back("ignoring unknown field " + jsonQuoted(member.key()));
     return warnings;
 }
+bool namesAnyKey(std::string_view line)
+{
+    for (std::string_view key : kMessageKeys)
+        if (line.find(key) != std::string_view::npos)
+            return true;
+    return line.find("arcs") != std::string_view::npos;
+}
+
 } // namespace
 
 ParsedStreamLine parseStreamMessage(std::string_view line)
 {
     if (blank(line))
         return {};
+    // most lines are arcs: an object that names no message key nor "arcs" anywhere, not even
+    // inside a string, is one, and goes to the arc reader without a first parse of its own
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first != std::string_view::npos && line[first] == '{' && !namesAnyKey(line))
+        return arcLine(line);
     const std::optional<ParsedLine> parsed = parse(line);
     // the arc reader words a syntax error as it does a file's, with its column
     if (!parsed)
