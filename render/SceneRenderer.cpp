@@ -101,6 +101,20 @@ void SceneRenderer::chooseDetail(const SceneContent& content, const DetailView& 
     arcs.updateCommands(commands);
 }
 
+namespace {
+std::vector<Point> contextPoints(const std::vector<Line>& lines)
+{
+    std::vector<Point> points;
+    for (const Line& line : lines) {
+        if (line.start == line.end) {
+            points.emplace_back(line.start);
+            points.back().size = 4.0f;
+        }
+    }
+    return points;
+}
+} // namespace
+
 void SceneRenderer::upload(const SceneContent& content)
 {
     const ArcRange all = packArcs(content, 0, content.arcs().size());
@@ -112,6 +126,7 @@ void SceneRenderer::upload(const SceneContent& content)
     centres.update(all.centres, content.origin());
     endMarks.update(all.ends);
     drawingLines.update(content.contextLines(), content.origin());
+    drawingPoints.update(contextPoints(content.contextLines()), content.origin());
 }
 
 void SceneRenderer::update(const SceneContent& content, const SceneChange& change)
@@ -124,8 +139,10 @@ void SceneRenderer::update(const SceneContent& content, const SceneChange& chang
                                                            content.spheres().begin() + static_cast<std::ptrdiff_t>(change.first + change.count)));
     centres.update(change.first, range.centres, content.origin());
     endMarks.update(change.first, range.ends);
-    if (change.lines)
+    if (change.lines) {
         drawingLines.update(content.contextLines(), content.origin());
+        drawingPoints.update(contextPoints(content.contextLines()), content.origin());
+    }
 }
 
 void SceneRenderer::draw(const SceneView& view, const SceneReferences& references)
@@ -159,6 +176,11 @@ void SceneRenderer::draw(const SceneView& view, const SceneReferences& reference
         lineProgram.setMat4("mvp", view.mvp);
         lineProgram.setVec3("color", kDrawingLineColor);
         drawingLines.draw();
+        if (pointProgram.isLinked() && drawingPoints.vertexCount > 0) {
+            pointProgram.use();
+            pointProgram.setVec3("color", kDrawingLineColor);
+            drawingPoints.draw();
+        }
     }
     drawCurves(view);
     drawSelection(view);

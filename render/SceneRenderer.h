@@ -96,6 +96,8 @@ private:
     PointDrawable centres;
     ArcEndMarks endMarks;
     LineDrawable drawingLines;
+    // the context points a stream logs: lines of no length, which GL_LINES would not show
+    PointDrawable drawingPoints;
     GridDrawable grid;
     AxisTriad triad;
     // what the GPU holds: the document's revision (-1: nothing yet), and the selected arc when it
