@@ -457,6 +457,7 @@ class Viewer:
             if condition(image):
                 break
             if time.time() > deadline:
+                print(f"harness: the picture waited for did not come within {timeout} s", file=sys.stderr)
                 return image
             time.sleep(0.2)
         if settled and self.wait_for_notice("idle", 5, idle):

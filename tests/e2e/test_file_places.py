@@ -42,7 +42,8 @@ def buttons_top(image):
 def open_files_section(viewer):
     """Opens the files section and waits for its buttons."""
     viewer.click(FILES_HEADER)
-    return viewer.screenshot_when(lambda im: buttons_top(im) is not None, timeout=5)
+    # the panel may take a frame more to fit the opened section
+    return viewer.screenshot_when(lambda im: buttons_top(im) is not None, timeout=5, settled=True)
 
 
 def stop_small(viewer):
@@ -142,8 +143,8 @@ class FilePlaces(unittest.TestCase):
         self.assertAlmostEqual(rightmost(back), both, delta=4)
         # each said once, on standard error and by a line more in the files section
         self.assertEqual(err, f"arcview: {path}: not a regular file\narcview: {path}: Is a directory\n")
-        for picture in (fifo, folder, vanished):
-            self.assertGreater(buttons_top(picture), buttons_top(start))
+        for name, picture in (("fifo", fifo), ("folder", folder), ("vanished", vanished)):
+            self.assertGreater(buttons_top(picture), buttons_top(start), name)
         self.assertEqual(buttons_top(back), buttons_top(start))
 
     def test_a_file_or_folder_the_viewer_may_not_read(self):
