@@ -505,7 +505,12 @@ class Viewer:
             subprocess.run(["xdotool", "windowfocus", "--sync", self.window], capture_output=True,
                            timeout=10)
             self.key("Escape")
-        code = self.process.wait(timeout=timeout)
+        try:
+            code = self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            print(f"harness: the viewer did not quit; its threads:\n{stacks_of(self.process.pid)}",
+                  file=sys.stderr)
+            raise
         out, err = self.read(self.out), self.read(self.err)
         errors = [line for line in (out + err).splitlines() if line.startswith(GL_ERROR)]
         if errors:
@@ -580,6 +585,16 @@ def wait_until(condition, failure, timeout=20):
         if time.time() > deadline:
             raise AssertionError(failure)
         time.sleep(0.05)
+
+
+def stacks_of(pid):
+    """Where each thread of a process stands, for a failure that would otherwise say only that
+    it waited."""
+    try:
+        return subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply all bt 12"],
+                              capture_output=True, text=True, timeout=60).stdout[-6000:]
+    except (OSError, subprocess.SubprocessError) as error:
+        return f"(no stacks: {error})"
 
 
 def resident_kib(pid):
