@@ -36,10 +36,10 @@ std::string errorReply(const std::string& message)
     return out;
 }
 
-FileArc fileArcOf(JsonArc&& arc, const std::string& name, long long line)
+FileArc fileArcOf(JsonArc&& arc, const std::string& name, long long line, std::size_t index)
 {
     return {arc.arc, std::move(arc.name), arc.color,
-            {SharedText(name), static_cast<int>(line), "JSON", {}, std::move(arc.layer), {}, 0}};
+            {SharedText(name), static_cast<int>(line), "JSON", {}, std::move(arc.layer), {}, static_cast<int>(index)}};
 }
 } // namespace
 
@@ -131,7 +131,9 @@ void LiveSources::take(ProgramState& state, const StreamLine<ParsedStreamLine>& 
             say(source, line.number, reason, state.files);
             return;
         }
-        source.pending.arcs.push_back(fileArcOf(JsonArc(*arc), source.name, line.number));
+        // numbered as a file numbers its arcs, from the first the source sent that is still shown
+        const std::size_t shown = source.file >= 0 ? state.content.openFiles()[static_cast<std::size_t>(source.file)].arcs.size() : 0;
+        source.pending.arcs.push_back(fileArcOf(JsonArc(*arc), source.name, line.number, shown + source.pending.arcs.size()));
         ++pendingArcs;
         changed = true;
     } else if (const auto* point = std::get_if<StreamPoint>(&message)) {
