@@ -142,16 +142,16 @@ void LiveSources::take(ProgramState& state, const StreamLine<ParsedStreamLine>& 
         }
         // numbered as a file numbers its arcs, from the first the source sent that is still shown
         const std::size_t shown = source.file >= 0 ? state.content.openFiles()[static_cast<std::size_t>(source.file)].arcs.size() : 0;
-        const std::int64_t step = stepOfNext(source, arc->step, arc->stepLabel);
+        const std::int64_t step = stepOfNext(source);
         source.pending.arcs.push_back(
             fileArcOf(JsonArc(*arc), source.name, line.number, shown + source.pending.arcs.size(), step));
         ++pendingArcs;
         changed = true;
     } else if (const auto* point = std::get_if<StreamPoint>(&message)) {
-        source.pending.lines.push_back({point->position, point->position, stepOfNext(source, {}, {})});
+        source.pending.lines.push_back({point->position, point->position, stepOfNext(source)});
         changed = true;
     } else if (const auto* segment = std::get_if<StreamSegment>(&message)) {
-        source.pending.lines.push_back({segment->start, segment->end, stepOfNext(source, {}, {})});
+        source.pending.lines.push_back({segment->start, segment->end, stepOfNext(source)});
         changed = true;
     } else if (const auto* step = std::get_if<StreamStep>(&message)) {
         takeStep(state, source, line.number, *step);
@@ -199,18 +199,10 @@ void LiveSources::takeStep(ProgramState& state, Source& source, long long line, 
     noteStep(source.pending.steps, step.number, step.label);
 }
 
-std::int64_t LiveSources::stepOfNext(Source& source, const std::optional<std::int64_t>& own, const std::string& ownLabel)
+std::int64_t LiveSources::stepOfNext(Source& source)
 {
-    const bool sentBefore = source.sentAny;
     source.sentAny = true;
-    if (!own)
-        return source.step;
-    // an arc's own step, as a file of steps gives it, makes the stream one of steps too
-    if (!source.stepped && sentBefore)
-        noteStep(source.pending.steps, 0, {});
-    source.stepped = true;
-    noteStep(source.pending.steps, *own, ownLabel);
-    return *own;
+    return source.step;
 }
 
 void LiveSources::takeEvent(ProgramState& state, const StreamEvent& event, bool& changed)

@@ -59,8 +59,8 @@ private:
     void take(ProgramState& state, const StreamLine<ParsedStreamLine>& line, bool& changed);
     // what follows belongs to step; one that does not grow is said and taken as given
     void takeStep(ProgramState& state, Source& source, long long line, const StreamStep& step);
-    // the step of what the source sends now (an arc's own "step" first), noted in its file
-    std::int64_t stepOfNext(Source& source, const std::optional<std::int64_t>& own, const std::string& ownLabel);
+    // the step of the arc or line the source sends now
+    std::int64_t stepOfNext(Source& source);
     void takeEvent(ProgramState& state, const StreamEvent& event, bool& changed);
     // "NAME:LINE[:COLUMN]: reason" on standard error and in the files section, once a reason
     void say(Source& source, long long line, const std::string& reason, OpenFiles& files, int column = 0);

@@ -258,7 +258,10 @@ std::variant<std::optional<std::int64_t>, ArcProblem> stepFromFields(const ArcJs
     // beyond 2^53 a double no longer tells one whole number from the next
     constexpr double kLargestExact = 9007199254740992.0;
     const double step = fields.number(ArcField::Step);
-    if (std::floor(step) != step || std::abs(step) > kLargestExact)
+    if (std::floor(step) != step)
         return ArcProblem{fields.line(ArcField::Step), "\"step\" must be a whole number, not " + shortest(step)};
+    if (std::abs(step) > kLargestExact)
+        return ArcProblem{fields.line(ArcField::Step), "\"step\" is " + shortest(step) +
+                                                           ", past 9007199254740992, the largest a double holds exactly"};
     return std::optional<std::int64_t>(static_cast<std::int64_t>(step));
 }
