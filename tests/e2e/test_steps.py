@@ -74,14 +74,19 @@ class Steps(unittest.TestCase):
             viewer.click(FILTER_FIELD)
             viewer.key("bracketleft")
             pictures["fieldTookTheKey"] = viewer.screenshot()
-            client.close()
             viewer.click(EMPTY_SCENE)  # Escape would only leave the field
+            # last, as its line in the panel moves the widgets under it: a step that does not grow
+            client.step(1, "again")
+            self.assertTrue(client.sync(timeout=30))
+            client.close()
             code, out, err = viewer.stop()
         if SHOTS:
             os.makedirs(SHOTS, exist_ok=True)
             for name, picture in pictures.items():
                 picture.save(os.path.join(SHOTS, f"steps-{name}.png"))
-        self.assertEqual((code, out, err), (0, "", ""))
+        # the hello, then three steps of a step line, two arcs each, and the sync: line 12
+        self.assertEqual((code, out, err),
+                         (0, "", "arcview: stepper:12: step 1 does not grow past step 3; taken as given\n"))
         expected = {"every": (1, 2, 3), "back": (1, 2), "backAgain": (1,), "backAtTheFirst": (1,),
                     "on": (1, 2), "onlyStep2": (2,), "onlyStep3": (3,), "fieldTookTheKey": (3,)}
         for name, steps in expected.items():
