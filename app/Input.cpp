@@ -223,6 +223,16 @@ void processInput(GLFWwindow* window, ProgramState& state)
         state.requests.step = shift ? -1 : 1;
     inputState.tabKeyDown = tabKey;
 
+    // "[" and "]" show the step before or after, as Tab only while the scene has the keyboard
+    const bool stepBackKey = glfwGetKey(window, GLFW_KEY_LEFT_BRACKET) == GLFW_PRESS;
+    const bool stepOnKey = glfwGetKey(window, GLFW_KEY_RIGHT_BRACKET) == GLFW_PRESS;
+    if (stepBackKey && !inputState.stepBackKeyDown && !panel.wantsKeyboard)
+        state.requests.stepMove = -1;
+    if (stepOnKey && !inputState.stepOnKeyDown && !panel.wantsKeyboard)
+        state.requests.stepMove = 1;
+    inputState.stepBackKeyDown = stepBackKey;
+    inputState.stepOnKeyDown = stepOnKey;
+
     // "F" frames the selection, or everything; not while a field takes the letter
     const bool frameKey = glfwGetKey(window, GLFW_KEY_F) == GLFW_PRESS;
     if (frameKey && !inputState.frameKeyDown && !panel.wantsText)

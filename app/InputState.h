@@ -13,6 +13,8 @@ struct InputState {
     bool exportKeyDown = false;
     bool frameKeyDown = false;
     bool tabKeyDown = false;
+    bool stepBackKeyDown = false;
+    bool stepOnKeyDown = false;
     bool projectionKeyDown = false;
     // one for each row of the view keys' table (Input.cpp)
     bool viewKeyDown[12] = {};

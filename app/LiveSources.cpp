@@ -36,10 +36,11 @@ std::string errorReply(const std::string& message)
     return out;
 }
 
-FileArc fileArcOf(JsonArc&& arc, const std::string& name, long long line, std::size_t index)
+FileArc fileArcOf(JsonArc&& arc, const std::string& name, long long line, std::size_t index, std::int64_t step)
 {
     return {arc.arc, std::move(arc.name), arc.color,
-            {SharedText(name), static_cast<int>(line), "JSON", {}, std::move(arc.layer), {}, static_cast<int>(index)}};
+            {SharedText(name), static_cast<int>(line), "JSON", {}, std::move(arc.layer), {}, static_cast<int>(index)},
+            step};
 }
 } // namespace
 
@@ -98,10 +99,13 @@ bool LiveSources::apply(ProgramState& state, bool& framed)
         return false;
     // one rebuild of the scene for everything a source sent since the last frame
     for (auto& [id, source] : sources) {
-        if (source.pending.arcs.empty() && source.pending.lines.empty())
+        // steps alone wait for something to show: the source joins the scene at its first arc or line
+        const bool nothingToShow = source.pending.arcs.empty() && source.pending.lines.empty();
+        if (nothingToShow && (source.file < 0 || source.pending.steps.empty()))
             continue;
         const std::size_t file = fileOf(state, source);
-        state.content.appendToFile(file, std::move(source.pending.arcs), std::move(source.pending.lines));
+        state.content.appendToFile(file, std::move(source.pending.arcs), std::move(source.pending.lines),
+                                   source.pending.steps);
         source.pending = {};
         state.files.files[file].arcs = static_cast<int>(state.content.openFiles()[file].arcs.size());
     }
@@ -112,8 +116,13 @@ bool LiveSources::apply(ProgramState& state, bool& framed)
 
 long long LiveSources::arcsHeld(const ProgramState& state) const
 {
-    const long long shown = state.content.showsFiles() ? static_cast<long long>(state.content.arcs().size()) : 0;
-    return shown + pendingArcs;
+    // hidden steps hold their arcs as much as the shown ones
+    long long held = pendingArcs;
+    if (state.content.showsFiles()) {
+        for (const ArcFile& file : state.content.openFiles())
+            held += static_cast<long long>(file.arcs.size());
+    }
+    return held;
 }
 
 void LiveSources::take(ProgramState& state, const StreamLine<ParsedStreamLine>& line, bool& changed)
@@ -133,19 +142,29 @@ void LiveSources::take(ProgramState& state, const StreamLine<ParsedStreamLine>& 
         }
         // numbered as a file numbers its arcs, from the first the source sent that is still shown
         const std::size_t shown = source.file >= 0 ? state.content.openFiles()[static_cast<std::size_t>(source.file)].arcs.size() : 0;
-        source.pending.arcs.push_back(fileArcOf(JsonArc(*arc), source.name, line.number, shown + source.pending.arcs.size()));
+        const std::int64_t step = stepOfNext(source);
+        source.pending.arcs.push_back(
+            fileArcOf(JsonArc(*arc), source.name, line.number, shown + source.pending.arcs.size(), step));
         ++pendingArcs;
         changed = true;
     } else if (const auto* point = std::get_if<StreamPoint>(&message)) {
-        source.pending.lines.push_back({point->position, point->position});
+        source.pending.lines.push_back({point->position, point->position, stepOfNext(source)});
         changed = true;
     } else if (const auto* segment = std::get_if<StreamSegment>(&message)) {
-        source.pending.lines.push_back({segment->start, segment->end});
+        source.pending.lines.push_back({segment->start, segment->end, stepOfNext(source)});
+        changed = true;
+    } else if (const auto* step = std::get_if<StreamStep>(&message)) {
+        takeStep(state, source, line.number, *step);
         changed = true;
     } else if (std::holds_alternative<StreamClear>(message)) {
         // what came before the clear goes with it
         pendingArcs -= static_cast<long long>(source.pending.arcs.size());
         source.pending = {};
+        // the step sent last still holds what follows; the next step need not pass it
+        source.lastStep.reset();
+        source.sentAny = false;
+        if (source.stepped)
+            noteStep(source.pending.steps, source.step, source.stepLabel);
         if (source.file >= 0) {
             ArcFile empty;
             empty.path = source.name;
@@ -161,6 +180,29 @@ void LiveSources::take(ProgramState& state, const StreamLine<ParsedStreamLine>& 
     } else if (const auto* skip = std::get_if<StreamSkip>(&message)) {
         say(source, line.number, skip->reason, state.files, skip->column);
     }
+}
+
+void LiveSources::takeStep(ProgramState& state, Source& source, long long line, const StreamStep& step)
+{
+    if (source.lastStep && step.number <= *source.lastStep)
+        say(source, line,
+            "step " + std::to_string(step.number) + " does not grow past step " + std::to_string(*source.lastStep) +
+                "; taken as given",
+            state.files);
+    // what came before the first step is step 0, a step of its own once there are steps
+    if (!source.stepped && source.sentAny)
+        noteStep(source.pending.steps, 0, {});
+    source.stepped = true;
+    source.lastStep = step.number;
+    source.step = step.number;
+    source.stepLabel = step.label;
+    noteStep(source.pending.steps, step.number, step.label);
+}
+
+std::int64_t LiveSources::stepOfNext(Source& source)
+{
+    source.sentAny = true;
+    return source.step;
 }
 
 void LiveSources::takeEvent(ProgramState& state, const StreamEvent& event, bool& changed)

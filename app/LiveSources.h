@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ private:
     struct Pending {
         std::vector<FileArc> arcs;
         std::vector<ContextLine> lines;
+        FileSteps steps;
     };
     struct Source {
         std::string name;
@@ -40,6 +42,13 @@ private:
         int file = -1; // its place among the open files, once it sent something to show
         std::map<std::string, bool> said; // reasons said once
         bool refusedArcs = false;
+        // what follows belongs to step; 0 before the first step message
+        std::int64_t step = 0;
+        std::string stepLabel;
+        bool stepped = false; // a step was sent: the file is one of steps
+        // the last step sent since the start or the last clear, which the next should pass
+        std::optional<std::int64_t> lastStep;
+        bool sentAny = false; // an arc or a line since the start or the last clear
     };
     struct Sync {
         SourceId source;
@@ -48,6 +57,10 @@ private:
 
     LiveSources(ListeningSocket listener, int inputFd, std::function<void()> wake, long long maxArcs);
     void take(ProgramState& state, const StreamLine<ParsedStreamLine>& line, bool& changed);
+    // what follows belongs to step; one that does not grow is said and taken as given
+    void takeStep(ProgramState& state, Source& source, long long line, const StreamStep& step);
+    // the step of the arc or line the source sends now
+    std::int64_t stepOfNext(Source& source);
     void takeEvent(ProgramState& state, const StreamEvent& event, bool& changed);
     // "NAME:LINE[:COLUMN]: reason" on standard error and in the files section, once a reason
     void say(Source& source, long long line, const std::string& reason, OpenFiles& files, int column = 0);

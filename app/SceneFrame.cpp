@@ -14,6 +14,7 @@
 #include "scene/ArcPicking.h"
 #include "scene/SceneFiles.h"
 #include "scene/SceneProjection.h"
+#include "scene/SceneSteps.h"
 
 namespace {
 // how near the cursor a click must pass an arc to pick it, in framebuffer pixels
@@ -121,6 +122,8 @@ void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int
         height = 1;
     }
     openAndReloadFiles(state, width, height);
+    // the steps shown first: Tab, a pick and F then work on what is shown
+    applyStepRequests(state.content, state.selection, state.requests);
     stepPickAndFrame(state, width, height);
     changeView(state, viewClockSeconds());
     editSelectedArc(state.content, state.selection, state.settings, state.files);

@@ -77,13 +77,29 @@ Format formatOf(std::string_view bytes, const std::string& path)
     return trimmed(next.substr(0, nextEnd)) == "SECTION" ? Format::Dxf : Format::Unknown;
 }
 
+} // namespace
+
+void noteStep(std::map<std::int64_t, std::string>& steps, std::int64_t step, const std::string& label)
+{
+    std::string& kept = steps[step];
+    if (kept.empty())
+        kept = label;
+}
+
+namespace {
 ArcFile fromJson(ArcJsonFile&& json, const std::string& path)
 {
     ArcFile file;
     file.arcs.reserve(json.arcs.size());
     const SharedText name(path);
-    for (JsonArc& arc : json.arcs)
-        file.arcs.push_back({arc.arc, std::move(arc.name), arc.color, {name, arc.line, "JSON", {}, std::move(arc.layer), {}, arc.index}});
+    const bool stepped = std::any_of(json.arcs.begin(), json.arcs.end(), [](const JsonArc& arc) { return arc.step.has_value(); });
+    for (JsonArc& arc : json.arcs) {
+        // in a file of steps an arc without one belongs to step 0, as a stream's arcs before its first
+        const std::int64_t step = arc.step.value_or(0);
+        if (stepped)
+            noteStep(file.steps, step, arc.stepLabel);
+        file.arcs.push_back({arc.arc, std::move(arc.name), arc.color, {name, arc.line, "JSON", {}, std::move(arc.layer), {}, arc.index}, step});
+    }
     for (const ArcJsonWarning& warning : json.warnings)
         file.warnings.push_back(path + ":" + std::to_string(warning.line) + ": " + warning.message);
     if (!json.skipped.empty()) {

@@ -31,12 +31,14 @@ struct FileArc {
     std::string name;               // empty when the file gives none
     std::optional<glm::vec3> color; // red, green, blue from 0 to 1, when the file gives one
     ArcSource source;
+    std::int64_t step = 0;          // the step it belongs to; 0 before a stream's first step
 };
 
 // A DXF drawing's LINE entities and straight polyline segments, shown for context.
 struct ContextLine {
     glm::dvec3 start;
     glm::dvec3 end;
+    std::int64_t step = 0; // as FileArc::step
 };
 
 struct ArcFile {
@@ -48,7 +50,14 @@ struct ArcFile {
     std::vector<std::string> warnings;
     // what the file left out, by reason, with its count
     std::map<std::string, int> skipped;
+    // Every step its arcs and lines belong to, with its label (empty when none was given).
+    // Empty for a file without steps: then nothing of it is ever hidden by step.
+    std::map<std::int64_t, std::string> steps;
 };
+
+// Notes step among steps (an ArcFile's), with label when it has none yet: a step keeps the
+// first label given for it.
+void noteStep(std::map<std::int64_t, std::string>& steps, std::int64_t step, const std::string& label);
 
 // Big enough for ten million arcs in any of the formats; a larger file is refused unread.
 inline constexpr std::uint64_t kDefaultMaxFileBytes = std::uint64_t{4} << 30;

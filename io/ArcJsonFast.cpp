@@ -353,6 +353,7 @@ bool CleanReader::readArc(od::object object, int index, int line)
     fields_.lines.fill(0);
     fields_.name.clear();
     fields_.layer.clear();
+    fields_.stepLabel.clear();
     fields_.color.reset();
     for (auto member : object) {
         od::field field;
@@ -367,9 +368,12 @@ bool CleanReader::finishArc(int index, int line)
 {
     std::variant<CircleArc, ArcProblem> built = arcFromFields(fields_, line);
     const CircleArc* arc = std::get_if<CircleArc>(&built);
-    if (arc == nullptr)
+    const auto step = stepFromFields(fields_);
+    // a fault leaves the file to the other road, which says what it is
+    if (arc == nullptr || std::holds_alternative<ArcProblem>(step))
         return false;
-    file_.arcs.push_back(JsonArc{*arc, std::move(fields_.name), fields_.color, std::move(fields_.layer), index, line});
+    file_.arcs.push_back(JsonArc{*arc, std::move(fields_.name), fields_.color, std::move(fields_.layer), index, line,
+                                 std::get<std::optional<std::int64_t>>(step), std::move(fields_.stepLabel)});
     return true;
 }
 

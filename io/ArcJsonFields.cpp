@@ -49,6 +49,8 @@ const NamedMember kMembers[] = {
     {"name", ArcJsonMember::Field, ArcField::Name},
     {"layer", ArcJsonMember::Field, ArcField::Layer},
     {"color", ArcJsonMember::Field, ArcField::Color},
+    {"step", ArcJsonMember::Field, ArcField::Step},
+    {"stepLabel", ArcJsonMember::Field, ArcField::StepLabel},
     {"arc", ArcJsonMember::Arc, ArcField::Center},
     {"arcs", ArcJsonMember::Arcs, ArcField::Center},
     // what --json reports beside the arc: worked out from it, so not read back
@@ -213,6 +215,8 @@ const char* arcFieldName(ArcField field)
     case ArcField::Name: return "name";
     case ArcField::Layer: return "layer";
     case ArcField::Color: return "color";
+    case ArcField::Step: return "step";
+    case ArcField::StepLabel: return "stepLabel";
     case ArcField::OuterStartPoint: break;
     }
     return "startPoint";
@@ -227,7 +231,8 @@ ArcFieldKind arcFieldKind(ArcField field)
     case ArcField::StartPoint:
     case ArcField::OuterStartPoint: return ArcFieldKind::Vector;
     case ArcField::Name:
-    case ArcField::Layer: return ArcFieldKind::Name;
+    case ArcField::Layer:
+    case ArcField::StepLabel: return ArcFieldKind::Name;
     case ArcField::Color: return ArcFieldKind::Color;
     default: break;
     }
@@ -244,4 +249,19 @@ std::variant<CircleArc, ArcProblem> arcFromFields(const ArcJsonFields& fields, i
     if (geometric)
         return geometricArc(fields, arcLine);
     return panelArc(fields);
+}
+
+std::variant<std::optional<std::int64_t>, ArcProblem> stepFromFields(const ArcJsonFields& fields)
+{
+    if (!fields.has(ArcField::Step))
+        return std::optional<std::int64_t>();
+    // beyond 2^53 a double no longer tells one whole number from the next
+    constexpr double kLargestExact = 9007199254740992.0;
+    const double step = fields.number(ArcField::Step);
+    if (std::floor(step) != step)
+        return ArcProblem{fields.line(ArcField::Step), "\"step\" must be a whole number, not " + shortest(step)};
+    if (std::abs(step) > kLargestExact)
+        return ArcProblem{fields.line(ArcField::Step), "\"step\" is " + shortest(step) +
+                                                           ", past 9007199254740992, the largest a double holds exactly"};
+    return std::optional<std::int64_t>(static_cast<std::int64_t>(step));
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ enum class ArcField {
     Name,
     Layer,
     Color,
+    // the step an arc belongs to (a whole number) and that step's label
+    Step,
+    StepLabel,
     // a report's own "startPoint" beside its "arc": a measurement, unless there is no "arc"
     OuterStartPoint,
 };
@@ -58,10 +62,14 @@ struct ArcJsonFields {
     std::array<glm::dvec3, kArcFieldCount> values{};
     std::string name;
     std::string layer;
+    std::string stepLabel;
     std::optional<glm::vec3> color;
 
     // where a field of kind Name keeps its text
-    std::string& text(ArcField field) { return field == ArcField::Layer ? layer : name; }
+    std::string& text(ArcField field)
+    {
+        return field == ArcField::Layer ? layer : field == ArcField::StepLabel ? stepLabel : name;
+    }
     bool has(ArcField field) const { return lines[index(field)] != 0; }
     int line(ArcField field) const { return lines[index(field)]; }
     double number(ArcField field) const { return values[index(field)].x; }
@@ -82,3 +90,7 @@ struct ArcProblem {
 // within 1e-5 of the largest coordinate. Unit directions are kept bit for bit. arcLine is the
 // line of the arc's opening brace, given with a missing field.
 std::variant<CircleArc, ArcProblem> arcFromFields(const ArcJsonFields& fields, int arcLine);
+
+// The arc's "step", when given: a whole number a double holds exactly (up to 2^53 either way);
+// else the problem at its line.
+std::variant<std::optional<std::int64_t>, ArcProblem> stepFromFields(const ArcJsonFields& fields);

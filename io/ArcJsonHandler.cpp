@@ -371,6 +371,7 @@ void ArcJsonHandler::beginArc(int index, int line)
     fields_.lines.fill(0);
     fields_.name.clear();
     fields_.layer.clear();
+    fields_.stepLabel.clear();
     fields_.color.reset();
     arcIndex_ = index;
     arcLine_ = line;
@@ -391,9 +392,12 @@ bool ArcJsonHandler::finishArc()
     std::variant<CircleArc, ArcProblem> built = arcFromFields(fields_, arcLine_);
     if (const ArcProblem* problem = std::get_if<ArcProblem>(&built))
         return arcFail(problem->line, problem->message);
-    file_.arcs.push_back(
-        JsonArc{std::get<CircleArc>(built), std::move(fields_.name), fields_.color,
-                std::move(fields_.layer), arcIndex_, arcLine_});
+    const auto step = stepFromFields(fields_);
+    if (const ArcProblem* problem = std::get_if<ArcProblem>(&step))
+        return arcFail(problem->line, problem->message);
+    file_.arcs.push_back(JsonArc{std::get<CircleArc>(built), std::move(fields_.name), fields_.color,
+                                 std::move(fields_.layer), arcIndex_, arcLine_,
+                                 std::get<std::optional<std::int64_t>>(step), std::move(fields_.stepLabel)});
     return true;
 }
 

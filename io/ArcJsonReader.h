@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ struct JsonArc {
     std::string layer;              // empty when the file gives none
     int index;                      // from 0, in the order of the file
     int line;                       // 1-based line of the arc's opening brace
+    std::optional<std::int64_t> step; // the step it belongs to, when the file gives one
+    std::string stepLabel;          // its step's label, empty when this arc gives none
 };
 
 // A member the reader does not know: one per name and file, at the line it first appears. Or

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <ostream>
+#include <set>
 
 #include "io/JsonText.h"
 
@@ -111,9 +112,17 @@ void sourceMember(JsonText& json, const ArcSource& source)
     json.end();
 }
 
+// An arc's step in a file of steps, and its step's label on the first arc of the step that
+// carries one
+struct StepMember {
+    std::int64_t step;
+    const std::string* label; // null when this arc does not carry it
+};
+
 // One element of "arcs": the report, then what the file said of the arc.
 void sourcedReport(JsonText& json, const ArcReport& report, const std::string& name,
-                   const std::optional<glm::vec3>& color, const ArcSource& source)
+                   const std::optional<glm::vec3>& color, const ArcSource& source,
+                   const std::optional<StepMember>& step = std::nullopt)
 {
     json.beginObject();
     reportMembers(json, report);
@@ -125,6 +134,12 @@ void sourcedReport(JsonText& json, const ArcReport& report, const std::string& n
         for (int i = 0; i < 3; ++i)
             json.number(asWritten((*color)[i]));
         json.end();
+    }
+    if (step) {
+        json.key("step");
+        json.integer(step->step);
+        if (step->label != nullptr)
+            stringMember(json, "stepLabel", *step->label);
     }
     sourceMember(json, source);
     json.end();
@@ -147,8 +162,16 @@ template <typename EachArc>
 void writeEachFileArc(JsonText& json, const std::vector<ArcFile>& files, EachArc&& afterEach)
 {
     for (const ArcFile& file : files) {
+        std::set<std::int64_t> labelled;
         for (const FileArc& arc : file.arcs) {
-            sourcedReport(json, measureArc(arc.arc), arc.name, arc.color, arc.source);
+            std::optional<StepMember> step;
+            if (!file.steps.empty()) {
+                const auto known = file.steps.find(arc.step);
+                const bool first = known != file.steps.end() && !known->second.empty() &&
+                                   labelled.insert(arc.step).second;
+                step = StepMember{arc.step, first ? &known->second : nullptr};
+            }
+            sourcedReport(json, measureArc(arc.arc), arc.name, arc.color, arc.source, step);
             afterEach();
         }
     }

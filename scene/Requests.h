@@ -8,6 +8,7 @@
 
 #include "camera/Projection.h"
 #include "camera/StandardViews.h"
+#include "scene/StepView.h"
 
 struct SceneRequests {
     // a click that did not drag, in framebuffer pixels from the top-left corner: the arc under
@@ -30,6 +31,15 @@ struct SceneRequests {
     bool viewAtOnce = false;
     // "O", the panel or --ortho: show the scene through this projection
     std::optional<Projection> projection;
+    // "[" (-1) or "]" (+1): show the step before or after the chosen one (stepFileFor's file)
+    int stepMove = 0;
+    // the panel's "步骤" slider or "只看此步": file (an index of the open files) shows the steps
+    // view tells of
+    struct StepChoice {
+        std::size_t file;
+        StepView view;
+    };
+    std::optional<StepChoice> stepChoice;
     // dropped on the window: added to the scene
     std::vector<std::string> dropped;
 };

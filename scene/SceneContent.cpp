@@ -70,6 +70,10 @@ SceneBounds boundsOf(const CircleArc& arc)
 
 SceneContent::SceneContent(std::vector<ArcFile> files) : files(std::move(files))
 {
+    for (const ArcFile& file : this->files) {
+        editedArcs.emplace_back(file.arcs.size(), false);
+        stepViews.push_back(followSteps({}, file.steps));
+    }
     // built at once, so that the camera can frame the scene before its first frame
     if (!this->files.empty())
         buildFromFiles();
@@ -100,61 +104,77 @@ bool SceneContent::update(const AppSettings& settings)
 
 void SceneContent::addFile(ArcFile file)
 {
-    // the new file's arcs come last: every earlier arc keeps its place and its edit mark
-    const std::vector<bool> edited = arcEdited;
+    // the new file's arcs come last: every earlier arc keeps its place
+    editedArcs.emplace_back(file.arcs.size(), false);
+    stepViews.push_back(followSteps({}, file.steps));
     files.push_back(std::move(file));
     rebuild();
-    std::copy(edited.begin(), edited.end(), arcEdited.begin());
 }
 
 void SceneContent::replaceFile(std::size_t i, ArcFile file)
 {
-    if (file.arcs.size() == files[i].arcs.size()) {
-        std::size_t first = 0;
-        for (std::size_t f = 0; f < i; ++f)
-            first += files[f].arcs.size();
-        const std::size_t count = file.arcs.size();
+    // a new reading replaces the edits of that file
+    editedArcs[i].assign(file.arcs.size(), false);
+    // without steps, as many arcs as before keep every arc's place in the scene
+    const bool samePlaces =
+        file.arcs.size() == files[i].arcs.size() && file.steps.empty() && files[i].steps.empty();
+    if (samePlaces) {
+        const auto first = std::lower_bound(arcPlaces.begin(), arcPlaces.end(), std::make_pair(i, std::size_t{0}));
+        const auto count = file.arcs.size();
         files[i] = std::move(file);
-        std::fill(arcEdited.begin() + static_cast<std::ptrdiff_t>(first),
-                  arcEdited.begin() + static_cast<std::ptrdiff_t>(first + count), false);
-        rebuildRange(first, count);
+        rebuildRange(static_cast<std::size_t>(first - arcPlaces.begin()), count);
         return;
     }
+    // a reading without steps (a stream cleared) starts the next steps afresh, at the newest
+    stepViews[i] = file.steps.empty() ? StepView{} : followSteps(stepViews[i], file.steps);
     files[i] = std::move(file);
-    // a new reading replaces the edits of that file
-    std::vector<bool> kept;
-    for (std::size_t k = 0; k < arcPlaces.size(); ++k) {
-        if (arcPlaces[k].first != i)
-            kept.push_back(arcEdited[k]);
-    }
     rebuild();
-    std::size_t next = 0;
-    for (std::size_t k = 0; k < arcPlaces.size(); ++k)
-        arcEdited[k] = arcPlaces[k].first != i && next < kept.size() ? kept[next++] : false;
 }
 
-void SceneContent::appendToFile(std::size_t i, std::vector<FileArc> arcs, std::vector<ContextLine> lines)
+void SceneContent::appendToFile(std::size_t i, std::vector<FileArc> arcs, std::vector<ContextLine> lines,
+                                const FileSteps& steps)
 {
-    const std::vector<std::pair<std::size_t, std::size_t>> places = arcPlaces;
-    const std::vector<bool> edited = arcEdited;
     ArcFile& file = files[i];
     file.arcs.insert(file.arcs.end(), std::make_move_iterator(arcs.begin()), std::make_move_iterator(arcs.end()));
     file.lines.insert(file.lines.end(), lines.begin(), lines.end());
+    for (const auto& [step, label] : steps)
+        noteStep(file.steps, step, label);
+    editedArcs[i].resize(file.arcs.size(), false);
+    stepViews[i] = followSteps(stepViews[i], file.steps);
     rebuild();
-    // an arc of a later file moved by as many places as file i grew
-    for (std::size_t k = 0; k < places.size(); ++k) {
-        if (edited[k])
-            arcEdited[k + (places[k].first > i ? arcs.size() : 0)] = true;
+}
+
+int SceneContent::setStepView(std::size_t i, const StepView& view, int selected)
+{
+    const StepView& now = stepViews[i];
+    if (view.chosen == now.chosen && view.only == now.only) {
+        stepViews[i] = view;
+        return selected;
     }
+    const bool any = selected >= 0 && static_cast<std::size_t>(selected) < arcPlaces.size();
+    const std::pair<std::size_t, std::size_t> place = any ? arcPlaces[static_cast<std::size_t>(selected)]
+                                                          : std::make_pair(std::size_t{0}, std::size_t{0});
+    stepViews[i] = view;
+    rebuild();
+    if (!any)
+        return -1;
+    const auto found = std::lower_bound(arcPlaces.begin(), arcPlaces.end(), place);
+    return found != arcPlaces.end() && *found == place ? static_cast<int>(found - arcPlaces.begin()) : -1;
 }
 
 void SceneContent::editArc(std::size_t i, const CircleArc& arc)
 {
     const auto& [file, index] = arcPlaces[i];
     files[file].arcs[index].arc = arc;
-    arcEdited[i] = true;
+    editedArcs[file][index] = true;
     sceneArcs[i] = arc;
     finishRangeChange(i, 1, false);
+}
+
+bool SceneContent::isEdited(std::size_t i) const
+{
+    const auto& [file, index] = arcPlaces[i];
+    return editedArcs[file][index];
 }
 
 void SceneContent::rebuildRange(std::size_t first, std::size_t count)
@@ -164,10 +184,7 @@ void SceneContent::rebuildRange(std::size_t first, std::size_t count)
         sceneArcs[k] = files[file].arcs[index].arc;
     }
     drawingLines.clear();
-    for (const ArcFile& file : files) {
-        for (const ContextLine& line : file.lines)
-            drawingLines.emplace_back(line.start, line.end);
-    }
+    placeShownLines();
     finishRangeChange(first, count, true);
 }
 
@@ -187,11 +204,18 @@ void SceneContent::finishRangeChange(std::size_t first, std::size_t count, bool 
 
 bool SceneContent::hasEdits(std::size_t file) const
 {
-    for (std::size_t k = 0; k < arcPlaces.size(); ++k) {
-        if (arcPlaces[k].first == file && arcEdited[k])
-            return true;
+    const std::vector<bool>& edited = editedArcs[file];
+    return std::find(edited.begin(), edited.end(), true) != edited.end();
+}
+
+void SceneContent::placeShownLines()
+{
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        for (const ContextLine& line : files[f].lines) {
+            if (stepShown(stepViews[f], files[f].steps, line.step))
+                drawingLines.emplace_back(line.start, line.end);
+        }
     }
-    return false;
 }
 
 void SceneContent::rebuild()
@@ -199,7 +223,6 @@ void SceneContent::rebuild()
     // given back, not cleared: a file read again with fewer arcs would keep the old room
     sceneArcs = {};
     arcPlaces = {};
-    arcEdited = {};
     drawingLines = {};
     buildFromFiles();
     built = false;
@@ -222,19 +245,18 @@ void SceneContent::buildFromFiles()
         lines += file.lines.size();
     }
     arcPlaces.reserve(arcs);
-    arcEdited.reserve(arcs);
     sceneArcs.reserve(arcs);
     drawingLines.reserve(lines);
     for (std::size_t f = 0; f < files.size(); ++f) {
         for (std::size_t a = 0; a < files[f].arcs.size(); ++a) {
             const FileArc& arc = files[f].arcs[a];
+            if (!stepShown(stepViews[f], files[f].steps, arc.step))
+                continue;
             arcPlaces.emplace_back(f, a);
-            arcEdited.push_back(false);
             sceneArcs.push_back(arc.arc);
         }
-        for (const ContextLine& line : files[f].lines)
-            drawingLines.emplace_back(line.start, line.end);
     }
+    placeShownLines();
     sceneBounds = boundsOfScene(sceneArcs, drawingLines);
     localOrigin = isFinite(sceneBounds.center) ? sceneBounds.center : glm::dvec3(0.0);
     placeSpheres(0, sceneArcs.size());

@@ -1,5 +1,8 @@
 // What the scene draws, kept between frames: the settings' arc, or every arc of the open files
 // with their drawings' lines, and each arc's rectangle; rebuilt only when what shapes it changed.
+// Of a file of steps only the steps its StepView shows are the scene's: what is hidden is not
+// among arcs() or contextLines(), so what draws, picks, lists and steps through the scene sees
+// only what is shown, and fileArc() maps each back to its file.
 #pragma once
 
 #include <array>
@@ -9,6 +12,7 @@
 #include "geometry/CircleArc.h"
 #include "geometry/Line.h"
 #include "io/ArcFile.h"
+#include "scene/StepView.h"
 
 // A sphere that holds everything the scene draws: what the camera frames and the clip planes
 // keep in view.
@@ -59,13 +63,20 @@ public:
     // The files' arcs again with file added at the end (the first turns the settings' arc into
     // the files' scene); the next update uploads.
     void addFile(ArcFile file);
-    // Arcs and lines added at the end of file i, as a stream sends them; every arc keeps its
-    // edit mark. The next update uploads.
-    void appendToFile(std::size_t i, std::vector<FileArc> arcs, std::vector<ContextLine> lines);
+    // Arcs and lines added at the end of file i, as a stream sends them, with the steps they
+    // brought (ArcFile::steps); every arc keeps its edit mark, and a step view that follows the
+    // newest step moves to it. The next update uploads.
+    void appendToFile(std::size_t i, std::vector<FileArc> arcs, std::vector<ContextLine> lines,
+                      const FileSteps& steps = {});
+    // which steps of file i are shown; the newest, and so everything, until told otherwise
+    const StepView& stepView(std::size_t i) const { return stepViews[i]; }
+    // Shows the steps view tells of file i; selected (an index of arcs(), -1 for none) is
+    // returned as the index of the same arc afterwards, -1 once it is hidden.
+    int setStepView(std::size_t i, const StepView& view, int selected);
     // Arc i of arcs() replaced, in memory only, and marked as edited; only it changes.
     void editArc(std::size_t i, const CircleArc& arc);
     // whether arc i was edited since its file was last read
-    bool isEdited(std::size_t i) const { return arcEdited[i]; }
+    bool isEdited(std::size_t i) const;
     // whether any arc of file i was
     bool hasEdits(std::size_t file) const;
 
@@ -82,6 +93,8 @@ public:
     const std::vector<CircleArc>& arcs() const { return sceneArcs; }
     // arc i of arcs() as its file gave it: name, colour and source; only with files
     const FileArc& fileArc(std::size_t i) const;
+    // the open file arc i of arcs() comes from; only with files
+    std::size_t fileOf(std::size_t i) const { return arcPlaces[i].first; }
     // the files' drawings' lines, drawn for context
     const std::vector<Line>& contextLines() const { return drawingLines; }
     // Where the vertices are measured from on the GPU: the settings' arc's centre, or the
@@ -106,14 +119,18 @@ private:
     void finishRangeChange(std::size_t first, std::size_t count, bool lines);
     // The spheres of arcs [first, first + count) about the origin.
     void placeSpheres(std::size_t first, std::size_t count);
+    // the files' lines of the steps shown, after drawingLines
+    void placeShownLines();
 
     std::vector<ArcFile> files;
     std::array<double, 8> shape{};
     bool built = false;
     std::vector<CircleArc> sceneArcs;
-    // for each arc of the files: its file and its place in it
+    // for each arc of arcs(): its file and its place in it, in that order
     std::vector<std::pair<std::size_t, std::size_t>> arcPlaces;
-    std::vector<bool> arcEdited;
+    // per file, per arc of it, shown or not: whether it was edited
+    std::vector<std::vector<bool>> editedArcs;
+    std::vector<StepView> stepViews; // per file
     std::vector<ArcSphere> arcSpheres;
     std::vector<Line> drawingLines;
     glm::dvec3 localOrigin{0.0};

@@ -1,9 +1,13 @@
 #include "ui/FilesSection.h"
 
-#include <imgui.h>
-
 #include "ui/PanelText.h"
 #include "ui/Widgets.h"
+
+#include <imgui.h>
+
+#include <cstdio>
+#include <iterator>
+#include <string>
 
 namespace text = panelText;
 
@@ -20,6 +24,46 @@ void drawFile(const OpenFile& file)
         ImGui::TextWrapped("%s", text::editedWarning);
     for (const std::string& skipped : file.skipped)
         ImGui::TextWrapped(text::skippedLine, skipped.c_str());
+}
+
+// The slider's text: the chosen step and its label, with the interface library's format
+// characters of a label kept as they are
+std::string stepText(std::int64_t step, const std::string& label)
+{
+    const auto number = static_cast<long long>(step);
+    const auto print = [&](char* out, std::size_t size) {
+        return label.empty() ? std::snprintf(out, size, text::stepValueBare, number)
+                             : std::snprintf(out, size, text::stepValue, number, label.c_str());
+    };
+    std::string shown(static_cast<std::size_t>(print(nullptr, 0)) + 1, '\0');
+    print(shown.data(), shown.size());
+    shown.pop_back();
+    std::string format;
+    for (const char c : shown)
+        format += c == '%' ? std::string("%%") : std::string(1, c);
+    return format;
+}
+
+// Under a file of steps: which steps the scene shows. The slider goes over the file's steps in
+// order, whatever their numbers; it cannot be typed into, as its positions are not the numbers.
+void drawSteps(std::size_t file, const FileSteps& steps, const StepView& view, SceneRequests& requests)
+{
+    if (steps.empty())
+        return;
+    ImGui::PushID(static_cast<int>(file));
+    int index = stepIndex(view, steps);
+    const auto chosen = std::next(steps.begin(), index);
+    const std::string format = stepText(chosen->first, chosen->second);
+    if (ImGui::SliderInt(text::stepSlider, &index, 0, static_cast<int>(steps.size()) - 1, format.c_str(),
+                         ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput))
+        requests.stepChoice = SceneRequests::StepChoice{file, chooseStep(view, steps, index)};
+    bool only = view.only;
+    if (ImGui::Checkbox(text::onlyThisStep, &only)) {
+        StepView alone = requests.stepChoice ? requests.stepChoice->view : view;
+        alone.only = only;
+        requests.stepChoice = SceneRequests::StepChoice{file, alone};
+    }
+    ImGui::PopID();
 }
 
 void drawButtons(const ExportResult& exported, SceneRequests& requests)
@@ -45,8 +89,11 @@ void drawFilesSection(const OpenFiles& files, const SceneContent& scene, AppSett
 {
     if (files.files.empty() || !section(text::filesSection))
         return;
-    for (const OpenFile& file : files.files)
-        drawFile(file);
+    for (std::size_t i = 0; i < files.files.size(); ++i) {
+        drawFile(files.files[i]);
+        if (i < scene.openFiles().size())
+            drawSteps(i, scene.openFiles()[i].steps, scene.stepView(i), requests);
+    }
     if (!files.lastError.empty())
         ImGui::TextWrapped("%s", files.lastError.c_str());
     drawButtons(files.jsonExport, requests);

@@ -18,6 +18,8 @@ inline constexpr HelpRow kHelpRows[] = {
     {panelText::helpWheelKeys, panelText::helpWheel},
     {panelText::helpPickKeys, panelText::helpPick},
     {panelText::helpStepKeys, panelText::helpStep},
+    {panelText::helpStepsKeys, panelText::helpSteps},
+    {panelText::helpStepSliderKeys, panelText::helpStepSlider},
     {panelText::helpFrameKeys, panelText::helpFrame},
     {panelText::helpExportKeys, panelText::helpExport},
     {panelText::helpProjectionKeys, panelText::helpProjection},

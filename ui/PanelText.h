@@ -42,6 +42,10 @@
     TEXT(exportedLine, "已导出 %s")                                          \
     TEXT(notExportedLine, "无法导出 %s：%s")                                 \
     TEXT(editedWarning, "此文件有修改：重新加载会用文件里的圆弧替换它们")    \
+    TEXT(stepSlider, "步骤")                                                 \
+    TEXT(stepValue, "%lld：%s")                                              \
+    TEXT(stepValueBare, "%lld")                                              \
+    TEXT(onlyThisStep, "只看此步")                                           \
     TEXT(arcFilter, "筛选##arcs")                                            \
     TEXT(arcList, "##arcList")                                               \
     TEXT(arcRow, "%s  半径 %.6g  扫过 %.6g°")                                \
@@ -92,6 +96,10 @@
     TEXT(helpPick, "选中它；单击空白处取消选中")                            \
     TEXT(helpStepKeys, "Tab / Shift+Tab")                                   \
     TEXT(helpStep, "选中下一条或上一条圆弧")                                \
+    TEXT(helpStepsKeys, "[ / ]")                                            \
+    TEXT(helpSteps, "显示上一步或下一步")                                   \
+    TEXT(helpStepSliderKeys, "步骤 / 只看此步")                             \
+    TEXT(helpStepSlider, "选择显示到哪一步，或只显示这一步")                \
     TEXT(helpFrameKeys, "F")                                                \
     TEXT(helpFrame, "适合视图：选中的圆弧，或全部")                         \
     TEXT(helpExportKeys, "F12")                                             \

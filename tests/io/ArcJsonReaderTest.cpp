@@ -377,6 +377,11 @@ const ErrorCase errorCases[] = {
      "in arc 0: syntax error while parsing object key - unexpected '}'; expected string literal"},
     {"UnclosedArray", "{\"arcs\": [\n  {}\n\n", 2,
      "syntax error while parsing array - unexpected end of input; expected ']'"},
+    {"FractionalStep", "{\"radius\": 1,\n \"step\": 1.5}", 2, "arc 0: \"step\" must be a whole number, not 1.5"},
+    {"StepPastADoublesWholeNumbers", "{\"step\": 1e17}", 1,
+     "arc 0: \"step\" is 1e+17, past 9007199254740992, the largest a double holds exactly"},
+    {"StepAsString", "{\"step\": \"2\"}", 1, "arc 0: \"step\" must be a number, not a string"},
+    {"StepLabelAsNumber", "{\"step\": 2, \"stepLabel\": 2}", 1, "arc 0: \"stepLabel\" must be a string, not a number"},
     {"SyntaxOnALaterLine", "{}\n{}\n{\"radius\": 1 2}", 3,
      "in arc 2: syntax error while parsing object - unexpected number literal; expected '}'"},
 };

@@ -229,4 +229,48 @@ TEST(FileReports, LinesReadBackAsAnNdjsonFileOfTheSameArcs)
     }
 }
 
+// An exported stream of steps opens again with the same steps: each arc its own, each step its
+// label (written once, on the step's first arc), whether written whole or a line an arc. An arc
+// of step 0 (sent before the first step) stays one of step 0.
+TEST(FileReports, StepsAndTheirLabelsReadBack)
+{
+    ArcFile file;
+    file.path = "client";
+    const std::int64_t steps[] = {0, 3, 3, 7, 9007199254740992};
+    for (const std::int64_t step : steps)
+        file.arcs.push_back({CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1 + static_cast<double>(file.arcs.size()), 90),
+                             "", std::nullopt, {"client", 1, "JSON", "", "", {}, 0}, step});
+    file.steps = {{0, ""}, {3, "after \"trimming\" 100%"}, {7, ""}, {9007199254740992, "last"}};
+
+    std::ostringstream lines;
+    writeFileReports(lines, {file}, ReportLayout::Lines);
+    const std::pair<const char*, std::string> texts[] = {{"out.json", fileReportsJson({file})},
+                                                         {"out.ndjson", lines.str()}};
+    for (const auto& [name, text] : texts) {
+        SCOPED_TRACE(name);
+        const auto result = readArcBytes(text, name);
+        ASSERT_TRUE(std::holds_alternative<ArcFile>(result)) << std::get<ReadError>(result).message;
+        const ArcFile& read = std::get<ArcFile>(result);
+        EXPECT_TRUE(read.warnings.empty()) << read.warnings.front();
+        ASSERT_EQ(read.arcs.size(), file.arcs.size());
+        for (std::size_t i = 0; i < file.arcs.size(); ++i)
+            EXPECT_EQ(read.arcs[i].step, file.arcs[i].step) << i;
+        EXPECT_EQ(read.steps, file.steps);
+    }
+    const json document = json::parse(fileReportsJson({file}));
+    EXPECT_EQ(document.at("arcs").at(1).at("stepLabel"), "after \"trimming\" 100%");
+    EXPECT_FALSE(document.at("arcs").at(2).contains("stepLabel")) << "said once a step";
+    EXPECT_FALSE(document.at("arcs").at(0).contains("stepLabel"));
+}
+
+TEST(FileReports, AFileWithoutStepsWritesNone)
+{
+    ArcFile file = quarterFile();
+    const json document = json::parse(fileReportsJson({file}));
+    EXPECT_FALSE(document.at("arcs").at(0).contains("step"));
+    const auto read = readArcBytes(fileReportsJson({file}), "out.json");
+    ASSERT_TRUE(std::holds_alternative<ArcFile>(read));
+    EXPECT_TRUE(std::get<ArcFile>(read).steps.empty()) << "and reads back as a file without steps";
+}
+
 } // namespace
