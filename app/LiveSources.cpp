@@ -97,7 +97,13 @@ bool LiveSources::apply(ProgramState& state, bool& framed)
     } while (std::chrono::steady_clock::now() < until);
     if (!any)
         return false;
-    // one rebuild of the scene for everything a source sent since the last frame
+    // one rebuild of the scene for everything a source sent since the last frame; the selected
+    // arc stays selected when a file before its own grows
+    int& selected = state.selection.arc;
+    const bool keepSelection = state.content.showsFiles() && selected >= 0 &&
+                               static_cast<std::size_t>(selected) < state.content.arcs().size();
+    const auto selectedPlace = keepSelection ? state.content.placeOf(static_cast<std::size_t>(selected))
+                                             : std::make_pair(std::size_t{0}, std::size_t{0});
     for (auto& [id, source] : sources) {
         // steps alone wait for something to show: the source joins the scene at its first arc or line
         const bool nothingToShow = source.pending.arcs.empty() && source.pending.lines.empty();
@@ -110,6 +116,8 @@ bool LiveSources::apply(ProgramState& state, bool& framed)
         state.files.files[file].arcs = static_cast<int>(state.content.openFiles()[file].arcs.size());
     }
     pendingArcs = 0;
+    if (keepSelection)
+        selected = state.content.indexOf(selectedPlace);
     framed = !hadArcs && state.content.showsFiles() && !state.content.arcs().empty();
     return changed;
 }

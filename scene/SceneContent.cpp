@@ -144,6 +144,13 @@ void SceneContent::appendToFile(std::size_t i, std::vector<FileArc> arcs, std::v
     rebuild();
 }
 
+int SceneContent::indexOf(const std::pair<std::size_t, std::size_t>& place) const
+{
+    // the places run in the files' order
+    const auto found = std::lower_bound(arcPlaces.begin(), arcPlaces.end(), place);
+    return found != arcPlaces.end() && *found == place ? static_cast<int>(found - arcPlaces.begin()) : -1;
+}
+
 int SceneContent::setStepView(std::size_t i, const StepView& view, int selected)
 {
     const StepView& now = stepViews[i];
@@ -156,10 +163,7 @@ int SceneContent::setStepView(std::size_t i, const StepView& view, int selected)
                                                           : std::make_pair(std::size_t{0}, std::size_t{0});
     stepViews[i] = view;
     rebuild();
-    if (!any)
-        return -1;
-    const auto found = std::lower_bound(arcPlaces.begin(), arcPlaces.end(), place);
-    return found != arcPlaces.end() && *found == place ? static_cast<int>(found - arcPlaces.begin()) : -1;
+    return any ? indexOf(place) : -1;
 }
 
 void SceneContent::editArc(std::size_t i, const CircleArc& arc)

@@ -73,6 +73,10 @@ public:
     // Shows the steps view tells of file i; selected (an index of arcs(), -1 for none) is
     // returned as the index of the same arc afterwards, -1 once it is hidden.
     int setStepView(std::size_t i, const StepView& view, int selected);
+    // Where arc i of arcs() stands among the files' arcs (file, index in it), and back: -1 for
+    // a place not shown. What keeps a selection on its arc while others come before it.
+    std::pair<std::size_t, std::size_t> placeOf(std::size_t i) const { return arcPlaces[i]; }
+    int indexOf(const std::pair<std::size_t, std::size_t>& place) const;
     // Arc i of arcs() replaced, in memory only, and marked as edited; only it changes.
     void editArc(std::size_t i, const CircleArc& arc);
     // whether arc i was edited since its file was last read

@@ -124,9 +124,11 @@ TEST(SceneContent, ArcsAppendedToAFileKeepEveryArcsPlaceInItsFileAndItsEdit)
     AppSettings settings;
     content.update(settings);
     content.editArc(1, b);
+    const auto placeOfB = content.placeOf(1);
     content.appendToFile(0, fileOf({c, c}).arcs, {{{0, 0, 0}, {1, 1, 1}}});
     EXPECT_TRUE(content.update(settings)) << "what came is uploaded";
     ASSERT_EQ(content.arcs().size(), 4u);
+    EXPECT_EQ(content.indexOf(placeOfB), 3) << "a selection follows its arc by its place";
     EXPECT_EQ(content.arcs()[1].center, c.center);
     EXPECT_EQ(content.arcs()[3].center, b.center);
     EXPECT_FALSE(content.isEdited(1));
