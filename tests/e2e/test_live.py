@@ -2,6 +2,7 @@
 listening on a socket, several at once, bad and cut lines, a flood, stale and live socket
 files, the viewer closing under its clients; and standard input read as it grows."""
 
+import json
 import os
 import signal
 import socket
@@ -95,6 +96,26 @@ class Live(unittest.TestCase):
         self.assertTrue(any("flood:20004: a line longer than the 1 MiB" in line for line in lines), err)
         self.assertTrue(any("flood:20005: cut off by the end of input" in line for line in lines), err)
         self.assertEqual(len(lines), 4, "each said once")
+
+    def test_arcs_past_the_limit_are_refused_with_one_line_and_one_answer(self):
+        path = socket_path()
+        with listening(path, ["--max-arcs", "3"]) as viewer:
+            wait_for_socket(path)
+            client = socket.socket(socket.AF_UNIX)
+            client.connect(path)
+            client.sendall(b'{"hello": "many"}\n' + b'{"center": [0, 0, 0], "radius": 2}\n' * 5 +
+                           b'{"sync": 1}\n')
+            answers = b""
+            while b'"synced"' not in answers:
+                answers += client.recv(4096)
+            client.close()
+            code, _, err = viewer.stop()
+        self.assertEqual(code, 0)
+        lines = answers.decode().splitlines()
+        self.assertEqual(len(lines), 2, lines)
+        self.assertEqual(json.loads(lines[0]), {"error": "more than the 3 arcs --max-arcs allows; left out"})
+        self.assertEqual(json.loads(lines[1]), {"synced": 1})
+        self.assertEqual(err, "arcview: many:5: more than the 3 arcs --max-arcs allows; left out\n")
 
     def test_a_stale_socket_is_replaced_and_a_live_one_left(self):
         path = socket_path()
