@@ -498,15 +498,24 @@ class Viewer:
                               capture_output=True, text=True, timeout=10).stdout
 
     def stop(self, timeout=20):
-        """Presses Escape with the pointer over the window and waits for the exit."""
-        if self.process.poll() is None:
+        """Presses Escape with the pointer over the window and waits for the exit. Escape
+        first closes what the panel has open (a field, a popup, the overlay of keys), so it is
+        pressed again while the viewer stays, a few times."""
+        deadline = time.time() + timeout
+        for _ in range(3):
+            if self.process.poll() is not None:
+                break
             self.move(1100, 650)
             # under a window manager the keyboard follows focus, not the pointer
             subprocess.run(["xdotool", "windowfocus", "--sync", self.window], capture_output=True,
                            timeout=10)
             self.key("Escape")
+            try:
+                self.process.wait(timeout=max(deadline - time.time(), 0) / 2)
+            except subprocess.TimeoutExpired:
+                pass
         try:
-            code = self.process.wait(timeout=timeout)
+            code = self.process.wait(timeout=max(deadline - time.time(), 1))
         except subprocess.TimeoutExpired:
             print(f"harness: the viewer did not quit; its threads:\n{stacks_of(self.process.pid)}",
                   file=sys.stderr)
