@@ -2,9 +2,11 @@
 input through xdotool, and reads what it shows from screenshots."""
 
 import atexit
+import ctypes
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -61,6 +63,13 @@ SLIDERS = ["distance", "radius", "startAngle", "sweepAngle"]
 RESETS = {name: name + "Reset" for name in SLIDERS}
 
 
+def end_with_parent():
+    """In a child before it runs: the kernel ends it when the test process ends, however it
+    ends (a time-out's kill runs no atexit)."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 def own_display():
     """Starts an Xvfb of this test's own and points DISPLAY at it, so that tests run side by side
     each with its own pointer, keyboard focus, clipboard and window manager. Xvfb picks a free
@@ -71,7 +80,7 @@ def own_display():
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
                                "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                              start_new_session=True)
+                              preexec_fn=end_with_parent)
     os.close(write_end)
     with os.fdopen(read_end) as numbers:
         number = numbers.readline().strip()
