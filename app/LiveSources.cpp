@@ -9,11 +9,14 @@
 #include "stream/SocketPath.h"
 
 namespace {
-// how long one frame goes on taking what keeps coming: a tenth of a frame at 60 a second would
-// split a file's worth of arcs into many builds, a second would stall the window
+// How long one frame goes on taking what keeps coming: at least this, so that a file's worth of
+// arcs is not split into many builds; as long as the last frame of a flood took, so that the
+// window draws at half its rate at worst while arcs pour in; at most the longest, so that input
+// is never held up for long.
 constexpr std::chrono::milliseconds kBurstTime{50};
-// a drain of fewer lines than this is what came since the last, not a burst still coming
-constexpr std::size_t kBurstItems = 4096;
+constexpr std::chrono::milliseconds kLongestBurst{250};
+// nothing more within this while taking a burst: what came is all there is for now
+constexpr std::chrono::milliseconds kQuietTime{2};
 
 StreamParsing<ParsedStreamLine> parsing()
 {
@@ -78,13 +81,21 @@ bool LiveSources::apply(ProgramState& state, bool& framed)
     const bool hadArcs = state.content.showsFiles() && !state.content.arcs().empty();
     bool changed = false;
     bool any = false;
-    // a burst is taken whole while it keeps coming, up to a moment, so that the scene is built
-    // and drawn once for it rather than once for each share the reader hands over
-    const auto until = std::chrono::steady_clock::now() + kBurstTime;
-    do {
+    // a burst is taken whole while it keeps coming, so that the scene is built and drawn once
+    // for it rather than once for each share the reader hands over
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point began = Clock::now();
+    const Clock::duration lastFrame = tookLast ? began - lastTaken : Clock::duration(kBurstTime);
+    const Clock::time_point until =
+        began + std::clamp<Clock::duration>(lastFrame, kBurstTime, kLongestBurst);
+    for (;;) {
         std::vector<StreamItem<ParsedStreamLine>> items = server.drain();
-        if (items.empty())
-            break;
+        if (items.empty()) {
+            const Clock::time_point now = Clock::now();
+            if (!any || now >= until || !server.waitForItems(std::min(until, now + kQuietTime)))
+                break;
+            continue;
+        }
         any = true;
         for (StreamItem<ParsedStreamLine>& item : items) {
             if (auto* line = std::get_if<StreamLine<ParsedStreamLine>>(&item))
@@ -92,9 +103,11 @@ bool LiveSources::apply(ProgramState& state, bool& framed)
             else
                 takeEvent(state, std::get<StreamEvent>(item), changed);
         }
-        if (items.size() < kBurstItems)
+        if (Clock::now() >= until)
             break;
-    } while (std::chrono::steady_clock::now() < until);
+    }
+    tookLast = any;
+    lastTaken = Clock::now();
     if (!any)
         return false;
     // one rebuild of the scene for everything a source sent since the last frame; the selected

@@ -3,6 +3,7 @@
 // stream's own thread; the drawing thread takes them here once a frame and never waits on one.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,6 +73,9 @@ private:
     StreamServer<ParsedStreamLine> server;
     long long maxArcs;
     long long pendingArcs = 0;
+    // the end of the last apply, and whether it took anything: a frame was drawn since
+    std::chrono::steady_clock::time_point lastTaken;
+    bool tookLast = false;
     std::map<SourceId, Source> sources;
     std::vector<Sync> applied; // asked, applied, not yet drawn
     std::vector<Sync> drawn;   // drawn in a frame that is being presented

@@ -8,6 +8,7 @@
 #include "scene/ArcFromSettings.h"
 #include "io/ArcReportJson.h"
 #include "io/ArcJsonReader.h"
+#include "io/StreamMessage.h"
 
 namespace {
 
@@ -85,10 +86,30 @@ void readAll(benchmark::State& state, const std::string& text)
 }
 
 void BM_GeometricLines(benchmark::State& state) { readAll(state, geometricLines()); }
+
+// the same lines one at a time, as a stream's reader parses what a client sends: beside the
+// file's reading above, what each line costs on its own
+void BM_GeometricStreamLines(benchmark::State& state)
+{
+    const std::string text = geometricLines();
+    for (auto _ : state) {
+        std::size_t arcs = 0;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\n', at);
+            const ParsedStreamLine line = parseStreamMessage(std::string_view(text).substr(at, end - at));
+            arcs += std::holds_alternative<JsonArc>(line.message) ? 1 : 0;
+            at = end + 1;
+        }
+        if (arcs != kArcs)
+            state.SkipWithError("the generated lines did not read back");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
 void BM_DocumentOfReports(benchmark::State& state) { readAll(state, documentOfReports()); }
 
 } // namespace
 
 BENCHMARK(BM_GeometricLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeometricStreamLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocumentOfReports)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

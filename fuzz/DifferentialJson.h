@@ -23,6 +23,17 @@ inline void compareJsonRoads(std::string_view bytes)
         std::abort();
     }
     const std::optional<ArcJsonFile> fast = readCleanArcJson(bytes);
+    // one line, as a stream reads it, is read as the file of that line, or left to the SAX road
+    if (bytes.find('\n') == std::string_view::npos) {
+        const std::optional<ArcJsonFile> line = readCleanArcJsonLine(bytes);
+        const std::string difference = !line ? std::string()
+                                       : fast ? arc_json_compare::fileDifference(*line, *fast)
+                                              : "the file of that line is not clean";
+        if (!difference.empty()) {
+            std::fprintf(stderr, "a line and the file of that line differ: %s\n", difference.c_str());
+            std::abort();
+        }
+    }
     if (!fast)
         return;
     const std::variant<ArcJsonFile, ReadError> sax = readArcJsonSax(bytes, "fuzz.json");

@@ -232,8 +232,9 @@ bool readMember(std::string_view key, od::value value, ArcJsonFields& fields)
 
 class CleanReader {
 public:
-    CleanReader(const simdjson::padded_string& text, ArcJsonFile& file)
-        : text_(text), lines_(text.data()), file_(file)
+    // text is followed by at least simdjson's padding, which the parser may read
+    CleanReader(std::string_view text, od::parser& parser, ArcJsonFile& file)
+        : text_(text), parser_(parser), lines_(text.data()), file_(file)
     {
     }
 
@@ -248,8 +249,8 @@ private:
     bool readArc(od::object object, int index, int line);
     bool finishArc(int index, int line);
 
-    const simdjson::padded_string& text_;
-    od::parser parser_;
+    std::string_view text_;
+    od::parser& parser_;
     LineCounter lines_;
     ArcJsonFile& file_;
     ArcJsonFields fields_;
@@ -405,10 +406,11 @@ std::optional<ArcJsonFile> readCleanArcJson(std::string_view bytes)
     // an arc per line is the common case: few reallocations, and untouched room costs no memory
     const std::size_t lines = static_cast<std::size_t>(std::count(first, end, '\n')) + 1;
     file.arcs.reserve(std::min(lines, bytes.size() / 32 + 1));
+    od::parser parser;
     {
-        CleanReader firstLine(text, file);
+        CleanReader firstLine(text, parser, file);
         if (firstLine.readLines(first, firstLineEnd)) {
-            CleanReader lines(text, file);
+            CleanReader lines(text, parser, file);
             file.arcs.clear();
             if (lines.readLines(first, end))
                 return file;
@@ -416,8 +418,33 @@ std::optional<ArcJsonFile> readCleanArcJson(std::string_view bytes)
         }
     }
     file.arcs.clear();
-    CleanReader whole(text, file);
+    CleanReader whole(text, parser, file);
     if (whole.readWhole(first, end))
+        return file;
+    return std::nullopt;
+}
+
+std::optional<ArcJsonFile> readCleanArcJsonLine(std::string_view line)
+{
+    // a stream's lines come one by one: the parser and its padded copy are made once a thread
+    // and keep the room of the longest line read, where one of each a line cost more than the
+    // parse itself
+    thread_local od::parser parser;
+    thread_local std::string padded;
+    padded.assign(line);
+    padded.append(simdjson::SIMDJSON_PADDING, ' ');
+    const std::string_view text(padded.data(), line.size());
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first != last && isBlank(*first))
+        ++first;
+    while (last != first && isBlank(last[-1]))
+        --last;
+    if (first == last || std::memchr(first, '\n', static_cast<std::size_t>(last - first)) != nullptr)
+        return std::nullopt;
+    ArcJsonFile file;
+    CleanReader reader(text, parser, file);
+    if (reader.readLines(first, last))
         return file;
     return std::nullopt;
 }

@@ -13,3 +13,7 @@
 // readArcJsonSax must then read for its warnings and errors. A report (a member "arc") is
 // left to that road too. Pure.
 std::optional<ArcJsonFile> readCleanArcJson(std::string_view bytes);
+
+// One line of arcs, as readCleanArcJson reads a file of that one line; faster for many lines
+// read one at a time on one thread.
+std::optional<ArcJsonFile> readCleanArcJsonLine(std::string_view line);

@@ -1,5 +1,6 @@
 #include "io/StreamMessage.h"
 
+#include "io/ArcJsonFast.h"
 #include "io/ArcJsonLineCounter.h"
 
 #include <nlohmann/json.hpp>
@@ -116,7 +117,9 @@ std::string withoutArcIndex(std::string message)
 // the one its file would give, and its faults are worded alike.
 ParsedStreamLine arcLine(std::string_view line)
 {
-    std::variant<ArcJsonFile, ReadError> read = readArcJson(line, "stream");
+    std::optional<ArcJsonFile> clean = readCleanArcJsonLine(line);
+    std::variant<ArcJsonFile, ReadError> read =
+        clean ? std::variant<ArcJsonFile, ReadError>(std::move(*clean)) : readArcJsonSax(line, "stream");
     if (const ReadError* error = std::get_if<ReadError>(&read))
         return {StreamSkip{withoutArcIndex(error->message), error->column}, {}};
     ArcJsonFile& file = std::get<ArcJsonFile>(read);

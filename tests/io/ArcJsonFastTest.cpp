@@ -103,6 +103,21 @@ void expectBothRoadsAgree(const std::string& text)
 
 TEST_P(CleanFile, readsAsTheSaxRoadDoes) { expectBothRoadsAgree(inShape(GetParam().row->arcs, GetParam().shape)); }
 
+// a stream's line, read on its own: what a file of that line gives, with blanks about it
+TEST(CleanLine, readsAsAFileOfThatLine)
+{
+    for (const CleanCase& row : cleanCases) {
+        for (const std::string& arc : row.arcs) {
+            const std::string line = " " + arc + "\r";
+            const std::optional<ArcJsonFile> alone = readCleanArcJsonLine(line);
+            const std::optional<ArcJsonFile> file = readCleanArcJson(line);
+            ASSERT_TRUE(alone.has_value() && file.has_value()) << line;
+            EXPECT_EQ(arc_json_compare::fileDifference(*alone, *file), "") << line;
+        }
+    }
+    EXPECT_FALSE(readCleanArcJsonLine("{}\n{}").has_value());
+}
+
 std::string cleanRowName(const ::testing::TestParamInfo<CleanRow>& info)
 {
     const char* const shapes[] = {"document", "lines", "single"};
@@ -190,6 +205,7 @@ TEST_P(UncleanFile, isLeftToTheSaxRoad)
 {
     const std::string& text = GetParam().text;
     EXPECT_FALSE(readCleanArcJson(text).has_value()) << text;
+    EXPECT_FALSE(readCleanArcJsonLine(text).has_value()) << text;
     EXPECT_EQ(arc_json_compare::resultDifference(readArcJson(text, "arcs.json"), readArcJsonSax(text, "arcs.json")), "");
 }
 
