@@ -3,20 +3,26 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <unistd.h>
 
 #include "io/JsonText.h"
 #include "stream/SocketPath.h"
 
 namespace {
-// How long one frame goes on taking what keeps coming: at least this, so that a file's worth of
-// arcs is not split into many builds; as long as the last frame of a flood took, so that the
-// window draws at half its rate at worst while arcs pour in; at most the longest, so that input
-// is never held up for long.
-constexpr std::chrono::milliseconds kBurstTime{50};
+// How long one frame goes on taking what keeps coming: at least a moment a user does not see as
+// a delay, in which a file's worth of arcs comes in whole rather than split among builds; as long
+// as the last frame of a flood took, so that the window draws at half its rate at worst while
+// arcs pour in; at most the longest, so that input is never held up for long.
+constexpr std::chrono::milliseconds kBurstTime{100};
 constexpr std::chrono::milliseconds kLongestBurst{250};
-// nothing more within this while taking a burst: what came is all there is for now
+// Nothing more within this while taking a burst: what came is all there is for now. The queue is
+// looked at again after a pause, not on each line the reader adds: waking the drawing thread
+// for each would cost both threads more than the lines.
 constexpr std::chrono::milliseconds kQuietTime{2};
+constexpr std::chrono::microseconds kPause{500};
+// a share smaller than this is worth a pause before the next
+constexpr std::size_t kSmallShare = 1024;
 
 StreamParsing<ParsedStreamLine> parsing()
 {
@@ -39,10 +45,10 @@ std::string errorReply(const std::string& message)
     return out;
 }
 
-FileArc fileArcOf(JsonArc&& arc, const std::string& name, long long line, std::size_t index, std::int64_t step)
+FileArc fileArcOf(JsonArc&& arc, const SharedText& name, long long line, std::size_t index, std::int64_t step)
 {
     return {arc.arc, std::move(arc.name), arc.color,
-            {SharedText(name), static_cast<int>(line), "JSON", {}, std::move(arc.layer), {}, static_cast<int>(index)},
+            {name, static_cast<int>(line), "JSON", {}, std::move(arc.layer), {}, static_cast<int>(index)},
             step};
 }
 } // namespace
@@ -85,18 +91,22 @@ bool LiveSources::apply(ProgramState& state, bool& framed)
     // for it rather than once for each share the reader hands over
     using Clock = std::chrono::steady_clock;
     const Clock::time_point began = Clock::now();
-    const Clock::duration lastFrame = tookLast ? began - lastTaken : Clock::duration(kBurstTime);
-    const Clock::time_point until =
-        began + std::clamp<Clock::duration>(lastFrame, kBurstTime, kLongestBurst);
+    // a take with no frame since the last one goes on with its burst
+    if (!tookLast || drawnSince) {
+        const Clock::duration lastFrame = tookLast ? began - lastTaken : Clock::duration(kBurstTime);
+        burstUntil = began + std::clamp<Clock::duration>(lastFrame, kBurstTime, kLongestBurst);
+    }
+    drawnSince = false;
+    const Clock::time_point until = burstUntil;
+    Clock::time_point lastItems = began;
     for (;;) {
         std::vector<StreamItem<ParsedStreamLine>> items = server.drain();
-        if (items.empty()) {
-            const Clock::time_point now = Clock::now();
-            if (!any || now >= until || !server.waitForItems(std::min(until, now + kQuietTime)))
-                break;
-            continue;
-        }
-        any = true;
+        const Clock::time_point now = Clock::now();
+        if (items.empty() && (!any || now >= until || now - lastItems >= kQuietTime))
+            break;
+        any = any || !items.empty();
+        if (!items.empty())
+            lastItems = now;
         for (StreamItem<ParsedStreamLine>& item : items) {
             if (auto* line = std::get_if<StreamLine<ParsedStreamLine>>(&item))
                 take(state, *line, changed);
@@ -105,6 +115,8 @@ bool LiveSources::apply(ProgramState& state, bool& framed)
         }
         if (Clock::now() >= until)
             break;
+        if (items.size() < kSmallShare)
+            std::this_thread::sleep_for(kPause);
     }
     tookLast = any;
     lastTaken = Clock::now();
@@ -163,29 +175,27 @@ void LiveSources::take(ProgramState& state, const StreamLine<ParsedStreamLine>& 
         }
         // numbered as a file numbers its arcs, from the first the source sent that is still shown
         const std::size_t shown = source.file >= 0 ? state.content.openFiles()[static_cast<std::size_t>(source.file)].arcs.size() : 0;
-        const std::int64_t step = stepOfNext(source);
+        const std::int64_t step =
+            arc->step ? source.steps.own(*arc->step, arc->stepLabel, source.pending.steps) : source.steps.next();
         source.pending.arcs.push_back(
-            fileArcOf(JsonArc(*arc), source.name, line.number, shown + source.pending.arcs.size(), step));
+            fileArcOf(JsonArc(*arc), source.sharedName, line.number, shown + source.pending.arcs.size(), step));
         ++pendingArcs;
         changed = true;
     } else if (const auto* point = std::get_if<StreamPoint>(&message)) {
-        source.pending.lines.push_back({point->position, point->position, stepOfNext(source)});
+        source.pending.lines.push_back({point->position, point->position, source.steps.next()});
         changed = true;
     } else if (const auto* segment = std::get_if<StreamSegment>(&message)) {
-        source.pending.lines.push_back({segment->start, segment->end, stepOfNext(source)});
+        source.pending.lines.push_back({segment->start, segment->end, source.steps.next()});
         changed = true;
     } else if (const auto* step = std::get_if<StreamStep>(&message)) {
-        takeStep(state, source, line.number, *step);
+        if (std::optional<std::string> reason = source.steps.start(*step, source.pending.steps))
+            say(source, line.number, *reason, state.files);
         changed = true;
     } else if (std::holds_alternative<StreamClear>(message)) {
         // what came before the clear goes with it
         pendingArcs -= static_cast<long long>(source.pending.arcs.size());
         source.pending = {};
-        // the step sent last still holds what follows; the next step need not pass it
-        source.lastStep.reset();
-        source.sentAny = false;
-        if (source.stepped)
-            noteStep(source.pending.steps, source.step, source.stepLabel);
+        source.steps.clear(source.pending.steps);
         if (source.file >= 0) {
             ArcFile empty;
             empty.path = source.name;
@@ -203,39 +213,22 @@ void LiveSources::take(ProgramState& state, const StreamLine<ParsedStreamLine>& 
     }
 }
 
-void LiveSources::takeStep(ProgramState& state, Source& source, long long line, const StreamStep& step)
-{
-    if (source.lastStep && step.number <= *source.lastStep)
-        say(source, line,
-            "step " + std::to_string(step.number) + " does not grow past step " + std::to_string(*source.lastStep) +
-                "; taken as given",
-            state.files);
-    // what came before the first step is step 0, a step of its own once there are steps
-    if (!source.stepped && source.sentAny)
-        noteStep(source.pending.steps, 0, {});
-    source.stepped = true;
-    source.lastStep = step.number;
-    source.step = step.number;
-    source.stepLabel = step.label;
-    noteStep(source.pending.steps, step.number, step.label);
-}
-
-std::int64_t LiveSources::stepOfNext(Source& source)
-{
-    source.sentAny = true;
-    return source.step;
-}
-
 void LiveSources::takeEvent(ProgramState& state, const StreamEvent& event, bool& changed)
 {
     Source& source = sourceOf(event.source);
     switch (event.kind) {
     case StreamEvent::Kind::Connected:
         source.name = event.text;
+        source.sharedName = SharedText(source.name);
         break;
     case StreamEvent::Kind::Named:
         source.name = event.text;
+        source.sharedName = SharedText(source.name);
+        // what it sent before its hello is its too
+        for (FileArc& arc : source.pending.arcs)
+            arc.source.file = source.sharedName;
         if (source.file >= 0) {
+            state.content.renameFile(static_cast<std::size_t>(source.file), source.name);
             OpenFile& status = state.files.files[static_cast<std::size_t>(source.file)];
             OpenFile renamed(event.text);
             renamed.arcs = status.arcs;
@@ -275,8 +268,10 @@ void LiveSources::say(Source& source, long long line, const std::string& reason,
 LiveSources::Source& LiveSources::sourceOf(SourceId id)
 {
     Source& source = sources[id];
-    if (source.name.empty())
+    if (source.name.empty()) {
         source.name = "client " + std::to_string(id);
+        source.sharedName = SharedText(source.name);
+    }
     return source;
 }
 
@@ -302,6 +297,7 @@ std::size_t LiveSources::fileOf(ProgramState& state, Source& source)
 
 void LiveSources::frameDrawn()
 {
+    drawnSince = true;
     drawn.insert(drawn.end(), applied.begin(), applied.end());
     applied.clear();
 }

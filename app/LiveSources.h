@@ -12,6 +12,7 @@
 
 #include "app/ProgramState.h"
 #include "io/StreamMessage.h"
+#include "io/StreamSteps.h"
 #include "stream/StreamServer.h"
 
 class LiveSources {
@@ -39,17 +40,12 @@ private:
     };
     struct Source {
         std::string name;
+        SharedText sharedName; // name, held by each of its arcs
         Pending pending;
         int file = -1; // its place among the open files, once it sent something to show
         std::map<std::string, bool> said; // reasons said once
         bool refusedArcs = false;
-        // what follows belongs to step; 0 before the first step message
-        std::int64_t step = 0;
-        std::string stepLabel;
-        bool stepped = false; // a step was sent: the file is one of steps
-        // the last step sent since the start or the last clear, which the next should pass
-        std::optional<std::int64_t> lastStep;
-        bool sentAny = false; // an arc or a line since the start or the last clear
+        StreamSteps steps;
     };
     struct Sync {
         SourceId source;
@@ -58,10 +54,6 @@ private:
 
     LiveSources(ListeningSocket listener, int inputFd, std::function<void()> wake, long long maxArcs);
     void take(ProgramState& state, const StreamLine<ParsedStreamLine>& line, bool& changed);
-    // what follows belongs to step; one that does not grow is said and taken as given
-    void takeStep(ProgramState& state, Source& source, long long line, const StreamStep& step);
-    // the step of the arc or line the source sends now
-    std::int64_t stepOfNext(Source& source);
     void takeEvent(ProgramState& state, const StreamEvent& event, bool& changed);
     // "NAME:LINE[:COLUMN]: reason" on standard error and in the files section, once a reason
     void say(Source& source, long long line, const std::string& reason, OpenFiles& files, int column = 0);
@@ -73,9 +65,12 @@ private:
     StreamServer<ParsedStreamLine> server;
     long long maxArcs;
     long long pendingArcs = 0;
-    // the end of the last apply, and whether it took anything: a frame was drawn since
+    // the end of the last apply and whether it took anything, whether a frame was drawn since,
+    // and when the burst it took ends
     std::chrono::steady_clock::time_point lastTaken;
     bool tookLast = false;
+    bool drawnSince = false;
+    std::chrono::steady_clock::time_point burstUntil;
     std::map<SourceId, Source> sources;
     std::vector<Sync> applied; // asked, applied, not yet drawn
     std::vector<Sync> drawn;   // drawn in a frame that is being presented

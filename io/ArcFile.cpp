@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "io/ArcJsonReader.h"
+#include "io/StreamText.h"
 #include "io/DxfGroups.h"
 #include "io/DxfReader.h"
 #include "io/DxfText.h"
@@ -323,14 +324,31 @@ std::variant<ArcFile, ReadError> readArcDescriptor(int fd, std::size_t expectedB
     return readArcBytes(bytes, path, options);
 }
 
+namespace {
+// Standard input is a stream, its lines taken as the live viewer takes them; a JSON document or
+// a drawing piped in is read as the file it is.
+std::variant<ArcFile, ReadError> readStandardInput(const ReadOptions& options)
+{
+    std::string bytes;
+    if (const int error = readAll(STDIN_FILENO, 0, options.maxFileBytes, kStandardInput, bytes))
+        return ReadError{kStandardInput, 0, std::strerror(error)};
+    if (bytes.size() <= options.maxFileBytes && formatOf(bytes, kStandardInput) == Format::Json &&
+        !checkJsonText(bytes, kStandardInput) && readsAsStream(bytes)) {
+        ArcFile file = readStreamText(bytes, kStandardInput);
+        file.path = kStandardInput;
+        return file;
+    }
+    return readArcBytes(bytes, kStandardInput, options);
+}
+} // namespace
+
 std::variant<std::vector<ArcFile>, ReadError> readArcFiles(const std::vector<std::string>& paths,
                                                            const ReadOptions& options)
 {
     std::vector<ArcFile> files;
     files.reserve(paths.size());
     for (const std::string& path : paths) {
-        auto file = path == kStandardInput ? readArcDescriptor(STDIN_FILENO, 0, path, options)
-                                           : readArcFile(path, options);
+        auto file = path == kStandardInput ? readStandardInput(options) : readArcFile(path, options);
         if (auto* error = std::get_if<ReadError>(&file))
             return *error;
         files.push_back(std::move(std::get<ArcFile>(file)));

@@ -1,6 +1,7 @@
 #include "io/StreamMessage.h"
 
 #include "io/ArcJsonFast.h"
+#include "io/ArcJsonFields.h"
 #include "io/ArcJsonLineCounter.h"
 
 #include <nlohmann/json.hpp>
@@ -257,6 +258,21 @@ std::vector<std::string> unknownMembers(const json& object, std::string_view key
             warnings.push_back("ignoring unknown field " + jsonQuoted(member.key()));
     return warnings;
 }
+// whether a member shapes an arc (its centre, radius, angles, ...): what tells an exported arc
+// with its step from a step message
+bool namesArcMembers(const json& object)
+{
+    for (const auto& member : object.items()) {
+        const ArcJsonMemberName name = classifyArcJsonMember(member.key());
+        if (name.member == ArcJsonMember::Arc)
+            return true;
+        if (name.member == ArcJsonMember::Field && name.field != ArcField::Step && name.field != ArcField::StepLabel &&
+            name.field != ArcField::Name && name.field != ArcField::Layer && name.field != ArcField::Color)
+            return true;
+    }
+    return false;
+}
+
 bool namesAnyKey(std::string_view line)
 {
     for (std::string_view key : kMessageKeys)
@@ -294,6 +310,9 @@ ParsedStreamLine parseStreamMessage(std::string_view line)
             return skip("{\"arcs\": [...]} is a file's form: a stream sends one arc a line");
         return arcLine(line);
     }
+    // an exported arc carries its step beside its own members: an arc, not a step message
+    if (keys.size() == 1 && keys[0] == "step" && namesArcMembers(object))
+        return arcLine(line);
     for (const std::string& name : parsed->duplicates)
         if (name == keys[0] || (keys[0] == "step" && name == "label"))
             return skip(jsonQuoted(name) + " given twice");

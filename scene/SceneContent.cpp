@@ -144,6 +144,15 @@ void SceneContent::appendToFile(std::size_t i, std::vector<FileArc> arcs, std::v
     rebuild();
 }
 
+void SceneContent::renameFile(std::size_t i, const std::string& name)
+{
+    ArcFile& file = files[i];
+    file.path = name;
+    const SharedText shared(name);
+    for (FileArc& arc : file.arcs)
+        arc.source.file = shared;
+}
+
 int SceneContent::indexOf(const std::pair<std::size_t, std::size_t>& place) const
 {
     // the places run in the files' order

@@ -68,6 +68,9 @@ public:
     // newest step moves to it. The next update uploads.
     void appendToFile(std::size_t i, std::vector<FileArc> arcs, std::vector<ContextLine> lines,
                       const FileSteps& steps = {});
+    // File i and every arc of it named name from now on, as a stream's late hello names what it
+    // sent before; nothing is drawn differently.
+    void renameFile(std::size_t i, const std::string& name);
     // which steps of file i are shown; the newest, and so everything, until told otherwise
     const StepView& stepView(std::size_t i) const { return stepViews[i]; }
     // Shows the steps view tells of file i; selected (an index of arcs(), -1 for none) is

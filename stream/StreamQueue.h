@@ -3,8 +3,6 @@
 // waits on its own socket while the others go on.
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -62,13 +60,6 @@ public:
         return {std::move(taken), std::exchange(someoneWaits, false)};
     }
 
-    // Waits until something is queued or until passes; whether something is.
-    bool waitForItems(std::chrono::steady_clock::time_point until)
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        return queued.wait_until(lock, until, [this] { return !items.empty(); });
-    }
-
     StreamBacklog backlog()
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -107,7 +98,6 @@ public:
         items.push_back(StreamLine<Message>{line.source, line.number, std::move(*message)});
         if (name)
             items.push_back(StreamEvent{StreamEvent::Kind::Named, line.source, line.number, std::move(*name)});
-        queued.notify_one();
     }
 
     void event(StreamEvent event) override
@@ -118,7 +108,6 @@ public:
         if (event.line != 0)
             charge(event.source, event.text.size());
         items.push_back(std::move(event));
-        queued.notify_one();
     }
 
 private:
@@ -133,7 +122,6 @@ private:
     StreamParsing<Message> parsing;
     std::size_t shareBytes;
     std::mutex mutex;
-    std::condition_variable queued;
     std::vector<StreamItem<Message>> items;
     std::unordered_map<SourceId, std::size_t> queuedBytes;
     std::size_t totalBytes = 0;

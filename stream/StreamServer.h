@@ -43,9 +43,6 @@ public:
         return std::move(items);
     }
 
-    // Whether something came to drain before until; waits for it, not for the reader.
-    bool waitForItems(std::chrono::steady_clock::time_point until) { return queue.waitForItems(until); }
-
     // See StreamReader::reply: queued without blocking; false for no open client or a client
     // that reads none of its replies. This is how a caller refuses what it will not take
     // (too many arcs): it replies an error line to that source.

@@ -310,6 +310,25 @@ class StandardInput(unittest.TestCase):
         self.assertEqual(differing_pixels(read_png(os.path.join(workdir, "piped.png")),
                                           read_png(os.path.join(workdir, "named.png")), (0, 0, 320, 200)), 0)
 
+    def test_a_stream_piped_in_is_reported_with_its_steps_and_its_report_reads_back(self):
+        stream = ('{"center": [0, 0, 0], "radius": 1}\n{"hello": "fit"}\n{"point": [5, 5, 0]}\n'
+                  '{"step": 1, "label": "trimmed"}\n{"center": [0, 0, 0], "radius": 2}\n{"sync": 1}\n'
+                  '{"step": 2}\n{"center": [1, 0, 0], "radius": 3, "name": "last"}')
+
+        def ndjson(text):
+            done = subprocess.run([BINARY, "-", "--ndjson"], input=text, capture_output=True, text=True,
+                                  timeout=60)
+            self.assertEqual((done.returncode, done.stderr), (0, ""))
+            return done.stdout
+
+        first = ndjson(stream)
+        arcs = [json.loads(line) for line in first.splitlines()]
+        self.assertEqual([(a["arc"]["radius"], a["step"], a.get("stepLabel"), a["source"]["file"]) for a in arcs],
+                         [(1.0, 0, None, "fit"), (2.0, 1, "trimmed", "fit"), (3.0, 2, None, "fit")])
+        again = [json.loads(line) for line in ndjson(first).splitlines()]
+        self.assertEqual([(a["arc"], a["step"], a.get("stepLabel"), a.get("name")) for a in again],
+                         [(a["arc"], a["step"], a.get("stepLabel"), a.get("name")) for a in arcs])
+
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

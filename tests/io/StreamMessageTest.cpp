@@ -23,7 +23,11 @@ std::string vector(const glm::dvec3& v) { return number(v.x) + " " + number(v.y)
 // One line of text per result, so a row states what it expects in full.
 struct Summary {
     std::string operator()(std::monostate) const { return "blank"; }
-    std::string operator()(const JsonArc& arc) const { return "arc name=" + arc.name + " layer=" + arc.layer; }
+    std::string operator()(const JsonArc& arc) const
+    {
+        return "arc name=" + arc.name + " layer=" + arc.layer +
+               (arc.step ? " step=" + std::to_string(*arc.step) + " " + arc.stepLabel : std::string());
+    }
     std::string operator()(const StreamPoint& p) const { return "point " + vector(p.position); }
     std::string operator()(const StreamSegment& s) const { return "segment " + vector(s.start) + " " + vector(s.end); }
     std::string operator()(const StreamHello& h) const { return "hello " + h.name; }
@@ -94,6 +98,11 @@ const LineCase lineCases[] = {
     {"StepLabelMisspelt", R"({"step": 2, "lable": "x"})", R"(step 2  | ignoring unknown field "lable")"},
     {"StepTwice", R"({"step": 1, "step": 2})", R"(skip "step" given twice)"},
     {"LabelTwice", R"({"step": 1, "label": "a", "label": "b"})", R"(skip "label" given twice)"},
+    {"ArcWithItsStep", R"({"step": 2, "stepLabel": "trimmed", "radius": 2, "name": "a"})",
+     "arc name=a layer= step=2 trimmed"},
+    {"ReportWithItsStep", R"({"step": 1, "arc": {"center": [0, 0, 0], "normal": [0, 0, 1], "startDirection": [1, 0, 0], "radius": 1, "sweepDegrees": 90}})",
+     "arc name= layer= step=1 "},
+    {"StepWithANameIsAStep", R"({"step": 2, "name": "x"})", R"(step 2  | ignoring unknown field "name")"},
     {"LabelAlone", R"({"label": "a"})", R"(arc name= layer= | ignoring unknown field "label")"},
 
     {"Clear", R"({"clear": true})", "clear"},
