@@ -93,7 +93,16 @@ ArcFile fromJson(ArcJsonFile&& json, const std::string& path)
     ArcFile file;
     file.arcs.reserve(json.arcs.size());
     const SharedText name(path);
-    const bool stepped = std::any_of(json.arcs.begin(), json.arcs.end(), [](const JsonArc& arc) { return arc.step.has_value(); });
+    const bool stepped =
+        std::any_of(json.arcs.begin(), json.arcs.end(), [](const JsonArc& arc) { return arc.step.has_value(); }) ||
+        std::any_of(json.context.begin(), json.context.end(), [](const JsonContext& c) { return c.step.has_value(); });
+    file.lines.reserve(json.context.size());
+    for (const JsonContext& context : json.context) {
+        const std::int64_t step = context.step.value_or(0);
+        if (stepped)
+            noteStep(file.steps, step, context.stepLabel);
+        file.lines.push_back({context.start, context.end, step});
+    }
     for (JsonArc& arc : json.arcs) {
         // in a file of steps an arc without one belongs to step 0, as a stream's arcs before its first
         const std::int64_t step = arc.step.value_or(0);

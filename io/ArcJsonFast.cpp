@@ -225,6 +225,7 @@ bool readMember(std::string_view key, od::value value, ArcJsonFields& fields)
         fields.text(known.field).assign(text);
         return true;
     }
+    case ArcFieldKind::Segment: return false; // context: the other road's to read
     case ArcFieldKind::Color: break;
     }
     return readColor(value, fields.color);
@@ -367,6 +368,9 @@ bool CleanReader::readArc(od::object object, int index, int line)
 
 bool CleanReader::finishArc(int index, int line)
 {
+    // a point or a segment is context, which the other road reads
+    if (isContext(fields_))
+        return false;
     std::variant<CircleArc, ArcProblem> built = arcFromFields(fields_, line);
     const CircleArc* arc = std::get_if<CircleArc>(&built);
     const auto step = stepFromFields(fields_);

@@ -51,6 +51,8 @@ const NamedMember kMembers[] = {
     {"color", ArcJsonMember::Field, ArcField::Color},
     {"step", ArcJsonMember::Field, ArcField::Step},
     {"stepLabel", ArcJsonMember::Field, ArcField::StepLabel},
+    {"point", ArcJsonMember::Field, ArcField::Point},
+    {"segment", ArcJsonMember::Field, ArcField::Segment},
     {"arc", ArcJsonMember::Arc, ArcField::Center},
     {"arcs", ArcJsonMember::Arcs, ArcField::Center},
     // what --json reports beside the arc: worked out from it, so not read back
@@ -217,6 +219,8 @@ const char* arcFieldName(ArcField field)
     case ArcField::Color: return "color";
     case ArcField::Step: return "step";
     case ArcField::StepLabel: return "stepLabel";
+    case ArcField::Point: return "point";
+    case ArcField::Segment: return "segment";
     case ArcField::OuterStartPoint: break;
     }
     return "startPoint";
@@ -229,7 +233,9 @@ ArcFieldKind arcFieldKind(ArcField field)
     case ArcField::Normal:
     case ArcField::StartDirection:
     case ArcField::StartPoint:
+    case ArcField::Point:
     case ArcField::OuterStartPoint: return ArcFieldKind::Vector;
+    case ArcField::Segment: return ArcFieldKind::Segment;
     case ArcField::Name:
     case ArcField::Layer:
     case ArcField::StepLabel: return ArcFieldKind::Name;
@@ -264,4 +270,24 @@ std::variant<std::optional<std::int64_t>, ArcProblem> stepFromFields(const ArcJs
         return ArcProblem{fields.line(ArcField::Step), "\"step\" is " + shortest(step) +
                                                            ", past 9007199254740992, the largest a double holds exactly"};
     return std::optional<std::int64_t>(static_cast<std::int64_t>(step));
+}
+
+bool isContext(const ArcJsonFields& fields) { return fields.has(ArcField::Point) || fields.has(ArcField::Segment); }
+
+std::variant<std::array<glm::dvec3, 2>, ArcProblem> contextFromFields(const ArcJsonFields& fields)
+{
+    const ArcField kind = fields.has(ArcField::Point) ? ArcField::Point : ArcField::Segment;
+    const char* const name = arcFieldName(kind);
+    if (fields.has(ArcField::Point) && fields.has(ArcField::Segment))
+        return ArcProblem{fields.line(ArcField::Segment), "\"point\" and \"segment\" in one: one of them an element"};
+    // a step and its label place it; nothing else of an arc belongs to it
+    for (std::size_t i = 0; i < kArcFieldCount; ++i) {
+        const ArcField field = static_cast<ArcField>(i);
+        if (fields.lines[i] != 0 && field != kind && field != ArcField::Step && field != ArcField::StepLabel)
+            return ArcProblem{fields.lines[i], std::string("\"") + arcFieldName(field) + "\" beside \"" + name +
+                                                   "\": a point or a segment is context, not an arc"};
+    }
+    if (kind == ArcField::Point)
+        return std::array<glm::dvec3, 2>{fields.vector(ArcField::Point), fields.vector(ArcField::Point)};
+    return fields.segment;
 }

@@ -32,12 +32,15 @@ enum class ArcField {
     // the step an arc belongs to (a whole number) and that step's label
     Step,
     StepLabel,
+    // context beside the arcs, as a stream sends it: an element that is one is no arc
+    Point,
+    Segment,
     // a report's own "startPoint" beside its "arc": a measurement, unless there is no "arc"
     OuterStartPoint,
 };
 inline constexpr std::size_t kArcFieldCount = static_cast<std::size_t>(ArcField::OuterStartPoint) + 1;
 
-enum class ArcFieldKind { Number, Vector, Name, Color };
+enum class ArcFieldKind { Number, Vector, Name, Color, Segment };
 
 // The member's name as written in the file ("startPoint" for both start points).
 const char* arcFieldName(ArcField field);
@@ -64,6 +67,7 @@ struct ArcJsonFields {
     std::string layer;
     std::string stepLabel;
     std::optional<glm::vec3> color;
+    std::array<glm::dvec3, 2> segment{};
 
     // where a field of kind Name keeps its text
     std::string& text(ArcField field)
@@ -90,6 +94,12 @@ struct ArcProblem {
 // within 1e-5 of the largest coordinate. Unit directions are kept bit for bit. arcLine is the
 // line of the arc's opening brace, given with a missing field.
 std::variant<CircleArc, ArcProblem> arcFromFields(const ArcJsonFields& fields, int arcLine);
+
+// Whether the members are a point's or a segment's, context rather than an arc.
+bool isContext(const ArcJsonFields& fields);
+// The line's ends (a point's both at it), or the problem of an element that mixes a point or a
+// segment with an arc's members or with the other.
+std::variant<std::array<glm::dvec3, 2>, ArcProblem> contextFromFields(const ArcJsonFields& fields);
 
 // The arc's "step", when given: a whole number a double holds exactly (up to 2^53 either way);
 // else the problem at its line.

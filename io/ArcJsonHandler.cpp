@@ -184,6 +184,7 @@ bool ArcJsonHandler::scalar(ValueKind kind, double number, const std::string* te
         return arcFail(counter_.lastTokenLine(), std::string("expected an object, not ") + describe(kind));
     case Frame::Vector: return component(kind, number);
     case Frame::ColorArray: return colorComponent(kind, number, text);
+    case Frame::Segment: return segmentFail(std::string("an array holding ") + describe(kind));
     case Frame::TopObject:
     case Frame::ArcObject:
     case Frame::InnerArc: break;
@@ -207,6 +208,7 @@ bool ArcJsonHandler::memberScalar(ValueKind kind, double number, const std::stri
         fields_.values[ArcJsonFields::index(pending_.field)].x = number;
         return true;
     case ArcFieldKind::Vector: return fieldFail(std::string("must be an array of 3 numbers, not ") + describe(kind));
+    case ArcFieldKind::Segment: return segmentFail(describe(kind));
     case ArcFieldKind::Name:
         if (kind != ValueKind::String)
             return fieldFail(std::string("must be a string, not ") + describe(kind));
@@ -224,7 +226,9 @@ bool ArcJsonHandler::component(ValueKind kind, double number)
 {
     if (kind != ValueKind::Number)
         return fieldFail(std::string("must be an array of 3 numbers, not an array holding ") + describe(kind));
-    if (count_ < 3)
+    if (count_ < 3 && pending_.field == ArcField::Segment)
+        fields_.segment[static_cast<std::size_t>(std::min(ends_, 1))][count_] = number;
+    else if (count_ < 3)
         fields_.values[ArcJsonFields::index(pending_.field)][count_] = number;
     ++count_;
     return true;
@@ -281,8 +285,16 @@ bool ArcJsonHandler::openValue(ValueKind kind)
         frames_.push_back(Frame::ArcObject);
         return true;
     case Frame::Vector:
+        if (pending_.field == ArcField::Segment)
+            return segmentFail(std::string("an array holding ") + describe(kind) + " in an end");
         return fieldFail(std::string("must be an array of 3 numbers, not an array holding ") + describe(kind));
     case Frame::ColorArray: return colorFail(std::string("an array holding ") + describe(kind));
+    case Frame::Segment:
+        if (kind != ValueKind::Array)
+            return segmentFail("an array holding an object");
+        count_ = 0;
+        frames_.push_back(Frame::Vector);
+        return true;
     case Frame::TopObject:
     case Frame::ArcObject:
     case Frame::InnerArc: break;
@@ -316,9 +328,15 @@ bool ArcJsonHandler::openMember(ValueKind kind)
         frames_.push_back(field == ArcFieldKind::Vector ? Frame::Vector : Frame::ColorArray);
         return true;
     }
+    if (kind == ValueKind::Array && field == ArcFieldKind::Segment) {
+        ends_ = 0;
+        frames_.push_back(Frame::Segment);
+        return true;
+    }
     switch (field) {
     case ArcFieldKind::Number: return fieldFail(std::string("must be a number, not ") + describe(kind));
     case ArcFieldKind::Vector: return fieldFail("must be an array of 3 numbers, not an object");
+    case ArcFieldKind::Segment: return segmentFail("an object");
     case ArcFieldKind::Name: return fieldFail(std::string("must be a string, not ") + describe(kind));
     case ArcFieldKind::Color: break;
     }
@@ -350,8 +368,18 @@ bool ArcJsonHandler::closeValue()
     frames_.pop_back();
     switch (frame) {
     case Frame::Vector:
+        if (pending_.field == ArcField::Segment) {
+            if (count_ != 3)
+                return segmentFail("an array holding an array of " + std::to_string(count_));
+            ++ends_;
+            return true;
+        }
         if (count_ != 3)
             return fieldFail("must be an array of 3 numbers, not an array of " + std::to_string(count_));
+        return true;
+    case Frame::Segment:
+        if (ends_ != 2)
+            return segmentFail("an array of " + std::to_string(ends_));
         return true;
     case Frame::ColorArray:
         if (count_ != 3)
@@ -389,6 +417,8 @@ bool ArcJsonHandler::finishArc()
         fields_.values[start] = fields_.values[outer];
     }
     fields_.lines[outer] = 0;
+    if (isContext(fields_))
+        return finishContext();
     std::variant<CircleArc, ArcProblem> built = arcFromFields(fields_, arcLine_);
     if (const ArcProblem* problem = std::get_if<ArcProblem>(&built))
         return arcFail(problem->line, problem->message);
@@ -398,6 +428,20 @@ bool ArcJsonHandler::finishArc()
     file_.arcs.push_back(JsonArc{std::get<CircleArc>(built), std::move(fields_.name), fields_.color,
                                  std::move(fields_.layer), arcIndex_, arcLine_,
                                  std::get<std::optional<std::int64_t>>(step), std::move(fields_.stepLabel)});
+    return true;
+}
+
+bool ArcJsonHandler::finishContext()
+{
+    const std::variant<std::array<glm::dvec3, 2>, ArcProblem> ends = contextFromFields(fields_);
+    if (const ArcProblem* problem = std::get_if<ArcProblem>(&ends))
+        return arcFail(problem->line, problem->message);
+    const auto step = stepFromFields(fields_);
+    if (const ArcProblem* problem = std::get_if<ArcProblem>(&step))
+        return arcFail(problem->line, problem->message);
+    const auto& [start, end] = std::get<std::array<glm::dvec3, 2>>(ends);
+    file_.context.push_back(JsonContext{start, end, arcLine_, std::get<std::optional<std::int64_t>>(step),
+                                        std::move(fields_.stepLabel)});
     return true;
 }
 
@@ -446,6 +490,11 @@ bool ArcJsonHandler::tooLong(const std::string& text)
 bool ArcJsonHandler::fieldFail(const std::string& message)
 {
     return arcFail(pending_.line, std::string("\"") + arcFieldName(pending_.field) + "\" " + message);
+}
+
+bool ArcJsonHandler::segmentFail(const std::string& what)
+{
+    return arcFail(pending_.line, "\"segment\" must be [[x, y, z], [x, y, z]] of numbers, not " + what);
 }
 
 bool ArcJsonHandler::colorFail(const std::string& what)

@@ -49,7 +49,8 @@ public:
     using Member = ArcJsonMember;
 
 private:
-    enum class Frame { TopObject, Arcs, ArcObject, InnerArc, Vector, ColorArray };
+    // a Segment holds its two ends as Vectors
+    enum class Frame { TopObject, Arcs, ArcObject, InnerArc, Vector, ColorArray, Segment };
     struct Pending {
         Member member = Member::Unknown;
         ArcField field = ArcField::Center;
@@ -78,6 +79,8 @@ private:
     bool arcFail(int line, const std::string& message);
     bool fieldFail(const std::string& message);
     bool colorFail(const std::string& what);
+    bool segmentFail(const std::string& what);
+    bool finishContext();
 
     ArcJsonLineCounter& counter_;
     ArcJsonFile& file_;
@@ -102,5 +105,6 @@ private:
     bool report_ = false; // it has an "arc" member: a --json report
     int reportLine_ = 0;
     int count_ = 0;       // numbers so far in the array being read
+    int ends_ = 0;        // ends so far in the segment being read
     glm::vec3 color_{};
 };

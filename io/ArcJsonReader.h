@@ -26,6 +26,15 @@ struct JsonArc {
     std::string stepLabel;          // its step's label, empty when this arc gives none
 };
 
+// A point or a segment a file gives beside its arcs, for context: both ends at a point.
+struct JsonContext {
+    glm::dvec3 start;
+    glm::dvec3 end;
+    int line;                         // 1-based line of its opening brace
+    std::optional<std::int64_t> step; // as JsonArc's
+    std::string stepLabel;
+};
+
 // A member the reader does not know: one per name and file, at the line it first appears. Or
 // an arc left out, with why.
 struct ArcJsonWarning {
@@ -35,6 +44,7 @@ struct ArcJsonWarning {
 
 struct ArcJsonFile {
     std::vector<JsonArc> arcs;
+    std::vector<JsonContext> context; // in the order given
     std::vector<ArcJsonWarning> warnings;
     std::vector<ArcJsonWarning> skipped; // "arc N: ...", at the line of the fault
 };

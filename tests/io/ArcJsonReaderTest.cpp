@@ -242,6 +242,29 @@ TEST(ArcJsonReader, KeepsNameColorAndLayer)
     EXPECT_FALSE(file.arcs[3].color.has_value());
 }
 
+// what a program logs beside its arcs, in a document or as lines, each in the step it gives
+TEST(ArcJsonReader, PointsAndSegmentsAreContextBesideTheArcs)
+{
+    for (const char* text : {"{\"arcs\": [{\"radius\": 2},\n{\"point\": [1, 2, 3]},\n"
+                             "{\"segment\": [[0, 0, 0], [4, 5, 6]], \"step\": 2, \"stepLabel\": \"cut\"},\n{}]}",
+                             "{\"radius\": 2}\n{\"point\": [1, 2, 3]}\n"
+                             "{\"segment\": [[0, 0, 0], [4, 5, 6]], \"step\": 2, \"stepLabel\": \"cut\"}\n{}"}) {
+        const ArcJsonFile file = readGood(text);
+        ASSERT_EQ(file.arcs.size(), 2u) << text;
+        EXPECT_EQ(file.arcs[0].arc.radius, 2.0);
+        ASSERT_EQ(file.context.size(), 2u);
+        EXPECT_EQ(file.context[0].start, glm::dvec3(1, 2, 3));
+        EXPECT_EQ(file.context[0].end, glm::dvec3(1, 2, 3));
+        EXPECT_EQ(file.context[0].line, 2);
+        EXPECT_FALSE(file.context[0].step.has_value());
+        EXPECT_EQ(file.context[1].start, glm::dvec3(0, 0, 0));
+        EXPECT_EQ(file.context[1].end, glm::dvec3(4, 5, 6));
+        EXPECT_EQ(file.context[1].step, 2);
+        EXPECT_EQ(file.context[1].stepLabel, "cut");
+        EXPECT_TRUE(file.warnings.empty());
+    }
+}
+
 TEST(ArcJsonReader, WarnsOnceAboutEachUnknownFieldAtItsFirstLine)
 {
     const ArcJsonFile file = readGood("{\"colour\": \"red\"}\n"
@@ -501,6 +524,16 @@ const LeftOutCase leftOutCases[] = {
     {"MissingField", "{\"arcs\": [\n {\"center\": [0, 0, 0], \"normal\": [0, 0, 1], \"radius\": 1},\n {}]}", {1}, 2,
      "arc 0: missing field \"sweepDegrees\""},
     {"GivenTwice", "{\"radius\": 1}\n{\"radius\": 1, \"radius\": [2, {}]}", {0}, 2, "arc 1: \"radius\" given twice"},
+    {"SegmentOfOneEnd", "{}\n{\"segment\": [[0, 0, 0]]}", {0}, 2,
+     "arc 1: \"segment\" must be [[x, y, z], [x, y, z]] of numbers, not an array of 1"},
+    {"SegmentEndOfTwo", "{}\n{\"segment\": [[0, 0, 0], [1, 2]]}", {0}, 2,
+     "arc 1: \"segment\" must be [[x, y, z], [x, y, z]] of numbers, not an array holding an array of 2"},
+    {"SegmentOfNumbers", "{}\n{\"segment\": [0, 0, 0]}", {0}, 2,
+     "arc 1: \"segment\" must be [[x, y, z], [x, y, z]] of numbers, not an array holding a number"},
+    {"PointWithARadius", "{\"arcs\": [{},\n{\"point\": [0, 0, 0],\n \"radius\": 2}]}", {0}, 3,
+     "arc 1: \"radius\" beside \"point\": a point or a segment is context, not an arc"},
+    {"PointAndSegment", "{\"arcs\": [{\"point\": [0, 0, 0], \"segment\": [[0, 0, 0], [1, 1, 1]]}, {}]}", {1}, 1,
+     "arc 0: \"point\" and \"segment\" in one: one of them an element"},
 };
 
 void PrintTo(const LeftOutCase& row, std::ostream* out) { *out << row.name; }

@@ -65,7 +65,7 @@ const LineCase lineCases[] = {
     {"PointHoldingAString", R"({"point": [1, "2", 3]})",
      R"(skip "point" must be [x, y, z] of numbers, not an array holding a string)"},
     {"PointNull", R"({"point": null})", R"(skip "point" must be [x, y, z] of numbers, not null)"},
-    {"PointBeyondADouble", R"({"point": [1e999, 0, 0]})", "skip 1e999, beyond the range of a double"},
+    {"PointBeyondADouble", R"({"point": [1e999, 0, 0]})", R"(skip "point" holds 1e999, beyond the range of a double)"},
     {"PointNotANumber", R"({"point": [NaN, 0, 0]})",
      "skip 12 syntax error while parsing value - invalid literal; last read: '\"point\": [N'"},
 

@@ -83,6 +83,14 @@ inline std::string fileDifference(const ArcJsonFile& a, const ArcJsonFile& b)
         if (!difference.empty())
             return "arc " + std::to_string(i) + ": " + difference;
     }
+    if (a.context.size() != b.context.size())
+        return "context count " + std::to_string(a.context.size()) + " | " + std::to_string(b.context.size());
+    for (std::size_t i = 0; i < a.context.size(); ++i) {
+        const JsonContext& x = a.context[i];
+        const JsonContext& y = b.context[i];
+        if (!(x.start == y.start && x.end == y.end && x.line == y.line && x.step == y.step && x.stepLabel == y.stepLabel))
+            return "context " + std::to_string(i) + " differs";
+    }
     const std::string warnings = noteDifference(a.warnings, b.warnings, "warning");
     return warnings.empty() ? noteDifference(a.skipped, b.skipped, "skipped") : warnings;
 }
