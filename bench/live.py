@@ -138,14 +138,22 @@ def main():
     with open(large, "rb") as f:
         data = f.read()
     live = Listening(["--continuous"])
+    # paced over some seconds, as a program that makes its arcs sends them, so that the frames
+    # counted are drawn while arcs still come in (unpaced, they are all read within a frame or two)
     sender = subprocess.Popen([sys.executable, "-c", (
-        "import socket, sys\n"
+        "import socket, sys, time\n"
         "s = socket.socket(socket.AF_UNIX); s.connect(sys.argv[1])\n"
-        "s.sendall(open(sys.argv[2], 'rb').read() + b'{\"sync\": 1}\\n')\n"
+        "lines = open(sys.argv[2], 'rb').read().splitlines(keepends=True)\n"
+        "share = len(lines) // 40 + 1\n"
+        "for at in range(0, len(lines), share):\n"
+        "    s.sendall(b''.join(lines[at:at + share])); time.sleep(0.2)\n"
+        "s.sendall(b'{\"sync\": 1}\\n')\n"
         "while b'}' not in s.recv(256): pass\n"), live.path, large])
     time.sleep(1.0)
-    streaming = frame_ms(live.notes, 5.0)
-    sender.wait(timeout=3600)
+    before, began = frames_said(live.notes), time.monotonic()
+    while sender.poll() is None and time.monotonic() - began < 3600:
+        time.sleep(0.05)
+    streaming = (time.monotonic() - began) * 1000 / max(frames_said(live.notes) - before, 1)
     resting = frame_ms(live.notes, 5.0)
     live.close()
     print(f"{LARGE:,} arcs: frame while they stream in {streaming:.0f} ms, at rest {resting:.0f} ms: "
