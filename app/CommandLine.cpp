@@ -310,6 +310,63 @@ std::string benchOrbitProblem(const std::vector<std::string>& values, const char
     return {};
 }
 
+// A word that starts an option rather than being a value or a file: "-5" and "-inf" are values
+// where an option takes numbers.
+bool startsAnOption(const std::string& word, bool numberWanted)
+{
+    double number = 0.0;
+    return word.size() > 1 && word[0] == '-' && !(numberWanted && parseNumber(word, number));
+}
+
+// How many words after the option are its values, as its help names them: the centre's three,
+// a colour's one '#rrggbb' or three parts, none for a flag, at most one else.
+std::size_t valueCount(const CLI::App& app, const std::string& name, const std::string* next)
+{
+    if (name == "--center")
+        return 3;
+    if (name == "--background")
+        return next != nullptr && !next->empty() && (*next)[0] == '#' ? 1 : 3;
+    const CLI::Option* option = app.get_option_no_throw(name);
+    return option == nullptr || option->get_items_expected_max() == 0 ? 0 : 1;
+}
+
+struct SplitWords {
+    std::vector<std::string> options; // the program's name, then each option with its values
+    std::vector<std::string> files;
+};
+
+// Each option takes exactly the values it names, so the words that are left are files wherever
+// they stand; after "--" every word is a file, one named "-x" too. What is not an option (an
+// unknown one, a number where none is wanted) stays with the options, to be reported there.
+SplitWords splitWords(const CLI::App& app, int argc, const char* const* argv)
+{
+    SplitWords split{{argc > 0 ? argv[0] : "arcview"}, {}};
+    const std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const std::string& word = words[at];
+        if (word == "--") {
+            split.files.insert(split.files.end(), words.begin() + static_cast<long>(at) + 1, words.end());
+            break;
+        }
+        if (!startsAnOption(word, false)) {
+            split.files.push_back(word);
+            continue;
+        }
+        split.options.push_back(word);
+        if (word.find('=') != std::string::npos || word.rfind("--", 0) != 0)
+            continue;
+        const std::size_t count = valueCount(app, word, at + 1 < words.size() ? &words[at + 1] : nullptr);
+        for (std::size_t taken = 0; taken < count && at + 1 < words.size(); ++taken) {
+            const std::string& value = words[at + 1];
+            if (value == "--" || startsAnOption(value, true))
+                break;
+            split.options.push_back(value);
+            ++at;
+        }
+    }
+    return split;
+}
+
 CommandLine exitWith(int code, std::string message)
 {
     CommandLine command;
@@ -324,7 +381,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
 {
     CLI::App app("Shows a circular arc in 3-D with its tightest bounding rectangle in the arc's "
                  "plane. With no options the viewer opens with its start-up arc. FILE...: JSON or DXF "
-                 "files of arcs (- for standard input), before any option; with --json or --ndjson their arcs' reports are printed.",
+                 "files of arcs (- for standard input), anywhere among the options, and after -- even a name that "
+                 "starts with -; with --json or --ndjson their arcs' reports are printed.",
                  "arcview");
     app.set_version_flag("--version", std::string("arcview ") + ARCVIEW_VERSION);
     app.get_formatter()->column_width(28);
@@ -383,11 +441,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     app.add_option("--bench-orbit", values.benchOrbit, "orbit for FRAMES frames, print their timings, exit")
         ->expected(0, kGreedy)->type_name("FRAMES")->group("");
 
-    // options take every value that follows them, so what is left over is an unknown option or
-    // a word before any option: reported here, in the same form as the rest
+    // the options are given only their own words, each as many as it takes (splitWords), and
+    // take all of them, so that too few or too many given are said in the same form as the rest;
+    // what is left over is an unknown option or a stray number, reported here
     app.allow_extras();
+    const SplitWords split = splitWords(app, argc, argv);
+    std::vector<const char*> words;
+    for (const std::string& word : split.options)
+        words.push_back(word.c_str());
+    const int wordCount = static_cast<int>(words.size());
     try {
-        app.parse(argc, argv);
+        app.parse(wordCount, words.data());
     } catch (const CLI::CallForHelp&) {
         return exitWith(0, app.help());
     } catch (const CLI::CallForVersion& version) {
@@ -395,13 +459,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     } catch (const CLI::ParseError& error) {
         return exitWith(2, usageError(error.what()));
     }
-    // what no option took is a file, unless it looks like an option
-    std::vector<std::string> files;
-    for (const std::string& word : app.remaining()) {
-        if (word.size() > 1 && word[0] == '-')
-            return exitWith(2, usageError(extraProblem(argc, argv, word)));
-        files.push_back(word);
-    }
+    if (!app.remaining().empty())
+        return exitWith(2, usageError(extraProblem(wordCount, words.data(), app.remaining().front())));
+    std::vector<std::string> files = split.files;
     const std::string problem = checkCounts(values);
     if (!problem.empty())
         return exitWith(2, usageError(problem));

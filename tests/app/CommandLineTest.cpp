@@ -72,6 +72,30 @@ TEST(CommandLine, ListenTakesAnOptionalPathAndTheArcLimit)
     EXPECT_FALSE(parse({"-"}).listen);
 }
 
+// every option takes exactly the values its help names, so a file may follow any of them; after
+// "--" every word is a file, one that looks like an option too
+TEST(CommandLine, EveryOptionTakesItsOwnValuesAndAFileMayFollowIt)
+{
+    const std::vector<std::vector<std::string>> options = {
+        {"--radius", "-2"}, {"--start", "3"}, {"--sweep", "4"}, {"--tilt", "5"}, {"--azimuth", "6"},
+        {"--distance", "7"}, {"--center", "1", "-2", "3"}, {"--background", "0", "0.5", "1"},
+        {"--background", "#ff8000"}, {"--size", "640x480"}, {"--json"}, {"--ndjson"},
+        {"--screenshot", "out.png"}, {"--screenshot", "out.png", "--with-panel"}, {"--select", "0"},
+        {"--max-file-size", "1M"}, {"--view", "top"}, {"--ortho"}, {"--listen", "x.sock"},
+        {"--max-arcs", "5"}, {"--continuous"}, {"--bench-orbit", "10"}, {"--radius=2"}};
+    for (std::vector<std::string> words : options) {
+        const std::string given = words.front() + (words.size() > 1 ? " " + words.back() : std::string());
+        words.push_back("part.dxf");
+        const CommandLine command = parse(words);
+        EXPECT_NE(command.action, Action::Exit) << given << ": " << command.message;
+        EXPECT_EQ(command.files, std::vector<std::string>{"part.dxf"}) << given;
+    }
+    const CommandLine ended = parse({"a.json", "--json", "--", "-x", "--radius", "-"});
+    EXPECT_EQ(ended.action, Action::PrintReport);
+    EXPECT_EQ(ended.files, (std::vector<std::string>{"a.json", "-x", "--radius", "-"}));
+    EXPECT_EQ(parse({"--size", "640x480", "--screenshot", "out.png", "part.dxf"}).screenshotPath, "out.png");
+}
+
 TEST(CommandLine, ChoosesWhatToDo)
 {
     const CommandLine json = parse({"--json", "--sweep", "90"});
@@ -218,7 +242,7 @@ const BadCase badCases[] = {
     {"unknownOption", {"--frobnicate"}, "unknown option '--frobnicate'"},
     {"strayNumber", {"--json", "-5"}, "unexpected argument '-5'"},
     {"missingValue", {"--radius"}, "--radius: 1 required R missing"},
-    {"extraValue", {"--radius", "1", "2"}, "--radius: takes one value, got 2 ('1', '2')"},
+    {"valueMissingBeforeAFile", {"--center", "1", "2", "part.dxf"}, "--center: 'part.dxf' is not a number"},
     {"repeated", {"--sweep", "1", "--sweep", "2"}, "--sweep: takes one value, got 2 ('1', '2')"},
     {"shortCenter", {"--center", "1", "2"}, "--center: takes 3 values, got 2 ('1', '2')"},
     {"notANumber", {"--tilt", "steep"}, "--tilt: 'steep' is not a number"},
