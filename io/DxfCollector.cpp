@@ -1,11 +1,13 @@
 #include "io/DxfCollector.h"
 
+#include "io/ArbitraryAxis.h"
 #include "io/DxfText.h"
 
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <istream>
 #include <optional>
@@ -60,6 +62,38 @@ glm::dvec3 extrusionOf(DL_CreationInterface& reader)
 {
     const double* d = reader.getExtrusion()->getDirection();
     return {d[0], d[1], d[2]};
+}
+
+// How close to 1 an ellipse's ratio of axes, and how close to its plane its major axis, must be
+// for it to be a circle: a circle written as an ellipse has both exact, up to the writer's
+// rounding of the axis.
+constexpr double kCircleTolerance = 1e-9;
+
+// The ellipse as the arc it is, in its extrusion's OCS as ARC entities are; none when it is not
+// circular. Its centre and major axis are world coordinates; its parameters run from the major
+// axis about the extrusion, in radians.
+std::optional<DxfRawArc> circularEllipse(const DL_EllipseData& data, const glm::dvec3& extrusion, DxfOrigin origin)
+{
+    const glm::dvec3 major{data.mx, data.my, data.mz};
+    const double radius = glm::length(major);
+    if (!(std::abs(data.ratio - 1.0) <= kCircleTolerance) || !(radius > 0.0) || !(glm::length(extrusion) > 0.0))
+        return std::nullopt;
+    const glm::dmat3 ocs = arbitraryAxis(extrusion);
+    // the world into the OCS: the axes are orthonormal, so the transpose undoes them
+    const glm::dmat3 toOcs = glm::transpose(ocs);
+    const glm::dvec3 axis = toOcs * major;
+    if (!(std::abs(axis.z) <= kCircleTolerance * radius))
+        return std::nullopt;
+    constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+    const double axisDegrees = std::atan2(axis.y, axis.x) * kDegrees;
+    double sweep = (data.angle2 - data.angle1) * kDegrees;
+    // the parameters run counterclockwise from start to end, once round at most
+    while (sweep <= 0.0)
+        sweep += 360.0;
+    const bool full = sweep >= 360.0 - 1e-9;
+    const double start = axisDegrees + data.angle1 * kDegrees;
+    return DxfRawArc{toOcs * glm::dvec3{data.cx, data.cy, data.cz}, radius, full ? 0.0 : start,
+                     full ? 360.0 : start + std::min(sweep, 360.0), full, extrusion, std::move(origin), true};
 }
 
 class Collector final : public DL_CreationAdapter {
@@ -117,6 +151,18 @@ public:
         finishPolyline();
         store(DxfRawArc{{data.cx, data.cy, data.cz}, data.radius, 0.0, 360.0, true,
                         extrusionOf(*this), origin()});
+    }
+
+    // An ELLIPSE of ratio 1 is a circle or a circular arc, which CAD programs write this way
+    // too; any other is counted as what it is.
+    void addEllipse(const DL_EllipseData& data) override
+    {
+        finishPolyline();
+        const std::optional<DxfRawArc> arc = circularEllipse(data, extrusionOf(*this), origin());
+        if (arc)
+            store(*arc);
+        else if (!inPaperSpace())
+            drawing_.skipped.add(kEllipsesLeftOut);
     }
 
     void addLine(const DL_LineData& data) override
@@ -268,7 +314,7 @@ bool isStructure(std::string_view type)
 bool isRead(std::string_view type)
 {
     return type == "ARC" || type == "CIRCLE" || type == "LINE" || type == "LWPOLYLINE" || type == "POLYLINE" ||
-           type == "INSERT" || type == "BLOCK";
+           type == "INSERT" || type == "BLOCK" || type == "ELLIPSE";
 }
 
 // A SEQEND also ends an INSERT's attributes; a VERTEX outside a POLYLINE is ignored.
@@ -318,15 +364,27 @@ std::optional<DxfNote> faultOf(const std::vector<DxfGroup>& groups, std::size_t 
             reason = "entities with a bad number";
             return DxfNote{groups[i].line + 1, dxfNumberFault(groups[i])};
         }
-    if (type == "ARC" || type == "CIRCLE") {
-        const std::size_t own = recordEnd(groups, begin);
-        if (std::none_of(groups.begin() + static_cast<long>(begin), groups.begin() + static_cast<long>(own),
-                         [](const DxfGroup& g) { return g.code == 40; })) {
-            reason = "ARC or CIRCLE without a radius";
-            return DxfNote{groups[begin].line, std::string(type) + " without a radius (group 40)"};
-        }
+    const std::size_t own = recordEnd(groups, begin);
+    const bool hasGroup40 = std::any_of(groups.begin() + static_cast<long>(begin), groups.begin() + static_cast<long>(own),
+                                        [](const DxfGroup& g) { return g.code == 40; });
+    if ((type == "ARC" || type == "CIRCLE") && !hasGroup40) {
+        reason = "ARC or CIRCLE without a radius";
+        return DxfNote{groups[begin].line, std::string(type) + " without a radius (group 40)"};
+    }
+    // dxflib would take a missing ratio as 1, a circle the file never said
+    if (type == "ELLIPSE" && !hasGroup40) {
+        reason = "ELLIPSE without its ratio";
+        return DxfNote{groups[begin].line, "ELLIPSE without its ratio of axes (group 40)"};
     }
     return std::nullopt;
+}
+
+// group 67 = 1 among the record's own groups
+bool inPaperSpaceRecord(const std::vector<DxfGroup>& groups, std::size_t begin)
+{
+    const std::size_t end = recordEnd(groups, begin);
+    return std::any_of(groups.begin() + static_cast<long>(begin) + 1, groups.begin() + static_cast<long>(end),
+                       [](const DxfGroup& g) { return g.code == 67 && dxfTrimmed(g.value) == "1"; });
 }
 
 struct GroupRange {
@@ -354,6 +412,10 @@ std::vector<GroupRange> recordsLeftOut(const std::vector<DxfGroup>& groups, DxfL
             if (isRead(type))
                 leftOut.add(reason, fault->line, fault->message);
         }
+        // a spline is no arc, but a drawing of them should say what it holds; dxflib never sees
+        // one, as it would make room for whatever counts the spline gives before reading any
+        if (type == "SPLINE")
+            leftOut.add(inPaperSpaceRecord(groups, i) ? "paper space" : kSplinesLeftOut);
         if (fault || !(isStructure(type) || isFed(type))) {
             if (!faulty.empty() && faulty.back().end == i)
                 faulty.back().end = end;

@@ -45,6 +45,10 @@ struct DxfNote {
 
 // What was left out of a drawing, by reason ("non-uniform scale", ...), with its count; for an
 // entity left out for a fault of its own, the first of each reason with its line and why.
+// What the drawing holds that is no circular arc, counted as left out.
+inline constexpr char kEllipsesLeftOut[] = "ellipses, not circular arcs";
+inline constexpr char kSplinesLeftOut[] = "splines, not circular arcs";
+
 struct DxfLeftOut {
     std::map<std::string, int> counts;
     std::vector<DxfNote> faults;

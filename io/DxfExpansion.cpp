@@ -73,7 +73,7 @@ private:
 
     void place(const DxfRawArc& arc, const Placement& placement)
     {
-        const char* type = arc.fullCircle ? "CIRCLE" : "ARC";
+        const char* type = arc.ellipse ? "ELLIPSE" : arc.fullCircle ? "CIRCLE" : "ARC";
         const auto ocs = ocsOf(arc.extrusion);
         if (!ocs)
             return zeroExtrusion(type, arc.origin.line);

@@ -25,6 +25,7 @@ struct DxfRawArc {
     bool fullCircle = false;
     glm::dvec3 extrusion{0.0, 0.0, 1.0};
     DxfOrigin origin;
+    bool ellipse = false; // written as an ELLIPSE of ratio 1
 };
 
 struct DxfRawVertex {

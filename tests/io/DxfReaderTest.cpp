@@ -45,6 +45,15 @@ std::string circle(const glm::dvec3& center, double radius, const std::string& m
     return g(0, "CIRCLE") + g(8, "0") + more + point(10, center) + g(40, radius);
 }
 
+// an ELLIPSE: its centre and the end of its major axis (relative) in world coordinates, its
+// parameters in radians
+std::string ellipse(const glm::dvec3& center, const glm::dvec3& major, double ratio, double start, double end,
+                    const std::string& more = "")
+{
+    return g(0, "ELLIPSE") + g(8, "0") + more + point(10, center) + point(11, major) + g(40, ratio) + g(41, start) +
+           g(42, end);
+}
+
 struct Vertex {
     double x, y, bulge;
 };
@@ -204,7 +213,16 @@ const ArcCase arcCases[] = {
          drawing(g(0, "SPLINE") + g(8, "0") + g(72, "2000000000") + g(73, "2000000000") + g(74, "2000000000") +
                  g(40, 0.0) + point(10, {1, 2, 0}) + g(0, "LEADER") + g(8, "0") + g(76, "2147483647") +
                  point(10, {0, 0, 0}) + circle({0, 0, 0}, 1)),
-     {{{0, 0, 0}, Z, X, 1, 360}}, {}},
+     {{{0, 0, 0}, Z, X, 1, 360}}, {{"splines, not circular arcs", 1}}},
+    // an ELLIPSE of ratio 1 is a circular arc, from its major axis turned by its start parameter;
+    // in OCS (0,0,-1) it turns the other way about the world; others are counted
+    {"ellipses_of_ratio_one_are_arcs",
+     drawing(ellipse({1, 2, 3}, {0, 2, 0}, 1.0, 0.0, std::acos(-1.0) / 2) +
+             ellipse({0, 0, 0}, {3, 0, 0}, 1.0, 0.0, 2 * std::acos(-1.0)) +
+             ellipse({0, 0, 5}, {1, 0, 0}, 1.0, 0.0, std::acos(-1.0), extrusion({0, 0, -1})) +
+             ellipse({0, 0, 0}, {3, 0, 0}, 0.5, 0.0, 1.0)),
+     {{{1, 2, 3}, Z, Y, 2, 90}, {{0, 0, 0}, Z, X, 3, 360}, {{0, 0, 5}, -Z, X, 1, 180}},
+     {{"ellipses, not circular arcs", 1}}},
     {"undefined_block_skipped", drawing(insert("NOWHERE", {0, 0, 0}) + circle({0, 0, 0}, 1)),
      {{{0, 0, 0}, Z, X, 1, 360}}, {{"INSERT of an undefined block", 1}}},
     {"zero_radius_skipped", drawing(circle({0, 0, 0}, 0) + circle({0, 0, 0}, -1) + circle({0, 0, 0}, 1)),

@@ -33,6 +33,7 @@ class Drawing:
         self.sources = {}
         self.far = self.rng.choice(FAR)
         self.offset = Vec3(self.rand_vec(self.far)) if self.far else Vec3()
+        self.not_circular = self.splines = 0
 
     def rand_vec(self, size):
         return (self.rng.uniform(-size, size), self.rng.uniform(-size, size),
@@ -79,9 +80,12 @@ class Drawing:
 
     def add_entities(self, layout, block, size):
         for _ in range(self.rng.randint(2, 6)):
-            kind = self.rng.choice(["ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE", "LINE", "POLY3D"])
+            kind = self.rng.choice(["ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE", "LINE", "POLY3D",
+                                    "ELLIPSE"])
             if kind == "LWPOLYLINE" and self.version == "R12":
                 kind = "POLYLINE"
+            if kind == "ELLIPSE" and self.version == "R12":
+                kind = "ARC"
             radius = self.rng.uniform(0.01, 1.0) * max(size, 1.0)
             if kind == "ARC":
                 start = self.angle()
@@ -91,6 +95,8 @@ class Drawing:
                     end = start + 360.0
                 e = layout.add_arc(self.place(size), radius, start, end,
                                    dxfattribs=self.attribs(kind, block))
+            elif kind == "ELLIPSE":
+                e = self.add_ellipse(layout, block, size, radius)
             elif kind == "CIRCLE":
                 e = layout.add_circle(self.place(size), radius, dxfattribs=self.attribs(kind, block))
             elif kind == "LINE":
@@ -114,6 +120,30 @@ class Drawing:
                     e = layout.add_polyline2d([(x, y, 0, 0, b) for x, y, b in points],
                                               format="xyseb", close=close, dxfattribs=attribs)
             self.remember_handle(e)
+
+    def add_ellipse(self, layout, block, size, radius):
+        """An ELLIPSE of ratio 1, a circle or a circular arc written so, with its major axis in the
+        plane of its extrusion; in model space now and then one that is not circular, or a spline,
+        which are counted as left out."""
+        extrusion = Vec3(self.extrusion())
+        major = extrusion.cross(Vec3(self.rand_vec(1.0)) + Vec3(0.3, 0.7, 0.1))
+        major = major.normalize(radius) if major.magnitude > 1e-3 else extrusion.orthogonal().normalize(radius)
+        whole = self.rng.random() < 0.3
+        start = 0.0 if whole else self.rng.uniform(0.0, 2 * math.pi)
+        end = 2 * math.pi if whole else start + self.rng.uniform(0.1, 2 * math.pi - 0.1)
+        ratio = 1.0
+        if block is None and self.rng.random() < 0.3:
+            if self.rng.random() < 0.5:
+                self.not_circular += 1
+                ratio = 0.5
+            else:
+                self.splines += 1
+                self.sources.setdefault("SPLINES", {"type": "SPLINE", "block": None})
+                return layout.add_spline([self.place(size) for _ in range(4)],
+                                         dxfattribs={"layer": "SPLINES"})
+        return layout.add_ellipse(self.place(size), major, ratio, start, end,
+                                  dxfattribs=dict(self.attribs("ELLIPSE", block, False),
+                                                  extrusion=tuple(extrusion)))
 
     def scale(self):
         s = self.rng.uniform(0.2, 3.0)
@@ -175,7 +205,7 @@ class Drawing:
         return self.doc
 
 
-def expected_items(doc):
+def expected_items(doc, sources):
     """ezdxf's own world placement of every arc and line, and how many arcs became ellipses."""
     arcs, lines, ellipses = [], [], 0
 
@@ -197,6 +227,17 @@ def expected_items(doc):
         elif kind in ("LWPOLYLINE", "POLYLINE"):
             for part in entity.virtual_entities():
                 visit(part)
+        elif kind == "ELLIPSE" and sources.get(entity.dxf.layer, {}).get("type") == "ELLIPSE":
+            # one written as an ELLIPSE: a circular arc at ratio 1
+            if math.isclose(entity.dxf.ratio, 1.0, abs_tol=1e-9):
+                span = (entity.dxf.end_param - entity.dxf.start_param) % (2 * math.pi)
+                sweep = 360.0 if span == 0.0 or math.isclose(span, 2 * math.pi) else math.degrees(span)
+                arc = {"layer": entity.dxf.layer, "center": Vec3(entity.dxf.center),
+                       "normal": Vec3(entity.dxf.extrusion).normalize(),
+                       "radius": Vec3(entity.dxf.major_axis).magnitude, "sweep": sweep}
+                if sweep < 360.0:
+                    arc["start"], arc["end"] = entity.start_point, entity.end_point
+                arcs.append(arc)
         elif kind == "ELLIPSE":
             ellipses += 1
 
@@ -305,12 +346,16 @@ def main():
             path = os.path.join(folder, f"random-{seed}-{version}.dxf")
             drawing.build().saveas(path)
             where = os.path.basename(path)
-            theirs, their_lines, ellipses = expected_items(ezdxf.readfile(path))
+            theirs, their_lines, ellipses = expected_items(ezdxf.readfile(path), drawing.sources)
             ours, our_lines, skipped = our_items(dump, path)
             worst_arc = max(worst_arc, match(ours, theirs, arc_error, "arcs", where))
             worst_line = max(worst_line, match(our_lines, their_lines, line_error, "lines", where))
             if skipped.get("non-uniform scale", 0) != ellipses:
                 raise AssertionError(f"{where}: {skipped} skipped, ezdxf makes {ellipses} ellipses")
+            if (skipped.get("ellipses, not circular arcs", 0), skipped.get("splines, not circular arcs", 0)) != \
+                    (drawing.not_circular, drawing.splines):
+                raise AssertionError(f"{where}: {skipped} skipped, {drawing.not_circular} ellipses and "
+                                     f"{drawing.splines} splines written")
             if skipped.get("paper space", 0) != drawing.paper:
                 raise AssertionError(f"{where}: {skipped} skipped, {drawing.paper} in paper space")
             with open(path, encoding="utf-8", errors="replace") as f:
