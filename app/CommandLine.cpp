@@ -410,7 +410,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     ndjsonFlag->excludes(screenshot);
     ndjsonFlag->excludes(jsonFlag);
     int select = -1;
-    app.add_option("--select", select, "with files: select arc N of them (from 0)")
+    app.add_option("--select", select, "with files: select arc N of them (from 0); with --json or --ndjson, print its report alone")
         ->check(CLI::NonNegativeNumber)->type_name("N");
     std::string maxFileSize;
     app.add_option("--max-file-size", maxFileSize,

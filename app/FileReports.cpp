@@ -33,12 +33,18 @@ std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::st
     return std::move(read);
 }
 
-int printFileReports(const std::vector<std::string>& paths, ReportLayout layout, const ReadOptions& options)
+int printFileReports(const std::vector<std::string>& paths, ReportLayout layout, const ReadOptions& options,
+                     int selected)
 {
     const std::optional<std::vector<ArcFile>> files = readArcFilesSaying(paths, options);
     if (!files)
         return 1;
-    return writeStandardOutput([&](std::ostream& out) { writeFileReports(out, *files, layout); });
+    if (const std::string problem = selectionProblem(selected, *files); !problem.empty()) {
+        std::cerr << problem;
+        return 2;
+    }
+    const auto only = selected >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(selected)) : std::nullopt;
+    return writeStandardOutput([&](std::ostream& out) { writeFileReports(out, *files, layout, only); });
 }
 
 int writeStandardOutput(const std::function<void(std::ostream&)>& write)

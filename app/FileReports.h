@@ -26,7 +26,9 @@ std::optional<std::vector<ArcFile>> readArcFilesSaying(const std::vector<std::st
 int writeStandardOutput(const std::function<void(std::ostream&)>& write);
 
 // Reads the files, prints what their readers warn of and any error on standard error, and the
-// reports on standard output as they are made, in layout. Returns the exit code: 0, or 1 when a
-// file could not be read (and then nothing is printed on standard output) or the reports could
-// not all be written (and standard error says so).
-int printFileReports(const std::vector<std::string>& paths, ReportLayout layout, const ReadOptions& options = {});
+// reports on standard output as they are made, in layout: of every arc, or of arc selected (from
+// 0, -1 for none) alone. Returns the exit code: 0; 1 when a file could not be read (and then
+// nothing is printed on standard output) or the reports could not all be written (and standard
+// error says so); 2 for a selected arc past the last.
+int printFileReports(const std::vector<std::string>& paths, ReportLayout layout, const ReadOptions& options = {},
+                     int selected = -1);

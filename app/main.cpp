@@ -30,7 +30,7 @@ int main(int argc, char** argv)
         return command.exitCode;
     case CommandLine::Action::PrintReport:
         if (!command.files.empty())
-            return printFileReports(command.files, command.reportLayout, command.readOptions);
+            return printFileReports(command.files, command.reportLayout, command.readOptions, command.selectedArc);
         return writeStandardOutput([&](std::ostream& out) {
             out << arcReportJson(measureArc(arcFromSettings(command.settings)), command.reportLayout);
         });

@@ -157,13 +157,17 @@ void arcsDocument(JsonText& json, WriteArcs&& writeArcs)
     json.end();
 }
 
-// Every arc of files in order, each measured only when its turn comes.
+// Every arc of files in order, or the one of them only, each measured only when its turn comes.
 template <typename EachArc>
-void writeEachFileArc(JsonText& json, const std::vector<ArcFile>& files, EachArc&& afterEach)
+void writeEachFileArc(JsonText& json, const std::vector<ArcFile>& files, EachArc&& afterEach,
+                      std::optional<std::size_t> only = std::nullopt)
 {
+    std::size_t index = 0;
     for (const ArcFile& file : files) {
         std::set<std::int64_t> labelled;
         for (const FileArc& arc : file.arcs) {
+            if (only && index++ != *only)
+                continue;
             std::optional<StepMember> step;
             if (!file.steps.empty()) {
                 const auto known = file.steps.find(arc.step);
@@ -215,12 +219,18 @@ std::string fileReportsJson(const std::vector<ArcFile>& files)
     return text + "\n";
 }
 
-void writeFileReports(std::ostream& out, const std::vector<ArcFile>& files, ReportLayout layout)
+void writeFileReports(std::ostream& out, const std::vector<ArcFile>& files, ReportLayout layout,
+                      std::optional<std::size_t> only)
 {
     std::string text;
     text.reserve(2 * kFlushBytes);
     const auto flushFull = [&] { flushAtLeast(out, text, kFlushBytes); };
-    if (layout == ReportLayout::Document) {
+    if (only) {
+        // one arc's report alone, as the settings' arc is printed
+        JsonText json(text, layout == ReportLayout::Document ? Layout::Pretty : Layout::Compact);
+        writeEachFileArc(json, files, [] {}, only);
+        text += '\n';
+    } else if (layout == ReportLayout::Document) {
         JsonText json(text, Layout::Pretty);
         arcsDocument(json, [&] { writeEachFileArc(json, files, flushFull); });
         text += '\n';

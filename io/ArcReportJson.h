@@ -36,4 +36,7 @@ std::string fileReportsJson(const std::vector<ArcFile>& files);
 // What fileReportsJson returns (Document), or each of its "arcs" on a line of its own (Lines,
 // NDJSON, which opens as a file of arcs too), written to out as each arc is measured: the text
 // is never held whole. Whether out took it all is the stream's state.
-void writeFileReports(std::ostream& out, const std::vector<ArcFile>& files, ReportLayout layout);
+// With only, that arc of them (counted from 0 over every file) alone, as the one object
+// arcReportJson writes for an arc, with its name, colour and source; it must be one of them.
+void writeFileReports(std::ostream& out, const std::vector<ArcFile>& files, ReportLayout layout,
+                      std::optional<std::size_t> only = std::nullopt);

@@ -55,6 +55,21 @@ class Report(unittest.TestCase):
                 self.assertEqual(err.splitlines(), [first_line, "Try 'arcview --help' for more information."])
 
 
+    def test_select_prints_that_arc_alone_and_one_past_the_last_is_exit_2(self):
+        road = os.path.join(REPOSITORY, "examples", "road.json")
+        code, out, err = run([road, "--json"], env={"DISPLAY": None})
+        self.assertEqual((code, err), (0, ""))
+        every = json.loads(out)["arcs"]
+        for layout in ("--json", "--ndjson"):
+            with self.subTest(layout):
+                code, out, err = run([layout, "--select", "1", road], env={"DISPLAY": None})
+                self.assertEqual((code, err), (0, ""))
+                self.assertEqual(json.loads(out), every[1])
+                code, out, err = run([road, layout, "--select", str(len(every))], env={"DISPLAY": None})
+                self.assertEqual((code, out), (2, ""))
+                self.assertTrue(err.startswith(f"arcview: --select: arc {len(every)} is past the last"), err)
+
+
 class BenchOrbit(unittest.TestCase):
     def test_orbits_then_prints_one_line_with_the_arc_at_the_centre_picked(self):
         # the middle circle stands edge-on to the first view, through the pivot: a turn of a
