@@ -480,6 +480,16 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     command.listen = listen->count() > 0;
     command.listenPath = listenPath.empty() ? std::string() : listenPath.front();
     command.maxArcs = maxArcs;
+    // the panel's arc is not drawn when files are: its shape is not set by them, and a user who
+    // gave both should hear that one was not used
+    if (!files.empty()) {
+        for (const NumberOption& option : kNumberOptions)
+            if (!(values.*option.values).empty() && option.values != &Values::distance)
+                command.warnings.push_back(std::string("arcview: ") + option.name +
+                                           ": shapes the panel's arc, which files replace; ignored");
+        if (!values.center.empty())
+            command.warnings.push_back("arcview: --center: shapes the panel's arc, which files replace; ignored");
+    }
     command.files = std::move(files);
     command.selectedArc = select;
     command.startView = viewNamed(view);

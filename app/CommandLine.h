@@ -54,11 +54,13 @@ struct CommandLine {
     // error; the text ends in a newline
     int exitCode = 0;
     std::string message;
+    // lines for standard error that do not stop the program: options it will not use
+    std::vector<std::string> warnings;
 };
 
-// No arguments give the viewer with the start settings. A word that no option takes names a
-// file: before the options, or after a flag (--json FILE...); an option with values takes every
-// word that follows it. Any error (an unknown option,
-// a missing or extra value, a value that is not a finite number, a size of zero or less) gives
-// Exit with code 2 and two lines: the option and the problem, then a pointer to --help.
+// No arguments give the viewer with the start settings. Each option takes exactly the values it
+// names; every other word names a file, wherever it stands, and after "--" every word does. Any
+// error (an unknown option, a missing or repeated value, a value that is not a finite number, a
+// size of zero or less) gives Exit with code 2 and two lines: the option and the problem, then a
+// pointer to --help. Options of the panel's arc given with files are warned of and ignored.
 CommandLine parseCommandLine(int argc, const char* const* argv);

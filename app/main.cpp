@@ -24,6 +24,8 @@ constexpr GlyphSet kGlyphs = GlyphSet::Panel;
 int main(int argc, char** argv)
 {
     const CommandLine command = parseCommandLine(argc, argv);
+    for (const std::string& warning : command.warnings)
+        std::cerr << warning << "\n";
     switch (command.action) {
     case CommandLine::Action::Exit:
         (command.exitCode == 0 ? std::cout : std::cerr) << command.message;

@@ -96,6 +96,18 @@ TEST(CommandLine, EveryOptionTakesItsOwnValuesAndAFileMayFollowIt)
     EXPECT_EQ(parse({"--size", "640x480", "--screenshot", "out.png", "part.dxf"}).screenshotPath, "out.png");
 }
 
+// files replace the panel's arc, so what would shape it is said to be unused; the view and the
+// background still apply
+TEST(CommandLine, ArcOptionsBesideFilesAreWarnedOf)
+{
+    const CommandLine command = parse({"part.dxf", "--radius", "2", "--center", "1", "2", "3", "--distance", "9",
+                                       "--background", "#000000"});
+    EXPECT_EQ(command.warnings,
+              (std::vector<std::string>{"arcview: --radius: shapes the panel's arc, which files replace; ignored",
+                                        "arcview: --center: shapes the panel's arc, which files replace; ignored"}));
+    EXPECT_TRUE(parse({"--radius", "2"}).warnings.empty());
+}
+
 TEST(CommandLine, ChoosesWhatToDo)
 {
     const CommandLine json = parse({"--json", "--sweep", "90"});
