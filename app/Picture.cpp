@@ -33,28 +33,39 @@ struct DrawnPicture {
     std::string problem;
 };
 
-// The frames the viewer would draw, as it draws them, into target; the last one is kept, read
-// before the panel goes over it unless the panel is wanted.
+// A frame before the last: it lays out the panel on the state the viewer's frame would leave,
+// and draws no scene, which the last frame's covers whole.
+void layOutFrame(ProgramState& state, PictureTarget& target, SceneRenderer& renderer, ImGuiIO& io,
+                 const WindowSize& size)
+{
+    beginWindowlessInterfaceFrame(size.width, size.height);
+    drawControlPanel(io, state.panel, panelModel(state));
+    target.bind();
+    updateSceneFrame(state, renderer, size.width, size.height);
+    renderUserInterface(io);
+}
+
+// The frames the viewer would draw, as it draws them, into target, the scene only in the last;
+// that one is kept, read before the panel goes over it unless the panel is wanted.
 std::vector<unsigned char> drawFrames(ProgramState& state, PictureTarget& target, SceneRenderer& renderer,
                                       ImGuiIO& io, const WindowSize& size, bool withPanel)
 {
+    for (int frame = 1; frame < kPictureFrame; ++frame)
+        layOutFrame(state, target, renderer, io, size);
     std::vector<unsigned char> rgba;
-    for (int frame = 1; frame <= kPictureFrame; ++frame) {
-        const bool last = frame == kPictureFrame;
-        beginWindowlessInterfaceFrame(size.width, size.height);
-        drawControlPanel(io, state.panel, panelModel(state));
-        target.bind();
-        drawSceneFrame(state, renderer, size.width, size.height);
-        if (last && !withPanel) {
-            target.resolve();
-            rgba = target.read();
-            target.bind();
-        }
-        renderUserInterface(io);
+    beginWindowlessInterfaceFrame(size.width, size.height);
+    drawControlPanel(io, state.panel, panelModel(state));
+    target.bind();
+    drawSceneFrame(state, renderer, size.width, size.height);
+    if (!withPanel) {
         target.resolve();
-        if (last && withPanel)
-            rgba = target.read();
+        rgba = target.read();
+        target.bind();
     }
+    renderUserInterface(io);
+    target.resolve();
+    if (withPanel)
+        rgba = target.read();
     return rgba;
 }
 

@@ -114,7 +114,7 @@ SceneShaders sceneShaders(const std::string& dataPrefix)
             {stage(GL_VERTEX_SHADER, dataFiles::triadVertex), stage(GL_FRAGMENT_SHADER, dataFiles::triadFragment)}};
 }
 
-void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height)
+SceneFrameView updateSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height)
 {
     // a minimised window has no framebuffer; keep the projection and point size finite
     if (width == 0 || height == 0) {
@@ -132,16 +132,31 @@ void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int
     // the settings' arc is shaped anew only when they changed
     state.content.update(state.settings);
     renderer.sync(state.content, state.selection.arc);
-    const SceneContent& content = state.content;
+    SceneFrameView view;
+    view.width = width;
+    view.height = height;
+    view.viewProjection = sceneViewProjection(state.camera, width, height, state.content.bounds());
+    view.toClip = view.viewProjection * glm::translate(glm::dmat4(1.0), state.content.origin());
+    view.references = sceneReferences(state, view.viewProjection, width, height);
+    return view;
+}
+
+void drawUpdatedScene(const ProgramState& state, SceneRenderer& renderer, const SceneFrameView& view)
+{
     // while a drag turns or pans the view the arcs may be drawn coarser; the frame after it
     // ends draws them to the bound again
     const bool moving = state.input.leftButtonDown || state.input.middleButtonDown;
-    const glm::dmat4 viewProjection = sceneViewProjection(state.camera, width, height, content.bounds());
-    const glm::dmat4 toClip = viewProjection * glm::translate(glm::dmat4(1.0), content.origin());
-    renderer.chooseDetail(content, {toClip, width, height}, moving ? kMovingErrorPixels : kErrorPixels);
+    renderer.chooseDetail(state.content, {view.toClip, view.width, view.height},
+                          moving ? kMovingErrorPixels : kErrorPixels);
     // rounded to floats only now, as sceneMvp rounds it
-    renderer.draw({glm::mat4(toClip), width, height, state.settings.backgroundColor, state.settings.showDrawingLines},
-                  sceneReferences(state, viewProjection, width, height));
+    renderer.draw({glm::mat4(view.toClip), view.width, view.height, state.settings.backgroundColor,
+                   state.settings.showDrawingLines},
+                  view.references);
+}
+
+void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height)
+{
+    drawUpdatedScene(state, renderer, updateSceneFrame(state, renderer, width, height));
 }
 
 void frameAll(ProgramState& state, int width, int height)
