@@ -1,6 +1,7 @@
 #include "app/Picture.h"
 
 #include <cstdio>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ int fail(const char* what, const std::string& path, const std::string& problem)
 }
 
 struct DrawnPicture {
-    std::vector<unsigned char> rgba;
+    // the PNG file's bytes, encoded on a thread of their own while the context is let go
+    std::future<std::vector<unsigned char>> png;
     std::string problem;
 };
 
@@ -90,7 +92,10 @@ DrawnPicture drawWithContext(const CommandLine& command, GlyphSet glyphs, Progra
             frameAll(state, size.width, size.height);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_MULTISAMPLE);
-        picture.rgba = drawFrames(state, target, renderer, io, size, command.withPanel);
+        std::vector<unsigned char> rgba = drawFrames(state, target, renderer, io, size, command.withPanel);
+        picture.png = std::async(std::launch::async, [rgba = std::move(rgba), width = size.width, height = size.height] {
+            return encodePng(width, height, rgba);
+        });
     }
     shutDownUserInterface();
     return picture;
@@ -115,13 +120,14 @@ int drawPicture(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile
     if (const std::string problem = checkWritable(path); !problem.empty())
         return fail("write", path, problem);
     ProgramState state(command, std::move(files));
-    const DrawnPicture picture = drawHeadless(command, glyphs, state);
+    DrawnPicture picture = drawHeadless(command, glyphs, state);
     if (!picture.problem.empty())
         return fail("draw", path, picture.problem);
+    const std::vector<unsigned char> png = picture.png.get();
+    if (png.empty())
+        return fail("write", path, "the picture could not be encoded");
     // written with the context gone: a FIFO may keep this waiting for its reader
-    const WindowSize& size = command.windowSize;
-    if (const std::string problem = writePng(path, size.width, size.height, picture.rgba, Overwrite::Allowed);
-        !problem.empty())
+    if (const std::string problem = writeFileBytes(path, png, Overwrite::Allowed); !problem.empty())
         return fail("write", path, problem);
     return 0;
 }
