@@ -36,39 +36,32 @@ struct DrawnPicture {
 };
 
 // A frame before the last: it lays out the panel on the state the viewer's frame would leave,
-// and draws no scene, which the last frame's covers whole.
-void layOutFrame(ProgramState& state, PictureTarget& target, SceneRenderer& renderer, ImGuiIO& io,
-                 const WindowSize& size)
+// and draws neither, as the last frame covers whatever it would draw.
+void layOutFrame(ProgramState& state, SceneRenderer& renderer, ImGuiIO& io, const WindowSize& size)
 {
     beginWindowlessInterfaceFrame(size.width, size.height);
     drawControlPanel(io, state.panel, panelModel(state));
-    target.bind();
     updateSceneFrame(state, renderer, size.width, size.height);
-    renderUserInterface(io);
+    endUndrawnUserInterfaceFrame();
 }
 
-// The frames the viewer would draw, as it draws them, into target, the scene only in the last;
-// that one is kept, read before the panel goes over it unless the panel is wanted.
+// The frames the viewer would draw, as it draws them, into target, and the last one read: the
+// scene only in the last, and the panel over it only when it is wanted.
 std::vector<unsigned char> drawFrames(ProgramState& state, PictureTarget& target, SceneRenderer& renderer,
                                       ImGuiIO& io, const WindowSize& size, bool withPanel)
 {
     for (int frame = 1; frame < kPictureFrame; ++frame)
-        layOutFrame(state, target, renderer, io, size);
-    std::vector<unsigned char> rgba;
+        layOutFrame(state, renderer, io, size);
     beginWindowlessInterfaceFrame(size.width, size.height);
     drawControlPanel(io, state.panel, panelModel(state));
     target.bind();
     drawSceneFrame(state, renderer, size.width, size.height);
-    if (!withPanel) {
-        target.resolve();
-        rgba = target.read();
-        target.bind();
-    }
-    renderUserInterface(io);
-    target.resolve();
     if (withPanel)
-        rgba = target.read();
-    return rgba;
+        renderUserInterface(io);
+    else
+        endUndrawnUserInterfaceFrame();
+    target.resolve();
+    return target.read();
 }
 
 // Everything that needs the context, from the target to the panel's release, in lifetime order.
