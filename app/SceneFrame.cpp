@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/ArcHover.h"
 #include "app/DataFiles.h"
 #include "app/ViewChange.h"
 #include "app/SceneReferences.h"
@@ -17,7 +18,8 @@
 #include "scene/SceneSteps.h"
 
 namespace {
-// how near the cursor a click must pass an arc to pick it, in framebuffer pixels
+// how near the cursor a click must pass an arc to pick it, in framebuffer pixels (the arc under
+// the cursor is found as a click there would pick it)
 constexpr double kPickPixels = 5.0;
 // how far the drawn polyline of a file's arc may stand off its circle, in framebuffer pixels:
 // at rest, and while the view is being dragged
@@ -138,6 +140,7 @@ SceneFrameView updateSceneFrame(ProgramState& state, SceneRenderer& renderer, in
     view.viewProjection = sceneViewProjection(state.camera, width, height, state.content.bounds());
     view.toClip = view.viewProjection * glm::translate(glm::dmat4(1.0), state.content.origin());
     view.references = sceneReferences(state, view.viewProjection, width, height);
+    state.selection.hovered = hoveredArc(state, view.viewProjection, width, height, kPickPixels);
     return view;
 }
 
@@ -150,7 +153,7 @@ void drawUpdatedScene(const ProgramState& state, SceneRenderer& renderer, const 
                           moving ? kMovingErrorPixels : kErrorPixels);
     // rounded to floats only now, as sceneMvp rounds it
     renderer.draw({glm::mat4(view.toClip), view.width, view.height, state.settings.backgroundColor,
-                   state.settings.showDrawingLines},
+                   state.settings.showDrawingLines, state.selection.hovered, state.settings.showAllCentres},
                   view.references);
 }
 

@@ -26,7 +26,8 @@ struct SceneFrameView {
 // The state's share of a frame of width x height framebuffer pixels (0 counts as 1), in this
 // order: files dropped or changed, Tab, a click's pick and "F"'s framing, the projection and view
 // asked for (and a turn to a view under way), the settings' edit of the selected arc, an export
-// of the scene as JSON, the references' read-out; then the renderer's sync. Draws nothing.
+// of the scene as JSON; then the renderer's sync, the references' read-out and the arc under
+// the cursor. Draws nothing.
 SceneFrameView updateSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height);
 // The drawing's share: the arcs' detail chosen for view, then the scene drawn through the camera
 // into the bound framebuffer.
