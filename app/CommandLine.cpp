@@ -410,8 +410,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     ndjsonFlag->excludes(screenshot);
     ndjsonFlag->excludes(jsonFlag);
     app.add_flag("--all-centers", allCentres,
-                 "with files or --listen: show the centre of every arc, not only of the selected one and of "
-                 "the one under the cursor");
+                 "with files or --listen: show the centre of every arc that shows its end marks, not only of "
+                 "the selected one and of the one under the cursor");
     int select = -1;
     app.add_option("--select", select, "with files: select arc N of them (from 0)")
         ->check(CLI::NonNegativeNumber)->type_name("N");
