@@ -397,7 +397,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         ->expected(1, kGreedy)->check(kColourPart)->type_name("R G B");
     app.add_option("--size", values.size, "window size in pixels, e.g. 1280x720")
         ->expected(1, kGreedy)->check(kWindowSize)->type_name("WxH");
-    bool json = false, ndjson = false, withPanel = false, continuous = false;
+    bool json = false, ndjson = false, withPanel = false, continuous = false, allCentres = false;
     CLI::Option* jsonFlag = app.add_flag("--json", json,
                                          "print the arc's measurements as JSON and exit; needs no display");
     CLI::Option* ndjsonFlag = app.add_flag("--ndjson", ndjson,
@@ -409,6 +409,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     jsonFlag->excludes(screenshot);
     ndjsonFlag->excludes(screenshot);
     ndjsonFlag->excludes(jsonFlag);
+    app.add_flag("--all-centers", allCentres,
+                 "with files or --listen: show the centre of every arc that shows its end marks, not only of "
+                 "the selected one and of the one under the cursor");
     int select = -1;
     app.add_option("--select", select, "with files: select arc N of them (from 0); with --json or --ndjson, print its report alone")
         ->check(CLI::NonNegativeNumber)->type_name("N");
@@ -492,6 +495,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     }
     command.files = std::move(files);
     command.selectedArc = select;
+    command.settings.showAllCentres = allCentres;
     command.startView = viewNamed(view);
     command.orthographic = ortho;
     if (!maxFileSize.empty())

@@ -175,7 +175,11 @@ void mouseButtonCallback(GLFWwindow* window, int button, int action, int)
 }
 void keyCallback(GLFWwindow* window, int, int, int, int) { noteEvent(window); }
 void charCallback(GLFWwindow* window, unsigned int) { noteEvent(window); }
-void cursorEnterCallback(GLFWwindow* window, int) { noteEvent(window); }
+void cursorEnterCallback(GLFWwindow* window, int entered)
+{
+    noteEvent(window);
+    stateOf(window).input.cursorOutside = entered == GLFW_FALSE;
+}
 void windowFocusCallback(GLFWwindow* window, int) { noteEvent(window); }
 void windowRefreshCallback(GLFWwindow* window) { noteEvent(window); }
 void windowIconifyCallback(GLFWwindow* window, int) { noteEvent(window); }

@@ -25,6 +25,8 @@ struct InputState {
     bool cursorSeen = false;
     double cursorX = 0.0;
     double cursorY = 0.0;
+    // the cursor left the window: no arc lies under it until it comes back
+    bool cursorOutside = false;
     // where the left button went down in the scene, in cursor coordinates: a release near it is
     // a click, one farther away ended an orbit
     bool leftPressedInScene = false;

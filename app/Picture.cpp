@@ -1,6 +1,7 @@
 #include "app/Picture.h"
 
 #include <cstdio>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -29,33 +30,38 @@ int fail(const char* what, const std::string& path, const std::string& problem)
 }
 
 struct DrawnPicture {
-    std::vector<unsigned char> rgba;
+    // the PNG file's bytes, encoded on a thread of their own while the context is let go
+    std::future<std::vector<unsigned char>> png;
     std::string problem;
 };
 
-// The frames the viewer would draw, as it draws them, into target; the last one is kept, read
-// before the panel goes over it unless the panel is wanted.
+// A frame before the last: it lays out the panel on the state the viewer's frame would leave,
+// and draws neither, as the last frame covers whatever it would draw.
+void layOutFrame(ProgramState& state, SceneRenderer& renderer, ImGuiIO& io, const WindowSize& size)
+{
+    beginWindowlessInterfaceFrame(size.width, size.height);
+    drawControlPanel(io, state.panel, panelModel(state));
+    updateSceneFrame(state, renderer, size.width, size.height);
+    endUndrawnUserInterfaceFrame();
+}
+
+// The frames the viewer would draw, as it draws them, into target, and the last one read: the
+// scene only in the last, and the panel over it only when it is wanted.
 std::vector<unsigned char> drawFrames(ProgramState& state, PictureTarget& target, SceneRenderer& renderer,
                                       ImGuiIO& io, const WindowSize& size, bool withPanel)
 {
-    std::vector<unsigned char> rgba;
-    for (int frame = 1; frame <= kPictureFrame; ++frame) {
-        const bool last = frame == kPictureFrame;
-        beginWindowlessInterfaceFrame(size.width, size.height);
-        drawControlPanel(io, state.panel, panelModel(state));
-        target.bind();
-        drawSceneFrame(state, renderer, size.width, size.height);
-        if (last && !withPanel) {
-            target.resolve();
-            rgba = target.read();
-            target.bind();
-        }
+    for (int frame = 1; frame < kPictureFrame; ++frame)
+        layOutFrame(state, renderer, io, size);
+    beginWindowlessInterfaceFrame(size.width, size.height);
+    drawControlPanel(io, state.panel, panelModel(state));
+    target.bind();
+    drawSceneFrame(state, renderer, size.width, size.height);
+    if (withPanel)
         renderUserInterface(io);
-        target.resolve();
-        if (last && withPanel)
-            rgba = target.read();
-    }
-    return rgba;
+    else
+        endUndrawnUserInterfaceFrame();
+    target.resolve();
+    return target.read();
 }
 
 // Everything that needs the context, from the target to the panel's release, in lifetime order.
@@ -79,7 +85,10 @@ DrawnPicture drawWithContext(const CommandLine& command, GlyphSet glyphs, Progra
             frameAll(state, size.width, size.height);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_MULTISAMPLE);
-        picture.rgba = drawFrames(state, target, renderer, io, size, command.withPanel);
+        std::vector<unsigned char> rgba = drawFrames(state, target, renderer, io, size, command.withPanel);
+        picture.png = std::async(std::launch::async, [rgba = std::move(rgba), width = size.width, height = size.height] {
+            return encodePng(width, height, rgba);
+        });
     }
     shutDownUserInterface();
     return picture;
@@ -104,13 +113,14 @@ int drawPicture(const CommandLine& command, GlyphSet glyphs, std::vector<ArcFile
     if (const std::string problem = checkWritable(path); !problem.empty())
         return fail("write", path, problem);
     ProgramState state(command, std::move(files));
-    const DrawnPicture picture = drawHeadless(command, glyphs, state);
+    DrawnPicture picture = drawHeadless(command, glyphs, state);
     if (!picture.problem.empty())
         return fail("draw", path, picture.problem);
+    const std::vector<unsigned char> png = picture.png.get();
+    if (png.empty())
+        return fail("write", path, "the picture could not be encoded");
     // written with the context gone: a FIFO may keep this waiting for its reader
-    const WindowSize& size = command.windowSize;
-    if (const std::string problem = writePng(path, size.width, size.height, picture.rgba, Overwrite::Allowed);
-        !problem.empty())
+    if (const std::string problem = writeFileBytes(path, png, Overwrite::Allowed); !problem.empty())
         return fail("write", path, problem);
     return 0;
 }

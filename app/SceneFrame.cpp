@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/ArcHover.h"
 #include "app/DataFiles.h"
 #include "app/ViewChange.h"
 #include "app/SceneReferences.h"
@@ -17,7 +18,8 @@
 #include "scene/SceneSteps.h"
 
 namespace {
-// how near the cursor a click must pass an arc to pick it, in framebuffer pixels
+// how near the cursor a click must pass an arc to pick it, in framebuffer pixels (the arc under
+// the cursor is found as a click there would pick it)
 constexpr double kPickPixels = 5.0;
 // how far the drawn polyline of a file's arc may stand off its circle, in framebuffer pixels:
 // at rest, and while the view is being dragged
@@ -114,7 +116,7 @@ SceneShaders sceneShaders(const std::string& dataPrefix)
             {stage(GL_VERTEX_SHADER, dataFiles::triadVertex), stage(GL_FRAGMENT_SHADER, dataFiles::triadFragment)}};
 }
 
-void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height)
+SceneFrameView updateSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height)
 {
     // a minimised window has no framebuffer; keep the projection and point size finite
     if (width == 0 || height == 0) {
@@ -132,16 +134,32 @@ void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int
     // the settings' arc is shaped anew only when they changed
     state.content.update(state.settings);
     renderer.sync(state.content, state.selection.arc);
-    const SceneContent& content = state.content;
+    SceneFrameView view;
+    view.width = width;
+    view.height = height;
+    view.viewProjection = sceneViewProjection(state.camera, width, height, state.content.bounds());
+    view.toClip = view.viewProjection * glm::translate(glm::dmat4(1.0), state.content.origin());
+    view.references = sceneReferences(state, view.viewProjection, width, height);
+    state.selection.hovered = hoveredArc(state, view.viewProjection, width, height, kPickPixels);
+    return view;
+}
+
+void drawUpdatedScene(const ProgramState& state, SceneRenderer& renderer, const SceneFrameView& view)
+{
     // while a drag turns or pans the view the arcs may be drawn coarser; the frame after it
     // ends draws them to the bound again
     const bool moving = state.input.leftButtonDown || state.input.middleButtonDown;
-    const glm::dmat4 viewProjection = sceneViewProjection(state.camera, width, height, content.bounds());
-    const glm::dmat4 toClip = viewProjection * glm::translate(glm::dmat4(1.0), content.origin());
-    renderer.chooseDetail(content, {toClip, width, height}, moving ? kMovingErrorPixels : kErrorPixels);
+    renderer.chooseDetail(state.content, {view.toClip, view.width, view.height},
+                          moving ? kMovingErrorPixels : kErrorPixels);
     // rounded to floats only now, as sceneMvp rounds it
-    renderer.draw({glm::mat4(toClip), width, height, state.settings.backgroundColor, state.settings.showDrawingLines},
-                  sceneReferences(state, viewProjection, width, height));
+    renderer.draw({glm::mat4(view.toClip), view.width, view.height, state.settings.backgroundColor,
+                   state.settings.showDrawingLines, state.selection.hovered, state.settings.showAllCentres},
+                  view.references);
+}
+
+void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height)
+{
+    drawUpdatedScene(state, renderer, updateSceneFrame(state, renderer, width, height));
 }
 
 void frameAll(ProgramState& state, int width, int height)

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -9,6 +10,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <zlib.h>
+
+namespace {
+// stb_image_write's own deflate, at its least effort, took 0.05 s of a 1920 x 1080 picture of
+// 100,000 arcs; zlib's fastest level takes 0.02 s for a smaller file. Memory from malloc: the
+// library frees it. quality: the library's level, which zlib's levels do not match.
+unsigned char* deflateFast(unsigned char* data, int length, int* deflatedLength, int /*quality*/)
+{
+    uLongf size = compressBound(static_cast<uLong>(length));
+    auto* deflated = static_cast<unsigned char*>(std::malloc(size));
+    if (deflated == nullptr || compress2(deflated, &size, data, static_cast<uLong>(length), Z_BEST_SPEED) != Z_OK) {
+        std::free(deflated);
+        return nullptr;
+    }
+    *deflatedLength = static_cast<int>(size);
+    return deflated;
+}
+} // namespace
+
+// the writer's code is compiled here, its functions private to this file, with zlib's deflate
+#define STB_IMAGE_WRITE_STATIC
+#define STBIW_ZLIB_COMPRESS deflateFast
+#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 namespace {
@@ -88,19 +112,6 @@ private:
     bool kept = false;
 };
 
-std::vector<unsigned char> encodePng(int width, int height, const std::vector<unsigned char>& rgba)
-{
-    std::vector<unsigned char> png;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            auto& out = *static_cast<std::vector<unsigned char>*>(context);
-            const auto* bytes = static_cast<const unsigned char*>(data);
-            out.insert(out.end(), bytes, bytes + size);
-        },
-        &png, width, height, 4, rgba.data(), width * 4);
-    return png;
-}
-
 // Where path leads once every symbolic link on its last part is followed: the place to write,
 // which may not exist yet (a dangling link names the file to create). error: 0, or ELOOP.
 std::string followLinks(const std::string& path, int& error)
@@ -161,6 +172,22 @@ int writeByRename(const std::string& place, const std::vector<unsigned char>& by
     return file.moveTo(place, overwrite);
 }
 } // namespace
+
+std::vector<unsigned char> encodePng(int width, int height, const std::vector<unsigned char>& rgba)
+{
+    // by default each row's filter is chosen by trying all five, which took twice as long as
+    // the deflate; a picture's rows of flat colours and thin lines compress as well unfiltered
+    stbi_write_force_png_filter = 0;
+    std::vector<unsigned char> png;
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            auto& out = *static_cast<std::vector<unsigned char>*>(context);
+            const auto* bytes = static_cast<const unsigned char*>(data);
+            out.insert(out.end(), bytes, bytes + size);
+        },
+        &png, width, height, 4, rgba.data(), width * 4);
+    return png;
+}
 
 std::string writePng(const std::string& path, int width, int height,
                      const std::vector<unsigned char>& rgba, Overwrite overwrite)

@@ -6,6 +6,10 @@
 
 enum class Overwrite { Allowed, Never };
 
+// The bytes of a PNG file of width x height 8-bit RGBA pixels, top row first; empty when they
+// could not be encoded.
+std::vector<unsigned char> encodePng(int width, int height, const std::vector<unsigned char>& rgba);
+
 // Writes width x height 8-bit RGBA pixels, top row first, as a PNG at path. Symbolic links are
 // followed to the file they name, which is created when missing. A regular file, or a missing
 // one, is written to a temporary file beside it and then moved into place, so nothing partial is

@@ -8,6 +8,9 @@
 namespace {
 constexpr float kTwoPi = 6.2831853f;
 
+// a sphere of no size: a zero radius or sweep
+bool drawsOnlyItsCentre(const ArcSphere& sphere) { return !(sphere.radius > 0.0f); }
+
 bool outside(const DetailMeasures& m, const glm::vec4& centre, float radius)
 {
     bool out = false;
@@ -91,9 +94,19 @@ std::vector<std::uint32_t> markedArcs(const std::vector<ArcSphere>& spheres, con
     for (std::size_t i = 0; i < spheres.size(); ++i) {
         const ArcSphere& sphere = spheres[i];
         const float nearest = glm::dot(m.depthRow, glm::vec4(sphere.centre, 1.0f)) - sphere.radius;
-        if (static_cast<int>(i) == selected || !(sphere.radius > 0.0f) || !(nearest > 0.0f) ||
+        if (static_cast<int>(i) == selected || drawsOnlyItsCentre(sphere) || !(nearest > 0.0f) ||
             sphere.radius * m.pixelsPerUnit >= minPixels * nearest)
             marked.push_back(static_cast<std::uint32_t>(i));
     }
     return marked;
+}
+
+std::vector<std::uint32_t> centreOnlyArcs(const std::vector<ArcSphere>& spheres)
+{
+    std::vector<std::uint32_t> arcs;
+    for (std::size_t i = 0; i < spheres.size(); ++i) {
+        if (drawsOnlyItsCentre(spheres[i]))
+            arcs.push_back(static_cast<std::uint32_t>(i));
+    }
+    return arcs;
 }

@@ -61,3 +61,6 @@ std::vector<std::uint32_t> segmentStarts(const std::vector<DrawCommand>& command
 // arc they mark.
 std::vector<std::uint32_t> markedArcs(const std::vector<ArcSphere>& spheres, const DetailMeasures& measures,
                                       float minPixels, int selected);
+// The arcs that draw nothing but their centre, in their order: whatever else is shown, their
+// centres are, so that a degenerate arc stays in sight.
+std::vector<std::uint32_t> centreOnlyArcs(const std::vector<ArcSphere>& spheres);

@@ -28,4 +28,12 @@ void PointDrawable::draw()
     drawVertices(vao, GL_POINTS, vertexCount);
 }
 
+void PointDrawable::drawPoint(GLuint index) const
+{
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    glBindVertexArray(vao);
+    glDrawArrays(GL_POINTS, static_cast<GLint>(index), 1);
+    glBindVertexArray(0);
+}
+
 void PointDrawable::deleteBuffers() { deleteVertexObjects(vao, vbo); }

@@ -21,6 +21,8 @@ public:
     // Replaces the points from first on, which must lie within those of the last update.
     void update(std::size_t first, const std::vector<Point>& points, const glm::dvec3& origin);
     void draw() override;
+    // The one point at index, which must lie below vertexCount.
+    void drawPoint(GLuint index) const;
     void deleteBuffers() override;
 
     GLuint vao = 0;

@@ -63,6 +63,7 @@ void SceneRenderer::sync(const SceneContent& content, int selectedArc)
         else
             upload(content);
         shownRevision = content.revision();
+        centreOnly.update(centreOnlyArcs(content.spheres()));
     }
     const bool any = selectedArc >= 0 && selectedArc < static_cast<int>(content.arcs().size());
     highlighted = any ? selectedArc : -1;
@@ -161,15 +162,8 @@ void SceneRenderer::draw(const SceneView& view, const SceneReferences& reference
     if (references.triadView)
         triad.draw(*references.triadView, view.width, view.height);
     // a program that did not link has been reported; using it would only raise GL errors
-    if (pointProgram.isLinked()) {
-        pointProgram.use();
-        pointProgram.setMat4("mvp", view.mvp);
-        pointProgram.setVec3("color", kCentreColor);
-        if (marksBySize)
-            marked.drawCentres(centres.vao);
-        else
-            centres.draw();
-    }
+    if (pointProgram.isLinked())
+        drawCentres(view);
     // a drawing's own lines lie under its arcs
     if (lineProgram.isLinked() && view.drawingLines) {
         lineProgram.use();
@@ -184,6 +178,29 @@ void SceneRenderer::draw(const SceneView& view, const SceneReferences& reference
     }
     drawCurves(view);
     drawSelection(view);
+}
+
+void SceneRenderer::drawCentres(const SceneView& view)
+{
+    pointProgram.use();
+    pointProgram.setMat4("mvp", view.mvp);
+    pointProgram.setVec3("color", kCentreColor);
+    if (!marksBySize) {
+        centres.draw();
+        return;
+    }
+    if (view.allCentres) {
+        marked.drawCentres(centres.vao);
+        return;
+    }
+    // many arcs' centres hide the arcs themselves: only those the user looks at are shown, and
+    // those that are all their arc draws
+    centreOnly.drawCentres(centres.vao);
+    const auto shown = [&](int arc) { return arc >= 0 && static_cast<GLuint>(arc) < centres.vertexCount; };
+    if (shown(highlighted))
+        centres.drawPoint(static_cast<GLuint>(highlighted));
+    if (shown(view.hoveredArc) && view.hoveredArc != highlighted)
+        centres.drawPoint(static_cast<GLuint>(view.hoveredArc));
 }
 
 void SceneRenderer::drawCurves(const SceneView& view)

@@ -1,7 +1,7 @@
-// The scene on the GPU: every arc of the document with its centre, end marks and rectangle, the
-// drawing's lines under them, and the selected arc over them in yellow. It takes what changed
-// from the document (its revision and last change) and the selection, and draws; it never
-// changes either.
+// The scene on the GPU: every arc of the document with its end marks and rectangle, the centres
+// of those looked at (SceneView), the drawing's lines under them, and the selected arc over them
+// in yellow. It takes what changed from the document (its revision and last change) and the
+// selection, and draws; it never changes either.
 #pragma once
 
 #include <optional>
@@ -47,6 +47,11 @@ struct SceneView {
     // red, green, blue, alpha
     const float* background = nullptr;
     bool drawingLines = true;
+    // In a scene of files the centres shown: the selected arc's and this one's (an index of the
+    // document's arcs, the one under the cursor; -1 for none), or with allCentres those of every
+    // arc that shows its marks. The settings' arc always shows its own.
+    int hoveredArc = -1;
+    bool allCentres = false;
 };
 
 // The references drawn under everything else: the grid where it lies, and the corner triad
@@ -77,6 +82,7 @@ public:
 private:
     void upload(const SceneContent& content);
     void update(const SceneContent& content, const SceneChange& change);
+    void drawCentres(const SceneView& view);
     void drawCurves(const SceneView& view);
     void drawSelection(const SceneView& view);
     // The marks' program of this scene made current for view, drawing in colour or, with
@@ -110,9 +116,13 @@ private:
     int detailRevision = -1;
     // whether the curves' lines are to be made again from the commands before the next draw
     bool curvesChanged = false;
-    // in a scene of files only the arcs large enough on screen show their marks and centres:
-    // those chosen for the last view and the selection then (markedArcs)
+    // in a scene of files only the arcs large enough on screen show their marks (and their
+    // centres, when all are asked for): those chosen for the last view and the selection then
+    // (markedArcs)
     bool marksBySize = false;
     MarkedArcs marked;
     int markedSelection = -1;
+    // the arcs that draw nothing but their centre, whose centres show however few do (as of the
+    // document's revision on the GPU)
+    MarkedArcs centreOnly;
 };

@@ -17,6 +17,9 @@ struct AppSettings {
     double azimuth = 0.0;
     // whether a drawing's own lines are drawn under its arcs
     bool showDrawingLines = true;
+    // in a scene of files, whether every arc large enough on screen shows its centre, or only
+    // the selected arc and the one under the cursor do
+    bool showAllCentres = false;
     // the references: a grid in the reference plane ("G"), and the axis triad in a corner
     bool showGrid = false;
     bool showAxes = false;

@@ -98,5 +98,6 @@ void drawFilesSection(const OpenFiles& files, const SceneContent& scene, AppSett
         ImGui::TextWrapped("%s", files.lastError.c_str());
     drawButtons(files.jsonExport, requests);
     ImGui::Checkbox(text::showContext, &settings.showDrawingLines);
+    ImGui::Checkbox(text::showAllCentres, &settings.showAllCentres);
     drawArcList(list, scene, selectedArc);
 }

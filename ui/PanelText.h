@@ -37,6 +37,7 @@
     TEXT(reloadFiles, "重新加载")                                            \
     TEXT(skippedLine, "略去 %s")                                             \
     TEXT(showContext, "显示图纸中的线条")                                    \
+    TEXT(showAllCentres, "显示全部圆心")                                     \
     TEXT(frameView, "适合视图")                                              \
     TEXT(exportJson, "导出 JSON")                                            \
     TEXT(exportedLine, "已导出 %s")                                          \

@@ -159,6 +159,8 @@ void renderUserInterface([[maybe_unused]] ImGuiIO& io)
 #endif
 }
 
+void endUndrawnUserInterfaceFrame() { ImGui::EndFrame(); }
+
 void shutDownUserInterface()
 {
     ImGui_ImplOpenGL3_Shutdown();

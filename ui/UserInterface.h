@@ -36,4 +36,6 @@ void beginUserInterfaceFrame(PanelLook& look);
 void beginWindowlessInterfaceFrame(int width, int height);
 // Draws the interface over the scene, then any platform windows it has.
 void renderUserInterface(ImGuiIO& io);
+// Ends a frame without drawing it: the interface has laid itself out for the next one all the same.
+void endUndrawnUserInterfaceFrame();
 void shutDownUserInterface();

@@ -135,6 +135,11 @@ TEST(CommandLine, ChoosesWhatToDo)
     EXPECT_TRUE(parse({"--json"}).files.empty());
     EXPECT_EQ(parse({"part.dxf", "--screenshot", "p.png"}).files, std::vector<std::string>{"part.dxf"});
 
+    // the centres of every arc, in the viewer as in a picture: off unless asked
+    EXPECT_FALSE(parse({"part.dxf"}).settings.showAllCentres);
+    EXPECT_TRUE(parse({"part.dxf", "--all-centers"}).settings.showAllCentres);
+    EXPECT_TRUE(parse({"part.dxf", "--screenshot", "p.png", "--all-centers"}).settings.showAllCentres);
+
     // the benchmark's driver: off unless asked, and only with files
     EXPECT_EQ(parse({"arcs.json"}).benchOrbitFrames, 0);
     const CommandLine bench = parse({"arcs.json", "--bench-orbit", "30"});
@@ -159,7 +164,7 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero)
     EXPECT_EQ(help.action, Action::Exit);
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--radius R", "--center X Y Z", "--background R G B", "--size WxH",
-                               "--json", "--ndjson", "--screenshot FILE", "--with-panel", "--view VIEW", "--ortho", "--version"})
+                               "--json", "--ndjson", "--screenshot FILE", "--with-panel", "--all-centers", "--view VIEW", "--ortho", "--version"})
         EXPECT_NE(help.message.find(option), std::string::npos) << option;
     // for measuring only: users are not shown it
     EXPECT_EQ(help.message.find("bench"), std::string::npos);

@@ -10,8 +10,8 @@ import threading
 import time
 import unittest
 
-from harness import (OPEN_PANEL, PANEL, BACKGROUND, Viewer, differing_pixels, is_green, make_workdir,
-                     near, read_png, run, wait_until)
+from harness import (OPEN_PANEL, PANEL, PANEL_BOX, BACKGROUND, Viewer, differing_pixels, is_dark, is_green,
+                     make_workdir, near, read_png, run, wait_until)
 
 SURVEY = (500000.0, 4000000.0, 0.0)
 # files are dropped as a file manager drops them, by a small XDND source on Debian's Python,
@@ -21,6 +21,7 @@ XDND_DROP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "xdnd_drop.
 PANEL_LINE = 22  # pixels from one line of the panel's text to the next
 FILES_HEADER = (60, 314)  # the "文件" section's header, under the two closed sections
 EXPORT_BUTTON = (205, 410)  # "导出 JSON", once an edit's warning stands above it
+ALL_CENTRES = (28, 426)  # the box of "显示全部圆心", in the opened section of one file
 
 
 def write(workdir, name, text):
@@ -86,6 +87,12 @@ def yellow_pixels(image):
 
 def yellows(image):
     return len(yellow_pixels(image))
+
+
+def centre_pixels(image):
+    """The black of the arcs' centres, right of the panel."""
+    return [(x, y) for y in range(image.height) for x in range(PANEL_BOX[2] + 5, image.width)
+            if is_dark(image.pixel(x, y))]
 
 
 def spread(image):
@@ -168,6 +175,32 @@ class OpenFiles(unittest.TestCase):
         self.assertEqual(arc["arc"]["center"], [SURVEY[0] + 200, SURVEY[1], SURVEY[2]])
         self.assertGreater(spread(framed), 400)
         self.assertEqual(yellows(cleared), 0)
+
+    def test_an_arcs_centre_shows_under_the_cursor_and_every_one_with_the_panels_box(self):
+        workdir = make_workdir()
+        path = site_json(workdir)
+        with Viewer(workdir=workdir, args=[path], title="arcview - site.json") as viewer:
+            start = viewer.screenshot()
+            # a pixel of the quarter arc, at the right of the picture; the circle's centre is left
+            # of the window's middle
+            x, y = max(((x, y) for y in range(start.height) for x in range(800, start.width, 2)
+                        if is_green(start.pixel(x, y))), key=lambda p: p[0])
+            viewer.move(x, y)
+            hovered = viewer.screenshot_when(lambda im: len(centre_pixels(im)) > 20)
+            viewer.move(1100, 650)
+            away = viewer.screenshot_when(lambda im: not centre_pixels(im))
+            viewer.click(FILES_HEADER)
+            viewer.click(ALL_CENTRES)
+            every = viewer.screenshot_when(lambda im: min(x for x, _ in centre_pixels(im) or [(640, 0)]) < 640)
+            code, _, _ = viewer.stop()
+        self.assertEqual(code, 0)
+        self.assertEqual(centre_pixels(start), [])
+        self.assertGreater(min(x for x, _ in centre_pixels(hovered)), 640)
+        self.assertEqual(centre_pixels(away), [])
+        # with the cursor over the panel: the box's doing, the circle's centre and the quarter's
+        xs = [x for x, _ in centre_pixels(every)]
+        self.assertLess(min(xs), 640)
+        self.assertGreater(max(xs), 640)
 
     def test_a_file_that_changes_is_reloaded_and_a_bad_version_keeps_the_last_good_one(self):
         workdir = make_workdir()

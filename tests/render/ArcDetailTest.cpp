@@ -147,6 +147,8 @@ TEST(MarkedArcs, AreTheLargeOnScreenTheDegenerateAndTheSelected)
     EXPECT_EQ(markedArcs(spheres, measures, 12.0f, 4), (std::vector<std::uint32_t>{1, 2, 3, 4}));
     EXPECT_EQ(markedArcs(spheres, measures, 12.0f, -1), (std::vector<std::uint32_t>{1, 2, 3}));
     EXPECT_EQ(markedArcs(spheres, measures, 2.0f, -1), (std::vector<std::uint32_t>{0, 1, 2, 3, 4}));
+    // the one whose centre shows when few centres do
+    EXPECT_EQ(centreOnlyArcs(spheres), std::vector<std::uint32_t>{2});
 }
 
 // The runs of segments follow each other in the arcs' order; past the budget each arc keeps its

@@ -3,6 +3,8 @@
 // draws.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "GlContext.h"
@@ -138,4 +140,58 @@ TEST_F(SceneRendererGL, OnlyArcsLargeEnoughOnScreenOrTheSelectedOneShowTheirMark
     EXPECT_LT(std::abs(litOf(0.5, 0, false) - litOf(0.5, 0, true)), 10) << "small but selected: marks";
     EXPECT_LT(std::abs(litOf(3.0, -1, false) - litOf(3.0, -1, true)), 25) << "large: marks";
 }
+
+// In a scene of files only the selected arc and the one under the cursor show their centres,
+// unless every centre is asked for; an arc that draws nothing else always shows its own. Three
+// arcs some 13 pixels in radius, each large enough to show its marks, and one of no sweep; a
+// centre is seen as its black square on the grey background.
+struct CentresCase {
+    const char* name;
+    int selected;
+    int hovered;
+    bool all;
+    std::array<bool, 4> shown;
+};
+const CentresCase centresCases[] = {
+    {"selectedOnly", 1, -1, false, {false, true, false, true}},
+    {"selectedAndHovered", 1, 2, false, {false, true, true, true}},
+    {"hoveredAlone", -1, 0, false, {true, false, false, true}},
+    {"noneLookedAt", -1, -1, false, {false, false, false, true}},
+    {"all", 1, -1, true, {true, true, true, true}},
+};
+
+void PrintTo(const CentresCase& row, std::ostream* os) { *os << row.name; }
+
+class CentresGL : public SceneRendererGL, public ::testing::WithParamInterface<CentresCase> {};
+
+TEST_P(CentresGL, ShowOnlyWhereTheUserLooksUnlessAllAreAsked)
+{
+    const glm::dvec3 centres[] = {{-2.5, 0, 0}, {2, 0, 0}, {6.5, 0, 0}, {2, 4, 0}};
+    std::vector<CircleArc> arcs;
+    for (const glm::dvec3& centre : centres)
+        arcs.emplace_back(centre, glm::dvec3(1, 0, 0), glm::dvec3(0, 0, 1), 1.6, centre.y == 0 ? 270 : 0);
+    const SceneContent content({fileOf(arcs, std::nullopt)});
+    SceneRenderer renderer(sceneShaders(""));
+    renderer.sync(content, GetParam().selected);
+    const Camera camera(glm::dvec3(2, 0, 14), glm::dvec3(2, 0, 0), {0, 1, 0});
+    const glm::dmat4 viewProjection = sceneViewProjection(camera, kWidth, kHeight, content.bounds());
+    renderer.chooseDetail(content, {viewProjection * glm::translate(glm::dmat4(1.0), content.origin()), kWidth, kHeight},
+                          0.5);
+    const float grey[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+    renderer.draw({sceneMvp(camera, kWidth, kHeight, content.bounds(), content.origin()), kWidth, kHeight, grey, true,
+                   GetParam().hovered, GetParam().all});
+    const std::vector<unsigned char> pixels = readPixels();
+    for (std::size_t i = 0; i < arcs.size(); ++i) {
+        const glm::dvec4 clip = viewProjection * glm::dvec4(centres[i], 1.0);
+        // bottom row first, as the pixels are read
+        const int x = static_cast<int>((clip.x / clip.w + 1.0) * 0.5 * kWidth);
+        const int y = static_cast<int>((clip.y / clip.w + 1.0) * 0.5 * kHeight);
+        const unsigned char* pixel = &pixels[3 * (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x))];
+        const bool black = pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+        EXPECT_EQ(black, GetParam().shown[i]) << "arc " << i << " at pixel " << x << ", " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LookedAt, CentresGL, ::testing::ValuesIn(centresCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 } // namespace
