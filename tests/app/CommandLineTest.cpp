@@ -82,7 +82,7 @@ TEST(CommandLine, EveryOptionTakesItsOwnValuesAndAFileMayFollowIt)
         {"--background", "#ff8000"}, {"--size", "640x480"}, {"--json"}, {"--ndjson"},
         {"--screenshot", "out.png"}, {"--screenshot", "out.png", "--with-panel"}, {"--select", "0"},
         {"--max-file-size", "1M"}, {"--view", "top"}, {"--ortho"}, {"--listen", "x.sock"},
-        {"--max-arcs", "5"}, {"--continuous"}, {"--bench-orbit", "10"}, {"--radius=2"}};
+        {"--max-arcs", "5"}, {"--continuous"}, {"--bench-orbit", "10"}, {"--all-centers"}, {"--radius=2"}};
     for (std::vector<std::string> words : options) {
         const std::string given = words.front() + (words.size() > 1 ? " " + words.back() : std::string());
         words.push_back("part.dxf");
