@@ -45,12 +45,6 @@ std::string errorReply(const std::string& message)
     return out;
 }
 
-FileArc fileArcOf(JsonArc&& arc, const SharedText& name, long long line, std::size_t index, std::int64_t step)
-{
-    return {arc.arc, std::move(arc.name), arc.color,
-            {name, static_cast<int>(line), "JSON", {}, std::move(arc.layer), {}, static_cast<int>(index)},
-            step};
-}
 } // namespace
 
 std::unique_ptr<LiveSources> LiveSources::open(const CommandLine& command, std::function<void()> wake,
@@ -135,8 +129,7 @@ bool LiveSources::apply(ProgramState& state, bool& framed)
         if (nothingToShow && (source.file < 0 || source.pending.steps.empty()))
             continue;
         const std::size_t file = fileOf(state, source);
-        state.content.appendToFile(file, std::move(source.pending.arcs), std::move(source.pending.lines),
-                                   source.pending.steps);
+        state.content.appendToFile(file, source.pending);
         source.pending = {};
         state.files.files[file].arcs = static_cast<int>(state.content.openFiles()[file].arcs.size());
     }
@@ -173,12 +166,12 @@ void LiveSources::take(ProgramState& state, const StreamLine<ParsedStreamLine>& 
             say(source, line.number, reason, state.files);
             return;
         }
-        // numbered as a file numbers its arcs, from the first the source sent that is still shown
-        const std::size_t shown = source.file >= 0 ? state.content.openFiles()[static_cast<std::size_t>(source.file)].arcs.size() : 0;
+        // numbered when they join the file, as a file numbers its arcs, from the first the source
+        // sent that is still shown
         const std::int64_t step =
             arc->step ? source.steps.own(*arc->step, arc->stepLabel, source.pending.steps) : source.steps.next();
-        source.pending.arcs.push_back(
-            fileArcOf(JsonArc(*arc), source.sharedName, line.number, shown + source.pending.arcs.size(), step));
+        addArc(source.pending, arc->arc,
+               {arc->name, arc->color, static_cast<int>(line.number), 0, "JSON", {}, arc->layer, nullptr, step});
         ++pendingArcs;
         changed = true;
     } else if (const auto* point = std::get_if<StreamPoint>(&message)) {
@@ -219,14 +212,10 @@ void LiveSources::takeEvent(ProgramState& state, const StreamEvent& event, bool&
     switch (event.kind) {
     case StreamEvent::Kind::Connected:
         source.name = event.text;
-        source.sharedName = SharedText(source.name);
         break;
     case StreamEvent::Kind::Named:
         source.name = event.text;
-        source.sharedName = SharedText(source.name);
-        // what it sent before its hello is its too
-        for (FileArc& arc : source.pending.arcs)
-            arc.source.file = source.sharedName;
+        // what it sent before its hello is its too: the arcs are named by their file
         if (source.file >= 0) {
             state.content.renameFile(static_cast<std::size_t>(source.file), source.name);
             OpenFile& status = state.files.files[static_cast<std::size_t>(source.file)];
@@ -270,7 +259,6 @@ LiveSources::Source& LiveSources::sourceOf(SourceId id)
     Source& source = sources[id];
     if (source.name.empty()) {
         source.name = "client " + std::to_string(id);
-        source.sharedName = SharedText(source.name);
     }
     return source;
 }

@@ -32,16 +32,11 @@ public:
     void answerSyncs();
 
 private:
-    // what a source sent since the last frame, added to its file in one piece
-    struct Pending {
-        std::vector<FileArc> arcs;
-        std::vector<ContextLine> lines;
-        FileSteps steps;
-    };
     struct Source {
         std::string name;
-        SharedText sharedName; // name, held by each of its arcs
-        Pending pending;
+        // what it sent since the last frame, added to its file in one piece: arcs (with their
+        // texts), lines and steps
+        ArcFile pending;
         int file = -1; // its place among the open files, once it sent something to show
         std::map<std::string, bool> said; // reasons said once
         bool refusedArcs = false;

@@ -87,12 +87,78 @@ void noteStep(std::map<std::int64_t, std::string>& steps, std::int64_t step, con
         kept = label;
 }
 
+std::uint32_t FileTexts::shared(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const auto found = sharedIndex.find(text);
+    if (found != sharedIndex.end())
+        return found->second;
+    const auto index = static_cast<std::uint32_t>(texts.size());
+    texts.emplace_back(text);
+    sharedIndex.emplace(std::string(text), index);
+    return index;
+}
+
+std::uint32_t FileTexts::own(std::string text)
+{
+    if (text.empty())
+        return 0;
+    texts.push_back(std::move(text));
+    return static_cast<std::uint32_t>(texts.size() - 1);
+}
+
+std::uint32_t FileTexts::blockPath(const std::vector<std::string>& blocks)
+{
+    if (blocks.empty())
+        return 0;
+    const auto found = pathIndex.find(blocks);
+    if (found != pathIndex.end())
+        return found->second;
+    const auto index = static_cast<std::uint32_t>(paths.size());
+    paths.push_back(blocks);
+    pathIndex.emplace(blocks, index);
+    return index;
+}
+
+FileArc& addArc(ArcFile& file, const CircleArc& arc, ArcOrigin origin)
+{
+    FileTexts& texts = file.texts;
+    const SourceRef source{origin.line,
+                           origin.index,
+                           texts.shared(origin.entity),
+                           texts.own(std::move(origin.handle)),
+                           texts.shared(origin.layer),
+                           origin.blockPath != nullptr ? texts.blockPath(*origin.blockPath) : 0};
+    file.arcs.push_back({arc, origin.color, source, texts.own(std::move(origin.name)), origin.step});
+    return file.arcs.back();
+}
+
+ArcSource sourceOf(const ArcFile& file, const FileArc& arc)
+{
+    const FileTexts& texts = file.texts;
+    const SourceRef& s = arc.source;
+    return {file.path,           s.line, texts.text(s.entity), texts.text(s.handle), texts.text(s.layer),
+            texts.blocks(s.blockPath), s.index};
+}
+
+void appendArcs(ArcFile& file, const ArcFile& part, int first)
+{
+    file.arcs.reserve(file.arcs.size() + part.arcs.size());
+    int index = first;
+    for (const FileArc& arc : part.arcs) {
+        const SourceRef& s = arc.source;
+        addArc(file, arc.arc,
+               {nameOf(part, arc), arc.color, s.line, index++, part.texts.text(s.entity), part.texts.text(s.handle),
+                part.texts.text(s.layer), &part.texts.blocks(s.blockPath), arc.step});
+    }
+}
+
 namespace {
 ArcFile fromJson(ArcJsonFile&& json, const std::string& path)
 {
     ArcFile file;
     file.arcs.reserve(json.arcs.size());
-    const SharedText name(path);
     const bool stepped =
         std::any_of(json.arcs.begin(), json.arcs.end(), [](const JsonArc& arc) { return arc.step.has_value(); }) ||
         std::any_of(json.context.begin(), json.context.end(), [](const JsonContext& c) { return c.step.has_value(); });
@@ -108,7 +174,7 @@ ArcFile fromJson(ArcJsonFile&& json, const std::string& path)
         const std::int64_t step = arc.step.value_or(0);
         if (stepped)
             noteStep(file.steps, step, arc.stepLabel);
-        file.arcs.push_back({arc.arc, std::move(arc.name), arc.color, {name, arc.line, "JSON", {}, std::move(arc.layer), {}, arc.index}, step});
+        addArc(file, arc.arc, {std::move(arc.name), arc.color, arc.line, arc.index, "JSON", {}, arc.layer, nullptr, step});
     }
     for (const ArcJsonWarning& warning : json.warnings)
         file.warnings.push_back(path + ":" + std::to_string(warning.line) + ": " + warning.message);
@@ -147,14 +213,11 @@ ArcFile fromDxf(const DxfDrawing& drawing, const std::string& path)
 {
     ArcFile file;
     file.arcs.reserve(drawing.arcs.size());
-    const SharedText name(path);
     int index = 0;
     for (const DxfArc& arc : drawing.arcs) {
         const DxfArcSource& s = arc.source;
-        file.arcs.push_back({CircleArc(arc.center, arc.startDirection, arc.normal, arc.radius, arc.sweepDegrees),
-                             {},
-                             std::nullopt,
-                             {name, s.line, s.entityType, s.handle, s.layer, s.blockPath, index++}});
+        addArc(file, CircleArc(arc.center, arc.startDirection, arc.normal, arc.radius, arc.sweepDegrees),
+               {{}, std::nullopt, s.line, index++, s.entityType, s.handle, s.layer, &s.blockPath, 0});
     }
     file.lines.reserve(drawing.lines.size());
     for (const DxfLine& line : drawing.lines)
@@ -343,9 +406,8 @@ std::variant<ArcFile, ReadError> readStandardInput(const ReadOptions& options)
         return ReadError{kStandardInput, 0, std::strerror(error)};
     if (bytes.size() <= options.maxFileBytes && formatOf(bytes, kStandardInput) == Format::Json &&
         !checkJsonText(bytes, kStandardInput) && readsAsStream(bytes)) {
-        ArcFile file = readStreamText(bytes, kStandardInput);
-        file.path = kStandardInput;
-        return file;
+        // named by the stream's hello, if it sent one
+        return readStreamText(bytes, kStandardInput);
     }
     return readArcBytes(bytes, kStandardInput, options);
 }

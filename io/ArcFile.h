@@ -14,10 +14,10 @@
 
 #include "geometry/CircleArc.h"
 #include "io/ReadError.h"
-#include "io/SharedText.h"
 
+// Where an arc came from, all in text: what its report and the panel show of it.
 struct ArcSource {
-    SharedText file;                    // as it was named, one copy for all its arcs
+    std::string file;                   // as it was named
     int line = 0;                       // 1-based: the entity's "0" group, or the arc's brace
     std::string entity;                 // "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE"; "JSON" in JSON
     std::string handle;                 // DXF group 5, empty when the file has none
@@ -26,11 +26,42 @@ struct ArcSource {
     int index = 0;                      // from 0, in the order the file gives its arcs
 };
 
+// The texts the arcs of one file name: each entity type, layer and block path once however
+// many arcs name it, and a name or a handle once an arc that gives one. An arc holds indices
+// into them, a few bytes where the texts themselves were some 150; 0 is the empty text (and
+// model space).
+class FileTexts {
+public:
+    // a text many arcs may name alike
+    std::uint32_t shared(std::string_view text);
+    // a text of one arc
+    std::uint32_t own(std::string text);
+    std::uint32_t blockPath(const std::vector<std::string>& blocks);
+    const std::string& text(std::uint32_t i) const { return texts[i]; }
+    const std::vector<std::string>& blocks(std::uint32_t i) const { return paths[i]; }
+
+private:
+    std::vector<std::string> texts{std::string()};
+    std::vector<std::vector<std::string>> paths{std::vector<std::string>()};
+    std::map<std::string, std::uint32_t, std::less<>> sharedIndex;
+    std::map<std::vector<std::string>, std::uint32_t> pathIndex;
+};
+
+// An arc's source as its file holds it: ArcSource's texts as indices into the file's FileTexts.
+struct SourceRef {
+    int line = 0;
+    int index = 0;
+    std::uint32_t entity = 0;
+    std::uint32_t handle = 0;
+    std::uint32_t layer = 0;
+    std::uint32_t blockPath = 0;
+};
+
 struct FileArc {
     CircleArc arc;
-    std::string name;               // empty when the file gives none
     std::optional<glm::vec3> color; // red, green, blue from 0 to 1, when the file gives one
-    ArcSource source;
+    SourceRef source;
+    std::uint32_t name = 0;         // into the file's texts: empty when the file gives none
     std::int64_t step = 0;          // the step it belongs to; 0 before a stream's first step
 };
 
@@ -44,6 +75,7 @@ struct ContextLine {
 struct ArcFile {
     std::string path; // as it was named
     std::vector<FileArc> arcs;
+    FileTexts texts; // what the arcs' names and sources index
     std::vector<ContextLine> lines;
     // "FILE:LINE: ..." lines a reader has to say about a file it could read; of the entities
     // or arcs left out for a fault, the first of each reason
@@ -54,6 +86,28 @@ struct ArcFile {
     // Empty for a file without steps: then nothing of it is ever hidden by step.
     std::map<std::int64_t, std::string> steps;
 };
+
+// An arc of file, added with its texts: the one road by which readers make a file's arcs.
+struct ArcOrigin {
+    std::string name;
+    std::optional<glm::vec3> color;
+    int line = 0;
+    int index = 0;
+    std::string_view entity;
+    std::string handle;
+    std::string_view layer;
+    const std::vector<std::string>* blockPath = nullptr; // none: model space
+    std::int64_t step = 0;
+};
+FileArc& addArc(ArcFile& file, const CircleArc& arc, ArcOrigin origin);
+
+// The arc's source and its name, in text.
+ArcSource sourceOf(const ArcFile& file, const FileArc& arc);
+inline const std::string& nameOf(const ArcFile& file, const FileArc& arc) { return file.texts.text(arc.name); }
+
+// The arcs of part added at the end of file, their texts taken into file's, numbered on from
+// first (their index is first + their place in part); lines and steps are the caller's.
+void appendArcs(ArcFile& file, const ArcFile& part, int first);
 
 // Notes step among steps (an ArcFile's), with label when it has none yet: a step keeps the
 // first label given for it.

@@ -92,24 +92,38 @@ void reportMembers(JsonText& json, const ArcReport& report)
     json.integer(report.segments);
 }
 
-void sourceMember(JsonText& json, const ArcSource& source)
+void sourceMember(JsonText& json, const std::string& file, int line, const std::string& entity, int index,
+                  const std::string& handle, const std::string& layer, const std::vector<std::string>& blockPath)
 {
     json.key("source");
     json.beginObject();
-    stringMember(json, "file", source.file.str());
+    stringMember(json, "file", file);
     json.key("line");
-    json.integer(source.line);
-    stringMember(json, "entity", source.entity);
+    json.integer(line);
+    stringMember(json, "entity", entity);
     json.key("index");
-    json.integer(source.index);
-    stringMember(json, "handle", source.handle);
-    stringMember(json, "layer", source.layer);
+    json.integer(index);
+    stringMember(json, "handle", handle);
+    stringMember(json, "layer", layer);
     json.key("blockPath");
     json.beginRow();
-    for (const std::string& block : source.blockPath)
+    for (const std::string& block : blockPath)
         json.string(block);
     json.end();
     json.end();
+}
+
+void sourceMember(JsonText& json, const ArcSource& s)
+{
+    sourceMember(json, s.file, s.line, s.entity, s.index, s.handle, s.layer, s.blockPath);
+}
+
+// from the file's texts, with no copy of them
+void sourceMember(JsonText& json, const ArcFile& file, const SourceRef& s)
+{
+    const FileTexts& t = file.texts;
+    sourceMember(json, file.path, s.line, t.text(s.entity), s.index, t.text(s.handle), t.text(s.layer),
+                 t.blocks(s.blockPath));
 }
 
 // An arc's step in a file of steps, and its step's label on the first arc of the step that
@@ -120,9 +134,10 @@ struct StepMember {
 };
 
 // One element of "arcs": the report, then what the file said of the arc.
+template <typename... Source>
 void sourcedReport(JsonText& json, const ArcReport& report, const std::string& name,
-                   const std::optional<glm::vec3>& color, const ArcSource& source,
-                   const std::optional<StepMember>& step = std::nullopt)
+                   const std::optional<glm::vec3>& color, const std::optional<StepMember>& step,
+                   const Source&... source)
 {
     json.beginObject();
     reportMembers(json, report);
@@ -141,7 +156,7 @@ void sourcedReport(JsonText& json, const ArcReport& report, const std::string& n
         if (step->label != nullptr)
             stringMember(json, "stepLabel", *step->label);
     }
-    sourceMember(json, source);
+    sourceMember(json, source...);
     json.end();
 }
 
@@ -175,7 +190,7 @@ void writeEachFileArc(JsonText& json, const std::vector<ArcFile>& files, EachArc
                                    labelled.insert(arc.step).second;
                 step = StepMember{arc.step, first ? &known->second : nullptr};
             }
-            sourcedReport(json, measureArc(arc.arc), arc.name, arc.color, arc.source, step);
+            sourcedReport(json, measureArc(arc.arc), nameOf(file, arc), arc.color, step, file, arc.source);
             afterEach();
         }
     }
@@ -206,7 +221,7 @@ std::string arcReportsJson(const std::vector<SourcedReport>& reports)
     JsonText json(text, Layout::Pretty);
     arcsDocument(json, [&] {
         for (const SourcedReport& sourced : reports)
-            sourcedReport(json, sourced.report, sourced.name, sourced.color, sourced.source);
+            sourcedReport(json, sourced.report, sourced.name, sourced.color, std::nullopt, sourced.source);
     });
     return text + "\n";
 }

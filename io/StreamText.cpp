@@ -45,9 +45,6 @@ public:
     {
         // a hello names the stream's arcs, also those sent before it
         file.path = name;
-        const SharedText shared(name);
-        for (FileArc& arc : file.arcs)
-            arc.source.file = shared;
         if (leftOut > 0)
             file.skipped["lines left out"] = leftOut;
         return std::move(file);
@@ -58,10 +55,9 @@ private:
     void takeMessage(long long line, JsonArc& arc)
     {
         const std::int64_t step = arc.step ? steps.own(*arc.step, arc.stepLabel, file.steps) : steps.next();
-        file.arcs.push_back({arc.arc, std::move(arc.name), arc.color,
-                             {{}, static_cast<int>(line), "JSON", {}, std::move(arc.layer), {},
-                              static_cast<int>(file.arcs.size())},
-                             step});
+        addArc(file, arc.arc,
+               {std::move(arc.name), arc.color, static_cast<int>(line), static_cast<int>(file.arcs.size()), "JSON",
+                {}, arc.layer, nullptr, step});
     }
     void takeMessage(long long, const StreamPoint& point)
     {

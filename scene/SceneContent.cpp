@@ -131,13 +131,12 @@ void SceneContent::replaceFile(std::size_t i, ArcFile file)
     rebuild();
 }
 
-void SceneContent::appendToFile(std::size_t i, std::vector<FileArc> arcs, std::vector<ContextLine> lines,
-                                const FileSteps& steps)
+void SceneContent::appendToFile(std::size_t i, const ArcFile& part)
 {
     ArcFile& file = files[i];
-    file.arcs.insert(file.arcs.end(), std::make_move_iterator(arcs.begin()), std::make_move_iterator(arcs.end()));
-    file.lines.insert(file.lines.end(), lines.begin(), lines.end());
-    for (const auto& [step, label] : steps)
+    appendArcs(file, part, static_cast<int>(file.arcs.size()));
+    file.lines.insert(file.lines.end(), part.lines.begin(), part.lines.end());
+    for (const auto& [step, label] : part.steps)
         noteStep(file.steps, step, label);
     editedArcs[i].resize(file.arcs.size(), false);
     stepViews[i] = followSteps(stepViews[i], file.steps);
@@ -146,11 +145,7 @@ void SceneContent::appendToFile(std::size_t i, std::vector<FileArc> arcs, std::v
 
 void SceneContent::renameFile(std::size_t i, const std::string& name)
 {
-    ArcFile& file = files[i];
-    file.path = name;
-    const SharedText shared(name);
-    for (FileArc& arc : file.arcs)
-        arc.source.file = shared;
+    files[i].path = name;
 }
 
 int SceneContent::indexOf(const std::pair<std::size_t, std::size_t>& place) const

@@ -63,13 +63,12 @@ public:
     // The files' arcs again with file added at the end (the first turns the settings' arc into
     // the files' scene); the next update uploads.
     void addFile(ArcFile file);
-    // Arcs and lines added at the end of file i, as a stream sends them, with the steps they
-    // brought (ArcFile::steps); every arc keeps its edit mark, and a step view that follows the
-    // newest step moves to it. The next update uploads.
-    void appendToFile(std::size_t i, std::vector<FileArc> arcs, std::vector<ContextLine> lines,
-                      const FileSteps& steps = {});
-    // File i and every arc of it named name from now on, as a stream's late hello names what it
-    // sent before; nothing is drawn differently.
+    // The arcs and lines of part added at the end of file i, as a stream sends them, numbered on
+    // from its last, with the steps they brought (ArcFile::steps); every arc keeps its edit mark,
+    // and a step view that follows the newest step moves to it. The next update uploads.
+    void appendToFile(std::size_t i, const ArcFile& part);
+    // File i, and so every arc of it, named name from now on, as a stream's late hello names
+    // what it sent before; nothing is drawn differently.
     void renameFile(std::size_t i, const std::string& name);
     // which steps of file i are shown; the newest, and so everything, until told otherwise
     const StepView& stepView(std::size_t i) const { return stepViews[i]; }

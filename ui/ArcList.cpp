@@ -19,7 +19,7 @@ void refreshRows(ArcList& list, const SceneContent& scene)
         const FileArc& arc = scene.fileArc(i);
         char row[512];
         // an edited arc is marked, so that what a reload would undo can be seen
-        const std::string label = (scene.isEdited(i) ? "* " : "") + arcLabel(arc);
+        const std::string label = (scene.isEdited(i) ? "* " : "") + arcLabel(scene.openFiles()[scene.fileOf(i)], arc);
         std::snprintf(row, sizeof row, text::arcRow, label.c_str(), arc.arc.radius, arc.arc.sweepAngle);
         if (list.filter.PassFilter(row)) {
             list.shown.push_back(static_cast<int>(i));
@@ -29,14 +29,14 @@ void refreshRows(ArcList& list, const SceneContent& scene)
 }
 } // namespace
 
-std::string arcLabel(const FileArc& arc)
+std::string arcLabel(const ArcFile& file, const FileArc& arc)
 {
-    if (!arc.name.empty())
-        return arc.name;
-    const std::string& path = arc.source.file.str();
+    if (const std::string& name = nameOf(file, arc); !name.empty())
+        return name;
+    const std::string& path = file.path;
     const std::size_t slash = path.find_last_of('/');
-    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-    return file + ":" + std::to_string(arc.source.line) + " " + arc.source.entity;
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    return base + ":" + std::to_string(arc.source.line) + " " + file.texts.text(arc.source.entity);
 }
 
 void drawArcList(ArcList& list, const SceneContent& scene, int& selectedArc)

@@ -19,7 +19,7 @@ struct ArcList {
 };
 
 // What the list calls an arc: its name, or its file's name, line and entity.
-std::string arcLabel(const FileArc& arc);
+std::string arcLabel(const ArcFile& file, const FileArc& arc);
 
 // The filter field and the list of scene's arcs that pass it; a click on a row selects its arc
 // (an index of scene.arcs()). Only the rows in view are drawn.

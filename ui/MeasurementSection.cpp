@@ -28,12 +28,11 @@ const char* directionText(ArcDirection direction)
 }
 
 // Where the selected arc came from, as far as its file says.
-void drawSource(const FileArc& arc)
+void drawSource(const ArcSource& source, const std::string& name)
 {
-    const ArcSource& source = arc.source;
-    if (!arc.name.empty())
-        ImGui::Text(text::nameLine, arc.name.c_str());
-    ImGui::Text(text::sourceLine, source.file.str().c_str(), source.line, source.entity.c_str());
+    if (!name.empty())
+        ImGui::Text(text::nameLine, name.c_str());
+    ImGui::Text(text::sourceLine, source.file.c_str(), source.line, source.entity.c_str());
     if (!source.handle.empty())
         ImGui::Text(text::handleLine, source.handle.c_str());
     if (!source.layer.empty())
@@ -69,14 +68,16 @@ void drawSelectionReport(const AppSettings& settings, const SceneContent& scene,
         return;
     }
     const FileArc* arc = amongFiles ? &scene.fileArc(static_cast<std::size_t>(selectedArc)) : nullptr;
+    const ArcFile* file = amongFiles ? &scene.openFiles()[scene.fileOf(static_cast<std::size_t>(selectedArc))] : nullptr;
     const ArcReport report = measureArc(arc ? arc->arc : arcFromSettings(settings));
+    const ArcSource source = arc ? sourceOf(*file, *arc) : ArcSource{};
     if (arc)
-        drawSource(*arc);
+        drawSource(source, nameOf(*file, *arc));
     drawReport(report);
     if (ImGui::Button(text::copyJson, ImVec2(0, 0))) {
         // a selected arc is copied with its source, as --json FILE prints it
         ImGui::SetClipboardText(
-            (arc ? arcReportsJson({{report, arc->name, arc->color, arc->source}}) : arcReportJson(report)).c_str());
+            (arc ? arcReportsJson({{report, nameOf(*file, *arc), arc->color, source}}) : arcReportJson(report)).c_str());
     }
     ImGui::SameLine(0, -1);
     if (ImGui::Button(text::saveImage, ImVec2(0, 0)))

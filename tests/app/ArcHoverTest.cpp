@@ -21,7 +21,7 @@ const double kPixelsPerUnit = 360.0 / (10.0 * std::tan(std::atan(1.0) / 2.0));
 ProgramState circleUnderCursor()
 {
     ArcFile file;
-    file.arcs.push_back({CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2.0, 360.0), "", std::nullopt, {}});
+    file.arcs.push_back({CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2.0, 360.0), std::nullopt, {}});
     ProgramState state(CommandLine{}, {file});
     state.camera = Camera({0, 0, 10}, {0, 0, 0}, {0, 1, 0});
     state.input.cursorSeen = true;

@@ -54,7 +54,7 @@ TEST(SceneReferences, ReadTheSelectedArcsPlaneAndPutTheGridThere)
 {
     // an arc in the plane x = 0, facing the start-up eye edge on: turned to look at it from +X
     ArcFile file;
-    file.arcs.push_back({CircleArc({0, 0, 0}, {0, 1, 0}, {1, 0, 0}, 2.0, -90.0), "", std::nullopt, {}});
+    file.arcs.push_back({CircleArc({0, 0, 0}, {0, 1, 0}, {1, 0, 0}, 2.0, -90.0), std::nullopt, {}});
     ProgramState state(CommandLine{}, {file});
     state.selection.arc = 0;
     state.settings.showGrid = true;

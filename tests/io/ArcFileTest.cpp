@@ -51,13 +51,14 @@ void expectQuarter(const std::variant<ArcFile, ReadError>& result, const std::st
     EXPECT_EQ(arc.arc.normal, kQuarter.normal);
     EXPECT_EQ(arc.arc.radius, kQuarter.radius);
     EXPECT_EQ(arc.arc.sweepAngle, kQuarter.sweepAngle);
-    EXPECT_EQ(arc.source.file.str(), path);
-    EXPECT_EQ(arc.source.entity, entity);
-    EXPECT_EQ(arc.source.line, line);
-    EXPECT_EQ(arc.source.index, 0);
+    const ArcSource source = sourceOf(file, arc);
+    EXPECT_EQ(source.file, path);
+    EXPECT_EQ(source.entity, entity);
+    EXPECT_EQ(source.line, line);
+    EXPECT_EQ(source.index, 0);
     if (entity == "ARC") {
-        EXPECT_EQ(arc.source.handle, "2A");
-        EXPECT_EQ(arc.source.layer, "Rim");
+        EXPECT_EQ(source.handle, "2A");
+        EXPECT_EQ(source.layer, "Rim");
     }
 }
 
@@ -134,16 +135,20 @@ TEST_P(ArcFileBytes, GoToTheRightReaderOrGiveItsError)
 INSTANTIATE_TEST_SUITE_P(Detection, ArcFileBytes, ::testing::ValuesIn(bytesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ArcFileArcs, ShareOneCopyOfTheirFilesName)
+// a million arcs of one layer hold its name once, not a million times, and their file's path
+// not at all
+TEST(ArcFileArcs, ShareOneCopyOfTheTextsTheyNameAlike)
 {
-    // a path too long to sit inside a string of its own: a million arcs would hold a million
     const std::string path = "surveys/2026/north-quarry/arcs-of-the-east-face.json";
-    const auto result = readArcBytes("{\"arcs\": [" + kJsonArc + ", " + kJsonArc + "]}", path);
+    const std::string layered = "{\"radius\": 1, \"layer\": \"east face\"}";
+    const auto result = readArcBytes("{\"arcs\": [" + layered + ", " + layered + "]}", path);
     ASSERT_TRUE(std::holds_alternative<ArcFile>(result)) << std::get<ReadError>(result).message;
-    const std::vector<FileArc>& arcs = std::get<ArcFile>(result).arcs;
-    ASSERT_EQ(arcs.size(), 2u);
-    EXPECT_EQ(arcs[1].source.file.str(), path);
-    EXPECT_EQ(&arcs[0].source.file.str(), &arcs[1].source.file.str());
+    const ArcFile& file = std::get<ArcFile>(result);
+    ASSERT_EQ(file.arcs.size(), 2u);
+    EXPECT_EQ(sourceOf(file, file.arcs[1]).file, path);
+    EXPECT_EQ(sourceOf(file, file.arcs[1]).layer, "east face");
+    EXPECT_EQ(file.arcs[0].source.layer, file.arcs[1].source.layer);
+    EXPECT_EQ(file.arcs[0].source.entity, file.arcs[1].source.entity);
 }
 
 // A scratch folder of real files, removed with the test.
@@ -261,9 +266,9 @@ TEST_F(ArcFileOnDisk, ManyFilesInOrderOrTheFirstError)
     ASSERT_TRUE(std::holds_alternative<std::vector<ArcFile>>(both));
     const auto& files = std::get<std::vector<ArcFile>>(both);
     ASSERT_EQ(files.size(), 3u);
-    EXPECT_EQ(files[0].arcs.at(0).source.file.str(), json);
-    EXPECT_EQ(files[1].arcs.at(0).source.file.str(), dxf);
-    EXPECT_EQ(files[2].arcs.at(0).source.file.str(), json);
+    EXPECT_EQ(sourceOf(files[0], files[0].arcs.at(0)).file, json);
+    EXPECT_EQ(sourceOf(files[1], files[1].arcs.at(0)).file, dxf);
+    EXPECT_EQ(sourceOf(files[2], files[2].arcs.at(0)).file, json);
 
     const std::string bad = write("bad.txt", "arcs\n");
     const auto failed = readArcFiles({json, at("gone.json"), bad});

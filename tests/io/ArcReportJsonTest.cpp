@@ -125,8 +125,8 @@ ArcFile quarterFile()
 {
     ArcFile file;
     file.path = "part.dxf";
-    file.arcs.push_back({CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2, 90), "", std::nullopt,
-                         {"part.dxf", 7, "ARC", "1F", "Rim", {"BOLT"}, 0}});
+    const std::vector<std::string> bolt = {"BOLT"};
+    addArc(file, CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2, 90), {{}, std::nullopt, 7, 0, "ARC", "1F", "Rim", &bolt});
     return file;
 }
 
@@ -203,16 +203,16 @@ TEST(FileReports, LinesAreTheDocumentsArcsOneALine)
 TEST(FileReports, LinesReadBackAsAnNdjsonFileOfTheSameArcs)
 {
     ArcFile file;
+    file.path = "a.json";
     const glm::dvec3 tilted = glm::normalize(glm::dvec3(0.3, -0.4, 0.8));
-    const std::vector<FileArc> arcs = {
-        {CircleArc({500000.125, 4000000.375, 12.5}, {0.6, 0.8, 0}, {0, 0, 1}, 17.25, 123.4), "rim",
-         glm::vec3(0.1f, 0.25f, 0.7f), {"a.json", 1, "JSON", "", "", {}, 0}},
-        {CircleArc({-1, 1.0 / 3.0, 2}, glm::normalize(glm::cross(tilted, glm::dvec3(1, 0, 0))), tilted, -0.45, -200),
-         "", std::nullopt, {"b.dxf", 40, "LWPOLYLINE", "3F", "0", {"A", "B"}, 1}},
-        {CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, -1}, 2, 0), "hub \"\xc3\xa9\"", glm::vec3(0, 0, 1),
-         {"a.json", 3, "JSON", "", "", {}, 2}},
-    };
-    file.arcs = arcs;
+    const std::vector<std::string> blocks = {"A", "B"};
+    addArc(file, CircleArc({500000.125, 4000000.375, 12.5}, {0.6, 0.8, 0}, {0, 0, 1}, 17.25, 123.4),
+           {"rim", glm::vec3(0.1f, 0.25f, 0.7f), 1, 0, "JSON", "", ""});
+    addArc(file, CircleArc({-1, 1.0 / 3.0, 2}, glm::normalize(glm::cross(tilted, glm::dvec3(1, 0, 0))), tilted, -0.45, -200),
+           {{}, std::nullopt, 40, 1, "LWPOLYLINE", "3F", "0", &blocks});
+    addArc(file, CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, -1}, 2, 0),
+           {"hub \"\xc3\xa9\"", glm::vec3(0, 0, 1), 3, 2, "JSON", "", ""});
+    const std::vector<FileArc>& arcs = file.arcs;
     std::ostringstream lines;
     writeFileReports(lines, {file}, ReportLayout::Lines);
 
@@ -223,8 +223,8 @@ TEST(FileReports, LinesReadBackAsAnNdjsonFileOfTheSameArcs)
     ASSERT_EQ(read.arcs.size(), arcs.size());
     for (std::size_t i = 0; i < arcs.size(); ++i) {
         SCOPED_TRACE(i);
-        expectReadBack(read.arcs[i].arc, read.arcs[i].name, read.arcs[i].color, arcs[i].arc, arcs[i].name,
-                       arcs[i].color);
+        expectReadBack(read.arcs[i].arc, nameOf(read, read.arcs[i]), read.arcs[i].color, arcs[i].arc,
+                       nameOf(file, arcs[i]), arcs[i].color);
         EXPECT_EQ(read.arcs[i].source.line, static_cast<int>(i) + 1);
     }
 }
@@ -238,8 +238,8 @@ TEST(FileReports, StepsAndTheirLabelsReadBack)
     file.path = "client";
     const std::int64_t steps[] = {0, 3, 3, 7, 9007199254740992};
     for (const std::int64_t step : steps)
-        file.arcs.push_back({CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1 + static_cast<double>(file.arcs.size()), 90),
-                             "", std::nullopt, {"client", 1, "JSON", "", "", {}, 0}, step});
+        addArc(file, CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1 + static_cast<double>(file.arcs.size()), 90),
+               {{}, std::nullopt, 1, 0, "JSON", "", "", nullptr, step});
     file.steps = {{0, ""}, {3, "after \"trimming\" 100%"}, {7, ""}, {9007199254740992, "last"}};
 
     std::ostringstream lines;

@@ -14,7 +14,7 @@ std::string summary(const ArcFile& file)
     std::string text;
     for (const FileArc& arc : file.arcs)
         text += "arc r=" + std::to_string(static_cast<int>(arc.arc.radius)) + " step=" + std::to_string(arc.step) +
-                " " + arc.source.file.str() + ":" + std::to_string(arc.source.line) + "#" +
+                " " + file.path + ":" + std::to_string(arc.source.line) + "#" +
                 std::to_string(arc.source.index) + "\n";
     for (const ContextLine& line : file.lines)
         text += "line x=" + std::to_string(static_cast<int>(line.end.x)) + " step=" + std::to_string(line.step) + "\n";

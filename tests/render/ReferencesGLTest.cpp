@@ -54,7 +54,7 @@ protected:
 ArcFile fileOf(const CircleArc& arc)
 {
     ArcFile file;
-    file.arcs.push_back({arc, "", std::nullopt, {}});
+    file.arcs.push_back({arc, std::nullopt, {}});
     return file;
 }
 

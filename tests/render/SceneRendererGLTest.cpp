@@ -40,7 +40,7 @@ ArcFile fileOf(std::vector<CircleArc> arcs, std::optional<glm::vec3> colour = gl
 {
     ArcFile file;
     for (const CircleArc& arc : arcs)
-        file.arcs.push_back({arc, "", colour, {}});
+        file.arcs.push_back({arc, colour, {}});
     file.lines.push_back({{-3, -3, 0}, {7, -3, 0}});
     return file;
 }

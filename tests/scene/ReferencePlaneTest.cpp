@@ -78,7 +78,7 @@ TEST(GridLayout, CentresOnTheCrossingNearestThePivotAndKeepsTheTenthLinesAtTheOr
 TEST(ReferencePlaneOf, IsTheSelectedArcsOrTheGround)
 {
     ArcFile file;
-    file.arcs.push_back({kUpright, "", std::nullopt, {}});
+    file.arcs.push_back({kUpright, std::nullopt, {}});
     const SceneContent content({file});
     expectNear(referencePlane(content, 0).origin, {5, 0, 0}, 0.0);
     expectNear(referencePlane(content, -1).normal(), {0, 0, 1}, 0.0);

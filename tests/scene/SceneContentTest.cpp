@@ -13,7 +13,7 @@ ArcFile fileOf(const std::vector<CircleArc>& arcs)
 {
     ArcFile file;
     for (const CircleArc& arc : arcs)
-        file.arcs.push_back({arc, "", std::nullopt, {}});
+        file.arcs.push_back({arc, std::nullopt, {}});
     return file;
 }
 
@@ -65,11 +65,11 @@ TEST(SceneContent, FilesGiveEveryArcTheirBoundsAndAnOriginAmongThem)
 {
     ArcFile drawing;
     const glm::dvec3 survey(500000, 4000000, 0);
-    drawing.arcs.push_back({CircleArc(survey, {1, 0, 0}, {0, 0, 1}, 50, 360), "", std::nullopt, {}});
-    drawing.arcs.push_back({CircleArc(survey + glm::dvec3(200, 0, 0), {0, 1, 0}, {0, 0, 1}, 10, 90), "", std::nullopt, {}});
+    drawing.arcs.push_back({CircleArc(survey, {1, 0, 0}, {0, 0, 1}, 50, 360), std::nullopt, {}});
+    drawing.arcs.push_back({CircleArc(survey + glm::dvec3(200, 0, 0), {0, 1, 0}, {0, 0, 1}, 10, 90), std::nullopt, {}});
     drawing.lines.push_back({survey + glm::dvec3(-100, -60, 0), survey + glm::dvec3(0, -60, 0)});
     ArcFile more;
-    more.arcs.push_back({CircleArc(survey + glm::dvec3(0, 0, 30), {1, 0, 0}, {0, 1, 0}, 5, 180), "", std::nullopt, {}});
+    more.arcs.push_back({CircleArc(survey + glm::dvec3(0, 0, 30), {1, 0, 0}, {0, 1, 0}, 5, 180), std::nullopt, {}});
     SceneContent content({drawing, more});
     EXPECT_TRUE(content.showsFiles());
     AppSettings settings;
@@ -125,7 +125,9 @@ TEST(SceneContent, ArcsAppendedToAFileKeepEveryArcsPlaceInItsFileAndItsEdit)
     content.update(settings);
     content.editArc(1, b);
     const auto placeOfB = content.placeOf(1);
-    content.appendToFile(0, fileOf({c, c}).arcs, {{{0, 0, 0}, {1, 1, 1}}});
+    ArcFile part = fileOf({c, c});
+    part.lines = {{{0, 0, 0}, {1, 1, 1}}};
+    content.appendToFile(0, part);
     EXPECT_TRUE(content.update(settings)) << "what came is uploaded";
     ASSERT_EQ(content.arcs().size(), 4u);
     EXPECT_EQ(content.indexOf(placeOfB), 3) << "a selection follows its arc by its place";

@@ -85,8 +85,8 @@ ArcFile steppedFile()
     for (const std::int64_t step : steps) {
         for (int k = 0; k < 2; ++k) {
             const double x = 10.0 * static_cast<double>(step) + k;
-            file.arcs.push_back({CircleArc({x, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90), "", std::nullopt,
-                                 {"client", ++index, "JSON", {}, {}, {}, 0}, step});
+            addArc(file, CircleArc({x, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90),
+                   {{}, std::nullopt, ++index, 0, "JSON", {}, {}, nullptr, step});
         }
         file.lines.push_back({{0, 0, 0}, {1, 0, 0}, step});
         file.steps[step] = step == 2 ? "trimmed" : "";
@@ -98,7 +98,7 @@ ArcFile plainFile(int arcs)
 {
     ArcFile file;
     for (int k = 0; k < arcs; ++k)
-        file.arcs.push_back({CircleArc({0, 100.0 + k, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90), "", std::nullopt, {}});
+        file.arcs.push_back({CircleArc({0, 100.0 + k, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90), std::nullopt, {}});
     return file;
 }
 
@@ -186,11 +186,13 @@ TEST(SceneSteps, KeysMoveTheSelectedArcsFileOfSteps)
 TEST(SceneSteps, AStreamsNewStepIsFollowedOnlyFromTheNewest)
 {
     SceneContent content({steppedFile()});
-    const auto arcOfStep = [](std::int64_t step) {
-        return std::vector<FileArc>{
-            {CircleArc({0, 50, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90), "", std::nullopt, {}, step}};
+    const auto arcOfStep = [](std::int64_t step, const char* label) {
+        ArcFile part;
+        part.arcs.push_back({CircleArc({0, 50, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90), std::nullopt, {}, 0, step});
+        part.steps[step] = label;
+        return part;
     };
-    content.appendToFile(0, arcOfStep(4), {}, {{4, "more"}});
+    content.appendToFile(0, arcOfStep(4, "more"));
     EXPECT_EQ(content.stepView(0).chosen, 4);
     EXPECT_EQ(content.arcs().size(), 9u);
     EXPECT_EQ(content.openFiles()[0].steps.at(4), "more");
@@ -199,7 +201,7 @@ TEST(SceneSteps, AStreamsNewStepIsFollowedOnlyFromTheNewest)
     SceneRequests requests;
     requests.stepMove = -1;
     applyStepRequests(content, selection, requests);
-    content.appendToFile(0, arcOfStep(5), {}, {{5, ""}});
+    content.appendToFile(0, arcOfStep(5, ""));
     EXPECT_EQ(content.stepView(0).chosen, 3) << "moved back, it stays";
     EXPECT_EQ(content.arcs().size(), 8u);
 }
