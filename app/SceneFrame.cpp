@@ -1,6 +1,7 @@
 #include "app/SceneFrame.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -93,6 +94,25 @@ void exportJsonIfAsked(ProgramState& state)
     state.files.jsonExport = exportToNextName(
         ".json", [&](const std::string& name) { return writeFileBytes(name, bytes, Overwrite::Never); });
 }
+// What this frame drew, beside what the frame before drew, for the tests' notices.
+void noteDrawn(ProgramState& state, const glm::dmat4& toClip, int width, int height, double errorPixels, bool coarse)
+{
+    const AppSettings& settings = state.settings;
+    DrawnScene drawn;
+    drawn.toClip = toClip;
+    drawn.width = width;
+    drawn.height = height;
+    drawn.errorPixels = errorPixels;
+    drawn.revision = state.content.revision();
+    drawn.selected = state.selection.arc;
+    drawn.grid = settings.showGrid;
+    drawn.axes = settings.showAxes;
+    drawn.drawingLines = settings.showDrawingLines;
+    std::copy(std::begin(settings.backgroundColor), std::end(settings.backgroundColor), drawn.background.begin());
+    drawn.changed = !sameScene(drawn, state.drawn);
+    drawn.coarse = coarse;
+    state.drawn = drawn;
+}
 } // namespace
 
 SceneShaders sceneShaders(const std::string& dataPrefix)
@@ -125,7 +145,8 @@ void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int
     // the steps shown first: Tab, a pick and F then work on what is shown
     applyStepRequests(state.content, state.selection, state.requests);
     stepPickAndFrame(state, width, height);
-    changeView(state, viewClockSeconds());
+    const double now = viewClockSeconds();
+    changeView(state, now);
     editSelectedArc(state.content, state.selection, state.settings, state.files);
     exportJsonIfAsked(state);
     state.camera.setDistance(state.settings.cameraDistance);
@@ -134,14 +155,17 @@ void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int
     renderer.sync(state.content, state.selection.arc);
     const SceneContent& content = state.content;
     // while a drag turns or pans the view the arcs may be drawn coarser; the frame after it
-    // ends draws them to the bound again
-    const bool moving = state.input.leftButtonDown || state.input.middleButtonDown;
+    // ends or rests draws them to the bound again. A discrete change (a wheel step, a key, a
+    // click) is drawn to the bound at once: its first frame is its last picture.
+    const bool moving = dragMoving(state.input, now);
+    const double errorPixels = moving ? kMovingErrorPixels : kErrorPixels;
     const glm::dmat4 viewProjection = sceneViewProjection(state.camera, width, height, content.bounds());
     const glm::dmat4 toClip = viewProjection * glm::translate(glm::dmat4(1.0), content.origin());
-    renderer.chooseDetail(content, {toClip, width, height}, moving ? kMovingErrorPixels : kErrorPixels);
+    renderer.chooseDetail(content, {toClip, width, height}, errorPixels);
     // rounded to floats only now, as sceneMvp rounds it
     renderer.draw({glm::mat4(toClip), width, height, state.settings.backgroundColor, state.settings.showDrawingLines},
                   sceneReferences(state, viewProjection, width, height));
+    noteDrawn(state, toClip, width, height, errorPixels, moving);
 }
 
 void frameAll(ProgramState& state, int width, int height)
