@@ -1,5 +1,6 @@
 #include "app/BenchDrive.h"
 
+#include "app/ViewChange.h"
 #include "scene/ArcPicking.h"
 #include "scene/SceneProjection.h"
 
@@ -111,9 +112,9 @@ void driveBenchFrame(GLFWwindow* window, ProgramState& state)
     }
     drive.last = now;
     if (drive.timings.frameMs.size() < static_cast<std::size_t>(drive.frames)) {
-        // drawn as while a drag turns the view; the input's poll, every frame, knows of no
-        // button held
+        // drawn as while a drag turns the view; no button's event comes to say otherwise
         state.input.leftButtonDown = true;
+        state.input.lastDragMotion = viewClockSeconds();
         if (drive.calls >= 2)
             turn(state, drive.width, drive.height);
         return;

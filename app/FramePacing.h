@@ -25,8 +25,14 @@ public:
         lastEvent = now;
         framesSinceEvent = 0;
     }
-    // A frame was drawn.
-    void noteFrame() { ++framesSinceEvent; }
+    // A frame was drawn, in frameSeconds from its input to its swap.
+    void noteFrame(double frameSeconds)
+    {
+        ++framesSinceEvent;
+        lastFrame = frameSeconds;
+    }
+    // how long the last frame took, in seconds; 0 before the first
+    double lastFrameSeconds() const { return lastFrame; }
     // While a field is typed into, the caret next shows or hides at the time at (seconds);
     // kNever when no field is typed into.
     void noteCaretChange(double at) { caretChange = at; }
@@ -51,4 +57,5 @@ private:
     double lastEvent = -kSettleSeconds;
     int framesSinceEvent = kSettleFrames;
     double caretChange = kNever;
+    double lastFrame = 0.0;
 };

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <iterator>
 
 #include "app/Allocator.h"
 #include "app/ProgramState.h"
+#include "app/ViewChange.h"
 
 namespace {
 // cursor units a click may move between press and release and still be a click, not an orbit
@@ -16,71 +16,52 @@ ProgramState& stateOf(GLFWwindow* window) { return *static_cast<ProgramState*>(g
 
 void noteEvent(GLFWwindow* window) { stateOf(window).framePacing.noteEvent(glfwGetTime()); }
 
-bool ctrlHeld(GLFWwindow* window)
+void queue(GLFWwindow* window, const InputEvent& event)
 {
-    return glfwGetKey(window, GLFW_KEY_LEFT_CONTROL) == GLFW_PRESS ||
-           glfwGetKey(window, GLFW_KEY_RIGHT_CONTROL) == GLFW_PRESS;
-}
-
-// The views by key, on the number row and the keypad alike, as in Blender: 1 front, 3 right,
-// 7 top, with Ctrl their opposites; 9 isometric and 0 the selected arc's plane.
-struct ViewKey {
-    int key;
-    StandardView view;
-};
-const ViewKey kViewKeys[] = {
-    {GLFW_KEY_1, StandardView::Front},     {GLFW_KEY_KP_1, StandardView::Front},
-    {GLFW_KEY_3, StandardView::Right},     {GLFW_KEY_KP_3, StandardView::Right},
-    {GLFW_KEY_7, StandardView::Top},       {GLFW_KEY_KP_7, StandardView::Top},
-    {GLFW_KEY_9, StandardView::Isometric}, {GLFW_KEY_KP_9, StandardView::Isometric},
-    {GLFW_KEY_0, StandardView::ArcPlane},  {GLFW_KEY_KP_0, StandardView::ArcPlane},
-};
-static_assert(std::size(kViewKeys) <= std::size(InputState{}.viewKeyDown), "a down flag for every view key");
-
-// a digit typed into a field is the field's, as a letter is
-void processViewKeys(GLFWwindow* window, ProgramState& state)
-{
-    for (std::size_t i = 0; i < std::size(kViewKeys); ++i) {
-        const bool down = glfwGetKey(window, kViewKeys[i].key) == GLFW_PRESS;
-        if (down && !state.input.viewKeyDown[i] && !state.panel.wantsText) {
-            const StandardView view = kViewKeys[i].view;
-            state.requests.view = ctrlHeld(window) ? oppositeView(view) : view;
-        }
-        state.input.viewKeyDown[i] = down;
-    }
-}
-
-// The parallel view's wheel zooms about the cursor; cursor coordinates, y down.
-void zoomParallelView(GLFWwindow* window, Camera& camera, double clicks)
-{
-    int width = 0, height = 0;
-    glfwGetWindowSize(window, &width, &height);
-    if (width == 0 || height == 0)
-        return;
-    double x = 0.0, y = 0.0;
-    glfwGetCursorPos(window, &x, &y);
-    const double w = static_cast<double>(width), h = static_cast<double>(height);
-    camera.zoomParallel(clicks, 2.0 * x / w - 1.0, 1.0 - 2.0 * y / h, w / h);
-}
-} // namespace
-
-void errorCallback(int error, const char* description)
-{
-    std::fprintf(stderr, "GLFW Error %d: %s\n", error, description);
-}
-
-void framebufferSizeCallback(GLFWwindow* window, int width, int height)
-{
-    glViewport(0, 0, width, height);
-    noteFramebufferResized();
-    stateOf(window).panel.windowSizeChanged = true;
-    noteEvent(window);
-}
-
-void cursorPositionCallback(GLFWwindow* window, double x, double y)
-{
-    noteEvent(window);
     ProgramState& state = stateOf(window);
+    state.framePacing.noteEvent(glfwGetTime());
+    state.input.events.push(event);
+}
+
+InputEvent atCursor(GLFWwindow* window, InputEvent event)
+{
+    glfwGetCursorPos(window, &event.x, &event.y);
+    return event;
+}
+
+// The window's sizes, asked of GLFW (a round trip to the X server each) once a frame at most,
+// and only by a frame with input that needs them.
+class WindowSizes {
+public:
+    explicit WindowSizes(GLFWwindow* window) : window(window) {}
+    // framebuffer pixels
+    void framebuffer(int& width, int& height)
+    {
+        if (!framebufferKnown)
+            glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
+        framebufferKnown = true;
+        width = framebufferWidth;
+        height = framebufferHeight;
+    }
+    // window cursor units
+    void cursorArea(int& width, int& height)
+    {
+        if (!windowKnown)
+            glfwGetWindowSize(window, &windowWidth, &windowHeight);
+        windowKnown = true;
+        width = windowWidth;
+        height = windowHeight;
+    }
+
+private:
+    GLFWwindow* window;
+    bool framebufferKnown = false;
+    bool windowKnown = false;
+    int framebufferWidth = 0, framebufferHeight = 0, windowWidth = 0, windowHeight = 0;
+};
+
+void moveCursor(ProgramState& state, WindowSizes& sizes, double x, double y)
+{
     InputState& inputState = state.input;
     const float cursorX = static_cast<float>(x);
     const float cursorY = static_cast<float>(y);
@@ -109,28 +90,153 @@ void cursorPositionCallback(GLFWwindow* window, double x, double y)
         mode = CameraNavMode::Orbit;
 
     int width = 0, height = 0;
-    glfwGetFramebufferSize(window, &width, &height);
+    sizes.framebuffer(width, height);
     // a minimised window has no framebuffer, and the orbit divides by its size
     if (width == 0 || height == 0)
         return;
     state.camera.handleMouseMove(width, height, dx, dy, mode);
+    if (mode != CameraNavMode::None && (dx != 0.0f || dy != 0.0f))
+        inputState.lastDragMotion = viewClockSeconds();
 }
 
-void scrollCallback(GLFWwindow* window, double, double yOffset)
+// The parallel view's wheel zooms about the cursor; cursor coordinates, y down.
+void zoomParallelView(WindowSizes& sizes, Camera& camera, const InputEvent& wheel)
 {
-    noteEvent(window);
-    ProgramState& state = stateOf(window);
+    int width = 0, height = 0;
+    sizes.cursorArea(width, height);
+    if (width == 0 || height == 0)
+        return;
+    const double w = static_cast<double>(width), h = static_cast<double>(height);
+    camera.zoomParallel(wheel.wheel, 2.0 * wheel.x / w - 1.0, 1.0 - 2.0 * wheel.y / h, w / h);
+}
+
+// Each step of the wheel zooms once, as it came.
+void turnWheel(ProgramState& state, WindowSizes& sizes, const InputEvent& wheel)
+{
     // over the panel the wheel is the panel's: it scrolls it, and must not zoom as well
     if (state.panel.wantsMouse)
         return;
     if (state.camera.projection == Projection::Orthographic) {
-        zoomParallelView(window, state.camera, yOffset);
+        zoomParallelView(sizes, state.camera, wheel);
         return;
     }
     // once the field of view goes no further, the wheel moves the camera instead
-    const double leftover = state.camera.handleScroll(yOffset);
+    const double leftover = state.camera.handleScroll(wheel.wheel);
     if (leftover != 0.0)
         state.settings.cameraDistance = Camera::dollyDistance(state.settings.cameraDistance, leftover);
+}
+
+// The buttons follow their events, over the panel too; a left press and release in the scene
+// near each other are a click, which picks the arc under it.
+void pressOrRelease(ProgramState& state, WindowSizes& sizes, const InputEvent& button)
+{
+    InputState& inputState = state.input;
+    const bool pressed = button.action == GLFW_PRESS;
+    if (button.code == GLFW_MOUSE_BUTTON_MIDDLE)
+        inputState.middleButtonDown = pressed;
+    if (button.code != GLFW_MOUSE_BUTTON_LEFT)
+        return;
+    inputState.leftButtonDown = pressed;
+    if (pressed) {
+        inputState.leftPressedInScene = !state.panel.wantsMouse;
+        inputState.pressX = button.x;
+        inputState.pressY = button.y;
+        return;
+    }
+    const bool click = inputState.leftPressedInScene && std::abs(button.x - inputState.pressX) <= kClickSlop &&
+                       std::abs(button.y - inputState.pressY) <= kClickSlop;
+    inputState.leftPressedInScene = false;
+    if (!click)
+        return;
+    // cursor coordinates to framebuffer pixels: on a dense screen there are more of the latter
+    int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
+    sizes.cursorArea(windowWidth, windowHeight);
+    sizes.framebuffer(width, height);
+    if (windowWidth == 0 || windowHeight == 0)
+        return;
+    state.requests.pick = true;
+    state.requests.pickX = button.x * width / windowWidth;
+    state.requests.pickY = button.y * height / windowHeight;
+}
+
+void applyKeyPress(GLFWwindow* window, ProgramState& state, const SceneKeyPress& press)
+{
+    SceneRequests& requests = state.requests;
+    PanelState& panel = state.panel;
+    switch (press.key) {
+    case SceneKey::Close:
+        // one that closes the overlay of keys does not close the window too
+        if (panel.helpOpen)
+            panel.helpOpen = false;
+        else
+            glfwSetWindowShouldClose(window, true);
+        break;
+    case SceneKey::Help:
+        panel.helpOpen = !panel.helpOpen;
+        break;
+    case SceneKey::ExportPicture:
+        requests.exportPicture = true;
+        break;
+    // two presses in one frame step twice
+    case SceneKey::NextArc:
+        ++requests.step;
+        break;
+    case SceneKey::PreviousArc:
+        --requests.step;
+        break;
+    case SceneKey::StepBack:
+        --requests.stepMove;
+        break;
+    case SceneKey::StepOn:
+        ++requests.stepMove;
+        break;
+    case SceneKey::Frame:
+        requests.frame = true;
+        break;
+    case SceneKey::Projection: {
+        // from the one already asked for in this frame: two presses switch there and back
+        const Projection now = requests.projection.value_or(state.camera.projection);
+        requests.projection = now == Projection::Perspective ? Projection::Orthographic : Projection::Perspective;
+        break;
+    }
+    case SceneKey::View:
+        requests.view = press.view;
+        break;
+    case SceneKey::Grid:
+        state.settings.showGrid = !state.settings.showGrid;
+        break;
+    }
+}
+} // namespace
+
+void errorCallback(int error, const char* description)
+{
+    std::fprintf(stderr, "GLFW Error %d: %s\n", error, description);
+}
+
+void framebufferSizeCallback(GLFWwindow* window, int width, int height)
+{
+    glViewport(0, 0, width, height);
+    noteFramebufferResized();
+    stateOf(window).panel.windowSizeChanged = true;
+    noteEvent(window);
+}
+
+void cursorPositionCallback(GLFWwindow* window, double x, double y)
+{
+    InputEvent event;
+    event.kind = InputEvent::Kind::CursorMove;
+    event.x = x;
+    event.y = y;
+    queue(window, event);
+}
+
+void scrollCallback(GLFWwindow* window, double, double yOffset)
+{
+    InputEvent event;
+    event.kind = InputEvent::Kind::Scroll;
+    event.wheel = yOffset;
+    queue(window, atCursor(window, event));
 }
 
 void contentScaleCallback(GLFWwindow* window, float, float yScale)
@@ -143,37 +249,26 @@ void contentScaleCallback(GLFWwindow* window, float, float yScale)
     }
 }
 
-void mouseButtonCallback(GLFWwindow* window, int button, int action, int)
+void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods)
 {
-    noteEvent(window);
-    ProgramState& state = stateOf(window);
-    InputState& inputState = state.input;
-    if (button != GLFW_MOUSE_BUTTON_LEFT)
-        return;
-    double x = 0.0, y = 0.0;
-    glfwGetCursorPos(window, &x, &y);
-    if (action == GLFW_PRESS) {
-        inputState.leftPressedInScene = !state.panel.wantsMouse;
-        inputState.pressX = x;
-        inputState.pressY = y;
-        return;
-    }
-    const bool click = inputState.leftPressedInScene && std::abs(x - inputState.pressX) <= kClickSlop &&
-                       std::abs(y - inputState.pressY) <= kClickSlop;
-    inputState.leftPressedInScene = false;
-    if (!click)
-        return;
-    // cursor coordinates to framebuffer pixels: on a dense screen there are more of the latter
-    int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
-    glfwGetWindowSize(window, &windowWidth, &windowHeight);
-    glfwGetFramebufferSize(window, &width, &height);
-    if (windowWidth == 0 || windowHeight == 0)
-        return;
-    state.requests.pick = true;
-    state.requests.pickX = x * width / windowWidth;
-    state.requests.pickY = y * height / windowHeight;
+    InputEvent event;
+    event.kind = InputEvent::Kind::MouseButton;
+    event.code = button;
+    event.action = action;
+    event.mods = mods;
+    queue(window, atCursor(window, event));
 }
-void keyCallback(GLFWwindow* window, int, int, int, int) { noteEvent(window); }
+
+void keyCallback(GLFWwindow* window, int key, int, int action, int mods)
+{
+    InputEvent event;
+    event.kind = InputEvent::Kind::Key;
+    event.code = key;
+    event.action = action;
+    event.mods = mods;
+    queue(window, event);
+}
+
 void charCallback(GLFWwindow* window, unsigned int) { noteEvent(window); }
 void cursorEnterCallback(GLFWwindow* window, int entered)
 {
@@ -194,79 +289,32 @@ void dropCallback(GLFWwindow* window, int count, const char** paths)
 void processInput(GLFWwindow* window, ProgramState& state)
 {
     InputState& inputState = state.input;
-    PanelState& panel = state.panel;
-    // a press the panel takes, to cancel an edit or close a popup, never closes the window,
-    // however long the key is then held; nor does one that closes the overlay of keys
-    const bool escape = glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
-    if (escape && !inputState.escapeDown && !panel.wantsEscape) {
-        if (panel.helpOpen)
-            panel.helpOpen = false;
-        else
-            glfwSetWindowShouldClose(window, true);
+    inputState.events.takeInto(inputState.handling);
+    inputState.handledInput = !inputState.handling.empty();
+    if (inputState.handling.empty())
+        return;
+    // the cursor, the buttons and the wheel in the order they came: a drag's moves orbit from
+    // its press on, and stop at its release
+    WindowSizes sizes(window);
+    for (const InputEvent& event : inputState.handling) {
+        switch (event.kind) {
+        case InputEvent::Kind::CursorMove:
+            moveCursor(state, sizes, event.x, event.y);
+            break;
+        case InputEvent::Kind::MouseButton:
+            pressOrRelease(state, sizes, event);
+            break;
+        case InputEvent::Kind::Scroll:
+            turnWheel(state, sizes, event);
+            break;
+        case InputEvent::Kind::Key:
+            break;
+        }
     }
-    inputState.escapeDown = escape;
-
-    // F1 or "?" (Shift and the key of "/") shows or hides the overlay of keys; not while a field
-    // takes the character
-    const bool shift = glfwGetKey(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
-                       glfwGetKey(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
-    const bool helpKey = glfwGetKey(window, GLFW_KEY_F1) == GLFW_PRESS ||
-                         (shift && glfwGetKey(window, GLFW_KEY_SLASH) == GLFW_PRESS);
-    if (helpKey && !inputState.helpKeyDown && !panel.wantsText)
-        panel.helpOpen = !panel.helpOpen;
-    inputState.helpKeyDown = helpKey;
-
-    const bool exportKey = glfwGetKey(window, GLFW_KEY_F12) == GLFW_PRESS;
-    if (exportKey && !inputState.exportKeyDown)
-        state.requests.exportPicture = true;
-    inputState.exportKeyDown = exportKey;
-
-    // Tab and Shift+Tab step through the arcs, unless the panel has the keyboard
-    const bool tabKey = glfwGetKey(window, GLFW_KEY_TAB) == GLFW_PRESS;
-    if (tabKey && !inputState.tabKeyDown && !panel.wantsKeyboard)
-        state.requests.step = shift ? -1 : 1;
-    inputState.tabKeyDown = tabKey;
-
-    // "[" and "]" show the step before or after, as Tab only while the scene has the keyboard
-    const bool stepBackKey = glfwGetKey(window, GLFW_KEY_LEFT_BRACKET) == GLFW_PRESS;
-    const bool stepOnKey = glfwGetKey(window, GLFW_KEY_RIGHT_BRACKET) == GLFW_PRESS;
-    if (stepBackKey && !inputState.stepBackKeyDown && !panel.wantsKeyboard)
-        state.requests.stepMove = -1;
-    if (stepOnKey && !inputState.stepOnKeyDown && !panel.wantsKeyboard)
-        state.requests.stepMove = 1;
-    inputState.stepBackKeyDown = stepBackKey;
-    inputState.stepOnKeyDown = stepOnKey;
-
-    // "F" frames the selection, or everything; not while a field takes the letter
-    const bool frameKey = glfwGetKey(window, GLFW_KEY_F) == GLFW_PRESS;
-    if (frameKey && !inputState.frameKeyDown && !panel.wantsText)
-        state.requests.frame = true;
-    inputState.frameKeyDown = frameKey;
-
-    // "O" switches between the perspective and the parallel view
-    const bool projectionKey = glfwGetKey(window, GLFW_KEY_O) == GLFW_PRESS;
-    if (projectionKey && !inputState.projectionKeyDown && !panel.wantsText)
-        state.requests.projection = state.camera.projection == Projection::Perspective ? Projection::Orthographic
-                                                                                        : Projection::Perspective;
-    inputState.projectionKeyDown = projectionKey;
-
-    processViewKeys(window, state);
-
-    // "G" shows or hides the grid; not while a field takes the letter
-    const bool gridKey = glfwGetKey(window, GLFW_KEY_G) == GLFW_PRESS;
-    if (gridKey && !inputState.gridKeyDown && !panel.wantsText)
-        state.settings.showGrid = !state.settings.showGrid;
-    inputState.gridKeyDown = gridKey;
-
-    const int middle = glfwGetMouseButton(window, GLFW_MOUSE_BUTTON_MIDDLE);
-    if (middle == GLFW_PRESS)
-        inputState.middleButtonDown = true;
-    else if (middle == GLFW_RELEASE)
-        inputState.middleButtonDown = false;
-
-    const int left = glfwGetMouseButton(window, GLFW_MOUSE_BUTTON_LEFT);
-    if (left == GLFW_PRESS)
-        inputState.leftButtonDown = true;
-    else if (left == GLFW_RELEASE)
-        inputState.leftButtonDown = false;
+    // the panel wanted the keyboard or not at its last frame: keys go to the scene only when it
+    // did not (a letter or a digit typed into a field is the field's)
+    const PanelState& panel = state.panel;
+    const KeyboardWants wants{panel.wantsText, panel.wantsKeyboard, panel.wantsEscape};
+    for (const SceneKeyPress& press : sceneKeyPresses(inputState.handling, wants))
+        applyKeyPress(window, state, press);
 }

@@ -8,6 +8,10 @@
 struct ProgramState;
 
 // Every callback but errorCallback finds the program's state through the window's user pointer.
+// Each notes that the picture may change, which wakes the main loop. The cursor's moves, the
+// buttons, the wheel's steps and the keys are queued as events (InputState::events), in the
+// order they came, for processInput; the interface backend chains to the button, wheel, key,
+// character, enter and focus callbacks, so that the panel sees every event too.
 
 void errorCallback(int error, const char* description);
 void framebufferSizeCallback(GLFWwindow* window, int width, int height);
@@ -15,9 +19,9 @@ void cursorPositionCallback(GLFWwindow* window, double x, double y);
 void scrollCallback(GLFWwindow* window, double xOffset, double yOffset);
 // The window moved to a screen of another density: the panel is rebuilt at the next frame.
 void contentScaleCallback(GLFWwindow* window, float xScale, float yScale);
-// Input and window events that only mean "the picture may change": they wake the main loop.
 void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
 void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
+// Events that only mean "the picture may change".
 void charCallback(GLFWwindow* window, unsigned int codepoint);
 void cursorEnterCallback(GLFWwindow* window, int entered);
 void windowFocusCallback(GLFWwindow* window, int focused);
@@ -25,8 +29,11 @@ void windowRefreshCallback(GLFWwindow* window);
 void windowIconifyCallback(GLFWwindow* window, int iconified);
 // Files dropped on the window: the next scene frame opens them.
 void dropCallback(GLFWwindow* window, int count, const char** paths);
-// Once per frame: Escape closes the overlay of keys or else the window, F1 or "?" shows or
-// hides that overlay, F12 asks for an export of the scene, Tab steps through the arcs and F
-// frames them, O switches the projection, the number keys ask for the standard views and G
-// shows or hides the grid; the left and middle buttons are sampled.
+// Once per frame, before the panel: handles every event queued since the last frame, each once,
+// in order. The cursor orbits (left button) or pans (middle) outside the panel, a left click in
+// the scene picks, the wheel zooms; then the keys (sceneKeyPress): Escape closes the overlay of
+// keys or else the window, F1 or "?" shows or hides that overlay, F12 asks for an export of the
+// scene, Tab steps through the arcs and F frames them, "[" and "]" step through the steps, O
+// switches the projection, the number keys ask for the standard views and G shows or hides
+// the grid. The panel's wants are those of its last frame.
 void processInput(GLFWwindow* window, ProgramState& state);

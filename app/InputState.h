@@ -1,25 +1,28 @@
 // The cursor, button and key state that turns input events into camera motion and actions.
 #pragma once
 
+#include <limits>
+#include <vector>
+
+#include "app/InputEvents.h"
+
 struct InputState {
+    // what the callbacks reported since the last frame took it (processInput), in order
+    InputQueue events;
+    // the events the frame under way is handling: the queue's storage, traded back and forth
+    std::vector<InputEvent> handling;
+    // whether the frame under way handled any input: it takes what a live source sent so far and
+    // waits for no more
+    bool handledInput = false;
     // cursor position of the previous event, in window cursor coordinates (y down)
     float lastX = 640.0f;
     float lastY = 360.0f;
     bool firstMouse = true;
+    // the buttons as their events left them, in the order they came with the cursor's moves
     bool leftButtonDown = false;
     bool middleButtonDown = false;
-    // Escape and F12 act once per press, however many frames they are held
-    bool escapeDown = false;
-    bool exportKeyDown = false;
-    bool frameKeyDown = false;
-    bool tabKeyDown = false;
-    bool stepBackKeyDown = false;
-    bool stepOnKeyDown = false;
-    bool projectionKeyDown = false;
-    // one for each row of the view keys' table (Input.cpp)
-    bool viewKeyDown[12] = {};
-    bool helpKeyDown = false;
-    bool gridKeyDown = false;
+    // when a drag last moved the camera, in seconds on viewClockSeconds()'s clock
+    double lastDragMotion = -std::numeric_limits<double>::infinity();
     // where the cursor last was, in window cursor coordinates, over the panel or not; the
     // read-out of the point under it waits for the first move
     bool cursorSeen = false;
@@ -33,3 +36,15 @@ struct InputState {
     double pressX = 0.0;
     double pressY = 0.0;
 };
+
+// How long a drag may hold still and still be drawn as moving: longer than the gaps between the
+// cursor's events of a slow drag, so that its frames do not flicker between the two details.
+inline constexpr double kDragRestSeconds = 0.25;
+
+// Whether a drag is moving the view at now (seconds, viewClockSeconds()'s clock): a button held
+// and the camera moved by it within kDragRestSeconds. Its frames may draw the arcs coarser; a
+// click, a wheel step or a key never does, nor a drag that rests or has ended.
+inline bool dragMoving(const InputState& input, double now)
+{
+    return (input.leftButtonDown || input.middleButtonDown) && now - input.lastDragMotion < kDragRestSeconds;
+}

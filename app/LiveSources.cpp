@@ -76,7 +76,7 @@ LiveSources::LiveSources(ListeningSocket listener, int inputFd, std::function<vo
 {
 }
 
-bool LiveSources::apply(ProgramState& state, bool& framed)
+bool LiveSources::apply(ProgramState& state, bool& framed, bool promptly)
 {
     const bool hadArcs = state.content.showsFiles() && !state.content.arcs().empty();
     bool changed = false;
@@ -91,7 +91,7 @@ bool LiveSources::apply(ProgramState& state, bool& framed)
         burstUntil = began + std::clamp<Clock::duration>(lastFrame, kBurstTime, kLongestBurst);
     }
     drawnSince = false;
-    const Clock::time_point until = burstUntil;
+    const Clock::time_point until = promptly ? began : burstUntil;
     Clock::time_point lastItems = began;
     for (;;) {
         std::vector<StreamItem<ParsedStreamLine>> items = server.drain();

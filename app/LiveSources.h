@@ -24,7 +24,10 @@ public:
 
     // Takes what the sources sent into the scene; whether the picture may have changed.
     // framed: the scene had no arcs of the sources before, and now has (the view fits them).
-    bool apply(ProgramState& state, bool& framed);
+    // A burst that keeps coming is taken for as long as the last frame took (kBurstTime to
+    // kLongestBurst); promptly, only what has come so far: the frame answers input, and waits on
+    // no pacing of the frames before it.
+    bool apply(ProgramState& state, bool& framed, bool promptly = false);
     // A frame that drew everything applied so far is being presented: the syncs asked before it
     // are answered once the next frame or wait begins.
     void frameDrawn();

@@ -73,8 +73,9 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
         interfaceDrawn();
         glfwSwapBuffers(window);
         presented();
-        notices.framePresented();
-        framePacing.noteFrame();
+        notices.framePresented(state.drawn.changed, state.drawn.coarse);
+        state.drawn.changed = state.drawn.coarse = false;
+        framePacing.noteFrame(glfwGetTime() - now);
         releaseMemoryAfterFrame();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "app/BenchDriveState.h"
 #include "app/CommandLine.h"
+#include "app/DrawnScene.h"
 #include "app/FramePacing.h"
 #include "app/InputState.h"
 #include "camera/Camera.h"
@@ -47,6 +48,8 @@ struct ProgramState {
     ReferenceReadout references;
     // --bench-orbit's run
     BenchDriveState benchDrive;
+    // what the last scene frame drew, for the tests' notices
+    DrawnScene drawn;
 };
 
 // The parts of state the panel shows and edits.

@@ -1,6 +1,7 @@
 #include "app/SceneFrame.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -95,6 +96,27 @@ void exportJsonIfAsked(ProgramState& state)
     state.files.jsonExport = exportToNextName(
         ".json", [&](const std::string& name) { return writeFileBytes(name, bytes, Overwrite::Never); });
 }
+// What this frame drew, beside what the frame before drew, for the tests' notices.
+void noteDrawn(ProgramState& state, const glm::dmat4& toClip, int width, int height, double errorPixels, bool coarse)
+{
+    const AppSettings& settings = state.settings;
+    DrawnScene drawn;
+    drawn.toClip = toClip;
+    drawn.width = width;
+    drawn.height = height;
+    drawn.errorPixels = errorPixels;
+    drawn.revision = state.content.revision();
+    drawn.selected = state.selection.arc;
+    drawn.grid = settings.showGrid;
+    drawn.axes = settings.showAxes;
+    drawn.drawingLines = settings.showDrawingLines;
+    drawn.hovered = state.selection.hovered;
+    drawn.allCentres = settings.showAllCentres;
+    std::copy(std::begin(settings.backgroundColor), std::end(settings.backgroundColor), drawn.background.begin());
+    drawn.changed = !sameScene(drawn, state.drawn);
+    drawn.coarse = coarse;
+    state.drawn = drawn;
+}
 } // namespace
 
 SceneShaders sceneShaders(const std::string& dataPrefix)
@@ -127,7 +149,8 @@ SceneFrameView updateSceneFrame(ProgramState& state, SceneRenderer& renderer, in
     // the steps shown first: Tab, a pick and F then work on what is shown
     applyStepRequests(state.content, state.selection, state.requests);
     stepPickAndFrame(state, width, height);
-    changeView(state, viewClockSeconds());
+    const double now = viewClockSeconds();
+    changeView(state, now);
     editSelectedArc(state.content, state.selection, state.settings, state.files);
     exportJsonIfAsked(state);
     state.camera.setDistance(state.settings.cameraDistance);
@@ -135,6 +158,7 @@ SceneFrameView updateSceneFrame(ProgramState& state, SceneRenderer& renderer, in
     state.content.update(state.settings);
     renderer.sync(state.content, state.selection.arc);
     SceneFrameView view;
+    view.now = now;
     view.width = width;
     view.height = height;
     view.viewProjection = sceneViewProjection(state.camera, width, height, state.content.bounds());
@@ -144,17 +168,19 @@ SceneFrameView updateSceneFrame(ProgramState& state, SceneRenderer& renderer, in
     return view;
 }
 
-void drawUpdatedScene(const ProgramState& state, SceneRenderer& renderer, const SceneFrameView& view)
+void drawUpdatedScene(ProgramState& state, SceneRenderer& renderer, const SceneFrameView& view)
 {
     // while a drag turns or pans the view the arcs may be drawn coarser; the frame after it
-    // ends draws them to the bound again
-    const bool moving = state.input.leftButtonDown || state.input.middleButtonDown;
-    renderer.chooseDetail(state.content, {view.toClip, view.width, view.height},
-                          moving ? kMovingErrorPixels : kErrorPixels);
+    // ends or rests draws them to the bound again. A discrete change (a wheel step, a key, a
+    // click) is drawn to the bound at once: its first frame is its last picture.
+    const bool moving = dragMoving(state.input, view.now);
+    const double errorPixels = moving ? kMovingErrorPixels : kErrorPixels;
+    renderer.chooseDetail(state.content, {view.toClip, view.width, view.height}, errorPixels);
     // rounded to floats only now, as sceneMvp rounds it
     renderer.draw({glm::mat4(view.toClip), view.width, view.height, state.settings.backgroundColor,
                    state.settings.showDrawingLines, state.selection.hovered, state.settings.showAllCentres},
                   view.references);
+    noteDrawn(state, view.toClip, view.width, view.height, errorPixels, moving);
 }
 
 void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height)

@@ -15,6 +15,7 @@ SceneShaders sceneShaders(const std::string& dataPrefix);
 
 // A frame's scene once what was asked of it is carried out: what it is drawn through.
 struct SceneFrameView {
+    double now = 0.0; // the view clock's time of the frame
     int width = 1;
     int height = 1;
     // world coordinates to clip space, and the same for vertices relative to the document's origin
@@ -30,8 +31,8 @@ struct SceneFrameView {
 // the cursor. Draws nothing.
 SceneFrameView updateSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height);
 // The drawing's share: the arcs' detail chosen for view, then the scene drawn through the camera
-// into the bound framebuffer.
-void drawUpdatedScene(const ProgramState& state, SceneRenderer& renderer, const SceneFrameView& view);
+// into the bound framebuffer, and what it drew noted (ProgramState::drawn).
+void drawUpdatedScene(ProgramState& state, SceneRenderer& renderer, const SceneFrameView& view);
 // One frame of state's scene: updateSceneFrame, then drawUpdatedScene.
 void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height);
 

@@ -19,10 +19,14 @@ TestNotices::~TestNotices()
         std::fclose(file);
 }
 
-void TestNotices::framePresented()
+void TestNotices::framePresented(bool sceneChanged, bool coarse)
 {
     iconifiedSaid = false;
     say("frame %ld\n", ++frames);
+    if (sceneChanged)
+        say("scene %ld\n", frames);
+    if (coarse)
+        say("coarse %ld\n", frames);
     if (frames == kReadyFrames)
         say("ready %ld\n", frames);
 }

@@ -19,7 +19,9 @@ void switchProjectionIfAsked(ProgramState& state)
 void startViewIfAsked(ProgramState& state, double now)
 {
     SceneRequests& requests = state.requests;
-    const bool atOnce = requests.viewAtOnce;
+    // a view key is one event, and goes to its picture in the next frame where frames are too
+    // slow to show the turn
+    const bool atOnce = requests.viewAtOnce || !ViewTransition::eases(state.framePacing.lastFrameSeconds());
     requests.viewAtOnce = false;
     if (!requests.view)
         return;

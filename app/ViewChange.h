@@ -8,6 +8,6 @@
 double viewClockSeconds();
 
 // Carries out state's requests for a projection (keeping the scale at the pivot) and for a
-// view (eased from now, or at once), then moves a turn under way on to now. A drag of the view
-// ends the turn where it is.
+// view (eased from now, or at once when asked so or when the last frame was too slow to show
+// the turn), then moves a turn under way on to now. A drag of the view ends the turn where it is.
 void changeView(ProgramState& state, double now);

@@ -121,14 +121,16 @@ GLFWwindow* openWindow(const WindowSize& size, ProgramState& state, const std::s
     return window;
 }
 
-// Takes what the live sources sent, and frames the view on their first arcs.
+// Takes what the live sources sent, and frames the view on their first arcs. A frame that
+// answers input (or a wait that input ended) takes only what has come so far.
 bool takeLive(LiveSources* live, ProgramState& state)
 {
     if (live == nullptr)
         return false;
     live->answerSyncs();
     bool framed = false;
-    const bool changed = live->apply(state, framed);
+    const bool promptly = state.input.handledInput || !state.input.events.empty();
+    const bool changed = live->apply(state, framed, promptly);
     if (framed) {
         GLint viewport[4] = {};
         glGetIntegerv(GL_VIEWPORT, viewport);

@@ -17,14 +17,17 @@ GLFWwindow* createMainWindow(const WindowSize& size, PictureSamples samples, Pro
         return nullptr;
     glfwMakeContextCurrent(window);
     glfwSetWindowUserPointer(window, &state);
-    // before the interface backend, which chains to these instead of replacing them
+    // Before the interface backend (ImGui_ImplGlfw_InitForOpenGL with its callbacks installed):
+    // it keeps the wheel, button, key, character, enter and focus callbacks set here and calls
+    // each before its own handling of the same event, so both see every event. Set after it,
+    // these would replace its handlers instead, and the panel would lose that input.
     glfwSetFramebufferSizeCallback(window, framebufferSizeCallback);
     glfwSetCursorPosCallback(window, cursorPositionCallback);
     glfwSetScrollCallback(window, scrollCallback);
     glfwSetWindowContentScaleCallback(window, contentScaleCallback);
-    // these only wake the main loop; the interface backend chains to the first five as well
     glfwSetMouseButtonCallback(window, mouseButtonCallback);
     glfwSetKeyCallback(window, keyCallback);
+    // these only wake the main loop
     glfwSetCharCallback(window, charCallback);
     glfwSetCursorEnterCallback(window, cursorEnterCallback);
     glfwSetWindowFocusCallback(window, windowFocusCallback);

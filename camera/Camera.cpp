@@ -57,6 +57,11 @@ void Camera::setDistance(double distance)
     if (std::isnan(distance))
         return;
     distance = clampDistance(distance);
+    // already there (to rounding): the eye stays put. Set again every frame, it would otherwise
+    // move by rounding each time, and a view that never stays the same has its arcs' detail
+    // worked out anew in every frame
+    if (std::abs(glm::length(pivot - position) - distance) <= distance * kSameDistance)
+        return;
     const glm::dvec3 front = getFront();
     const glm::dvec3 right = getRight();
     const glm::dvec3 up = getUp();

@@ -37,7 +37,8 @@ public:
 
     // Slides the eye along its line of sight to distance world units from the pivot.
     // Distances are held within [kMinDistance, kMaxDistance], so zero or negative values
-    // never put the eye on or behind the pivot; a not-a-number distance changes nothing.
+    // never put the eye on or behind the pivot; a not-a-number distance changes nothing, nor
+    // does one the eye already stands at (within kSameDistance of it, relatively).
     void setDistance(double distance);
     // The distance setDistance puts the eye at for a requested one (not-a-number stays so).
     static double clampDistance(double distance);
@@ -84,6 +85,7 @@ public:
 
     static constexpr double kMinDistance = 1e-3;
     static constexpr double kMaxDistance = 1e8;
+    static constexpr double kSameDistance = 1e-12;
     static constexpr double kPanDistance = 10.0;
     static constexpr double kMinViewHeight = 1e-6;
     static constexpr double kMaxViewHeight = 1e9;

@@ -19,6 +19,13 @@ void applyPose(Camera& camera, const ViewPose& pose);
 class ViewTransition {
 public:
     static constexpr double kSeconds = 0.3;
+    // the fewest frames that show a turn; a turn that fewer frames would show (slow frames, a
+    // heavy scene on a software driver) is no help to the eye, only a frame or two late
+    static constexpr int kFewestFrames = 4;
+
+    // Whether a turn is worth easing where each frame takes frameSeconds; if not, the camera
+    // goes to the view at once.
+    static bool eases(double frameSeconds) { return frameSeconds * kFewestFrames <= kSeconds; }
 
     // From now on, the camera goes from from to to. now: seconds, on any clock that step uses.
     void start(const ViewPose& from, const ViewPose& to, double now);

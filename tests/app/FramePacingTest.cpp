@@ -34,7 +34,7 @@ TEST(FramePacing, DrawsAfterEventsForSomeTimeAndFramesWhileAWidgetIsHeldOrTheCar
         FramePacing pacing(row.continuous);
         pacing.noteEvent(row.lastEvent);
         for (int i = 0; i < row.framesSince; ++i)
-            pacing.noteFrame();
+            pacing.noteFrame(0.01);
         pacing.noteCaretChange(row.caretChange);
         EXPECT_EQ(pacing.wantsFrame(row.now, row.widgetHeld), row.draws) << row.name;
     }
@@ -57,6 +57,23 @@ TEST(FramePacing, WaitsUntilTheCaretIsDueAtMostTheIdleWake)
         pacing.noteCaretChange(row.caretChange);
         EXPECT_DOUBLE_EQ(pacing.secondsToWait(row.now, row.idleSeconds), row.wait) << row.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(FramePacing, KeepsHowLongTheLastFrameTook)
+{
+    FramePacing pacing;
+    EXPECT_EQ(pacing.lastFrameSeconds(), 0.0) << "no frame yet";
+    pacing.noteFrame(0.8);
+    pacing.noteFrame(0.25);
+    EXPECT_EQ(pacing.lastFrameSeconds(), 0.25);
+    // an event does not forget it: the frame after the event is paced by no frame before it,
+    // but a turn to a view asks how long frames take
+    pacing.noteEvent(3.0);
+    EXPECT_EQ(pacing.lastFrameSeconds(), 0.25);
 }
 
 } // namespace

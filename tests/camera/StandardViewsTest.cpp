@@ -105,6 +105,18 @@ TEST(ViewTransition, EndsExactlyOnTheViewAndThenIsOver)
     expectNear(camera.getUp(), expected.getUp(), 0.0);
 }
 
+TEST(ViewTransition, IsEasedOnlyWhereFramesAreQuickEnoughToShowIt)
+{
+    const double seconds = ViewTransition::kSeconds;
+    const int fewest = ViewTransition::kFewestFrames;
+    EXPECT_TRUE(ViewTransition::eases(0.0)) << "before the first frame";
+    EXPECT_TRUE(ViewTransition::eases(1.0 / 60.0));
+    EXPECT_TRUE(ViewTransition::eases(seconds / fewest * 0.99));
+    EXPECT_FALSE(ViewTransition::eases(seconds / fewest * 1.01));
+    // 100,000 arcs on a software driver
+    EXPECT_FALSE(ViewTransition::eases(0.8));
+}
+
 TEST(ViewTransition, HalfWayTurnsHalfTheAngleAndSlidesHalfTheWay)
 {
     // top to front is a quarter turn about X: half way looks down at 45 degrees

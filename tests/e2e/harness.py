@@ -337,8 +337,9 @@ class Viewer:
 
     def hold(self, press, release):
         """Keeps a key or button down until two frames have been presented since the press:
-        the viewer reads keys and buttons once a frame, so a release within one frame would
-        go unseen, however long that frame takes."""
+        the scene takes every press as an event, however short, but the interface library
+        reads its keys once a frame, so a release within one frame would go unseen by the
+        panel, however long that frame takes."""
         before = self.frames()
         xdotool(*press)
         self.wait_for_notice("frame", 10, before + 1)
@@ -412,7 +413,7 @@ class Viewer:
         self.settle()
         before = self.frames()
         xdotool("mousedown", button)
-        self.wait_for_notice("frame", 10, before + 1)  # the buttons are read once a frame
+        self.wait_for_notice("frame", 10, before + 1)  # the panel knows of the press from then on
         for i in range(1, steps + 1):
             self.move(start[0] + (end[0] - start[0]) * i // steps,
                       start[1] + (end[1] - start[1]) * i // steps)

@@ -91,8 +91,8 @@ def settled(viewer):
 
 
 def hold_key_until(viewer, key, condition):
-    """Holds key down until the picture meets condition: a key released within one frame is
-    never seen, and a slow frame may take longer than any fixed hold. A key acts once a press."""
+    """Holds key down until the picture meets condition: a slow frame may take longer than any
+    fixed hold. A key acts once a press, however long it is held."""
     xdotool("keydown", key)
     try:
         return viewer.screenshot_when(condition, timeout=30)
