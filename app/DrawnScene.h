@@ -5,7 +5,11 @@
 
 #include <array>
 
+#include <optional>
+
 #include <glm/glm.hpp>
+
+#include "render/GridDrawable.h"
 
 struct DrawnScene {
     // through what, into how many framebuffer pixels, and how closely the curves follow circles
@@ -23,16 +27,29 @@ struct DrawnScene {
     bool drawingLines = false;
     bool allCentres = false;
     std::array<float, 4> background{};
+    // the references: where the grid lies, how the triad turns
+    std::optional<GridPlacement> gridPlacement;
+    std::optional<glm::dmat4> triadView;
     // the scene frame that drew it drew another picture than the one before; it drew the arcs at
     // a drag's detail
     bool changed = false;
     bool coarse = false;
+    // the frame put back the picture it kept of this scene instead
+    bool kept = false;
 };
+
+inline bool samePlacement(const std::optional<GridPlacement>& a, const std::optional<GridPlacement>& b)
+{
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return a->mvp == b->mvp && a->centre == b->centre && a->xAxis == b->xAxis && a->yAxis == b->yAxis &&
+           a->spacing == b->spacing && a->majorPhase == b->majorPhase;
+}
 
 // Whether two frames' scenes look the same (changed and coarse aside).
 inline bool sameScene(const DrawnScene& a, const DrawnScene& b)
 {
-    return a.toClip == b.toClip && a.width == b.width && a.height == b.height && a.errorPixels == b.errorPixels &&
+    return samePlacement(a.gridPlacement, b.gridPlacement) && a.triadView == b.triadView && a.toClip == b.toClip && a.width == b.width && a.height == b.height && a.errorPixels == b.errorPixels &&
            a.revision == b.revision && a.selected == b.selected && a.hovered == b.hovered && a.grid == b.grid && a.axes == b.axes &&
            a.drawingLines == b.drawingLines && a.allCentres == b.allCentres && a.background == b.background;
 }

@@ -73,8 +73,8 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
         interfaceDrawn();
         glfwSwapBuffers(window);
         presented();
-        notices.framePresented(state.drawn.changed, state.drawn.coarse);
-        state.drawn.changed = state.drawn.coarse = false;
+        notices.framePresented(state.drawn.changed, state.drawn.coarse, state.drawn.kept);
+        state.drawn.changed = state.drawn.coarse = state.drawn.kept = false;
         framePacing.noteFrame(glfwGetTime() - now);
         releaseMemoryAfterFrame();
     }

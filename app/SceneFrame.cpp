@@ -96,14 +96,14 @@ void exportJsonIfAsked(ProgramState& state)
     state.files.jsonExport = exportToNextName(
         ".json", [&](const std::string& name) { return writeFileBytes(name, bytes, Overwrite::Never); });
 }
-// What this frame drew, beside what the frame before drew, for the tests' notices.
-void noteDrawn(ProgramState& state, const glm::dmat4& toClip, int width, int height, double errorPixels, bool coarse)
+// What a frame of view at errorPixels draws of the scene, as far as its picture goes.
+DrawnScene sceneOf(const ProgramState& state, const SceneFrameView& view, double errorPixels)
 {
     const AppSettings& settings = state.settings;
     DrawnScene drawn;
-    drawn.toClip = toClip;
-    drawn.width = width;
-    drawn.height = height;
+    drawn.toClip = view.toClip;
+    drawn.width = view.width;
+    drawn.height = view.height;
     drawn.errorPixels = errorPixels;
     drawn.revision = state.content.revision();
     drawn.selected = state.selection.arc;
@@ -113,6 +113,16 @@ void noteDrawn(ProgramState& state, const glm::dmat4& toClip, int width, int hei
     drawn.hovered = state.selection.hovered;
     drawn.allCentres = settings.showAllCentres;
     std::copy(std::begin(settings.backgroundColor), std::end(settings.backgroundColor), drawn.background.begin());
+    drawn.gridPlacement = view.references.grid;
+    drawn.triadView = view.references.triadView;
+    return drawn;
+}
+
+// What this frame drew, beside what the frame before drew, for the tests' notices and for
+// the next frame to tell whether it would draw the same.
+void noteDrawn(ProgramState& state, const SceneFrameView& view, double errorPixels, bool coarse)
+{
+    DrawnScene drawn = sceneOf(state, view, errorPixels);
     drawn.changed = !sameScene(drawn, state.drawn);
     drawn.coarse = coarse;
     state.drawn = drawn;
@@ -180,7 +190,20 @@ void drawUpdatedScene(ProgramState& state, SceneRenderer& renderer, const SceneF
     renderer.draw({glm::mat4(view.toClip), view.width, view.height, state.settings.backgroundColor,
                    state.settings.showDrawingLines, state.selection.hovered, state.settings.showAllCentres},
                   view.references);
-    noteDrawn(state, view.toClip, view.width, view.height, errorPixels, moving);
+    noteDrawn(state, view, errorPixels, moving);
+}
+
+bool drawsAsBefore(const ProgramState& state, const SceneFrameView& view)
+{
+    const double errorPixels = dragMoving(state.input, view.now) ? kMovingErrorPixels : kErrorPixels;
+    return sameScene(sceneOf(state, view, errorPixels), state.drawn);
+}
+
+void noteDrawnAsBefore(ProgramState& state)
+{
+    state.drawn.changed = false;
+    state.drawn.coarse = false;
+    state.drawn.kept = true;
 }
 
 void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height)

@@ -33,6 +33,10 @@ SceneFrameView updateSceneFrame(ProgramState& state, SceneRenderer& renderer, in
 // The drawing's share: the arcs' detail chosen for view, then the scene drawn through the camera
 // into the bound framebuffer, and what it drew noted (ProgramState::drawn).
 void drawUpdatedScene(ProgramState& state, SceneRenderer& renderer, const SceneFrameView& view);
+// Whether drawUpdatedScene would draw for view the picture it drew last; noteDrawnAsBefore then
+// says so, when the frame shows that picture without drawing it again.
+bool drawsAsBefore(const ProgramState& state, const SceneFrameView& view);
+void noteDrawnAsBefore(ProgramState& state);
 // One frame of state's scene: updateSceneFrame, then drawUpdatedScene.
 void drawSceneFrame(ProgramState& state, SceneRenderer& renderer, int width, int height);
 

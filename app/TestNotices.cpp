@@ -19,7 +19,7 @@ TestNotices::~TestNotices()
         std::fclose(file);
 }
 
-void TestNotices::framePresented(bool sceneChanged, bool coarse)
+void TestNotices::framePresented(bool sceneChanged, bool coarse, bool kept)
 {
     iconifiedSaid = false;
     say("frame %ld\n", ++frames);
@@ -27,6 +27,8 @@ void TestNotices::framePresented(bool sceneChanged, bool coarse)
         say("scene %ld\n", frames);
     if (coarse)
         say("coarse %ld\n", frames);
+    if (kept)
+        say("kept %ld\n", frames);
     if (frames == kReadyFrames)
         say("ready %ld\n", frames);
 }

@@ -13,10 +13,11 @@ public:
 
     // After each presented frame: "frame N"; "scene N" when its scene differs from the frame
     // before's (sceneChanged: the view, the detail, the document, the selection or the
-    // references), and "coarse N" when it drew the arcs at a drag's detail (coarse); and
+    // references), "coarse N" when it drew the arcs at a drag's detail (coarse), "kept N" when
+    // it put back the scene it kept rather than draw it again (kept); and
     // "ready N" once the frames that lay out the panel are on screen, so that a click lands on
     // a widget where the first-use layout puts it.
-    void framePresented(bool sceneChanged = false, bool coarse = false);
+    void framePresented(bool sceneChanged = false, bool coarse = false, bool kept = false);
     // Each time the loop waits after drawing: "idle N", N frames presented so far. Every event
     // that arrived before its last frame began is then on screen.
     void waiting();

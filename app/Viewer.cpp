@@ -62,13 +62,30 @@ struct FramebufferPixels {
 // Clears and draws the 3-D scene into the target, at the framebuffer's size, and returns that
 // size. The viewport follows it (the size callback sets it); reading it back costs nothing,
 // where asking GLFW is a round trip to the X server of about 0.1 ms, 2 % of a frame.
+// From this many arcs on a scene costs more to draw than to keep a copy of and put back (a copy
+// of the target's samples, some 33 MB at 1920 x 1080, and its time); below it, it is drawn again.
+constexpr std::size_t kKeptSceneArcs = 2000;
+
 FramebufferPixels drawScene(ProgramState& state, MultisampleTarget& target, SceneRenderer& renderer)
 {
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     const FramebufferPixels size{viewport[2], viewport[3]};
     target.bind(size.width, size.height);
-    drawSceneFrame(state, renderer, size.width, size.height);
+    const SceneFrameView view = updateSceneFrame(state, renderer, size.width, size.height);
+    // a frame in which only the panel changed (a caret's blink, a hovered row, a typed letter)
+    // puts back the scene it drew last rather than draw thousands of arcs again
+    if (drawsAsBefore(state, view) && target.restoreKept()) {
+        noteDrawnAsBefore(state);
+        return size;
+    }
+    drawUpdatedScene(state, renderer, view);
+    // kept at rest, for the frames that follow; a drag or a turn would copy it every frame
+    const bool atRest = !state.drawn.coarse && !state.viewTransition.active();
+    if (atRest && state.content.arcs().size() >= kKeptSceneArcs)
+        target.keep();
+    else
+        target.forgetKept();
     return size;
 }
 

@@ -96,6 +96,26 @@ void MultisampleTarget::resolve(GLuint destination) const
         glEnable(GL_DEPTH_TEST);
 }
 
+void MultisampleTarget::keep()
+{
+    if (kept == 0) {
+        glCreateTextures(GL_TEXTURE_2D_MULTISAMPLE, 1, &kept);
+        glTextureStorage2DMultisample(kept, kSamples, GL_RGBA8, width, height, GL_TRUE);
+    }
+    glCopyImageSubData(colour, GL_TEXTURE_2D_MULTISAMPLE, 0, 0, 0, 0, kept, GL_TEXTURE_2D_MULTISAMPLE, 0, 0, 0, 0,
+                       width, height, 1);
+    keptValid = true;
+}
+
+bool MultisampleTarget::restoreKept()
+{
+    if (!keptValid)
+        return false;
+    glCopyImageSubData(kept, GL_TEXTURE_2D_MULTISAMPLE, 0, 0, 0, 0, colour, GL_TEXTURE_2D_MULTISAMPLE, 0, 0, 0, 0,
+                       width, height, 1);
+    return true;
+}
+
 void MultisampleTarget::allocate(int newWidth, int newHeight)
 {
     release();
@@ -115,5 +135,7 @@ void MultisampleTarget::release()
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &depthStencil);
     glDeleteTextures(1, &colour);
-    framebuffer = depthStencil = colour = 0;
+    glDeleteTextures(1, &kept);
+    framebuffer = depthStencil = colour = kept = 0;
+    keptValid = false;
 }

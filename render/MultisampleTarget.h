@@ -27,6 +27,15 @@ public:
     // and the scissor and stencil tests must be off.
     void resolve(GLuint destination = 0) const;
 
+    // Keeps a copy of what has been drawn so far (a scene, before the panel goes over it), made
+    // room for on the first keep; restoreKept puts it back in place of whatever was drawn since,
+    // sample for sample, and is false when there is none of this size. A frame in which only the
+    // panel changed then draws the panel over the kept scene, not the scene again.
+    void keep();
+    bool restoreKept();
+    // what is kept no longer shows the scene
+    void forgetKept() { keptValid = false; }
+
 private:
     void allocate(int width, int height);
     void release();
@@ -34,6 +43,8 @@ private:
     GLuint framebuffer = 0;
     GLuint colour = 0;       // a multisample texture, so that the resolve can fetch its samples
     GLuint depthStencil = 0; // a multisample renderbuffer
+    GLuint kept = 0;         // keep's copy of colour
+    bool keptValid = false;
     GLuint program = 0;
     GLuint emptyVertexArray = 0; // the resolve's triangle comes from gl_VertexID alone
     int width = 0;

@@ -2,7 +2,8 @@
 software driver outlast a short press: F pressed for a few milliseconds while a frame is drawn
 frames the scene, every time, and wheel steps that come within one frame each count. A wheel
 step, Tab and F each change the picture once, in the first frame after them, drawn at rest; a
-drag draws coarser while it moves and at rest once it ends, and a click never draws coarser."""
+drag draws coarser while it moves and at rest once it ends, and a click never draws coarser. A
+frame in which only the panel changes puts back the scene it kept, and draws no arc again."""
 
 import atexit
 import os
@@ -65,7 +66,7 @@ def said_after(viewer, act):
     act()
     viewer.settle()
     said = viewer.notices()[mark:]
-    return tuple([n for word, n in said if word == kind] for kind in ("frame", "scene", "coarse"))
+    return tuple([n for word, n in said if word == kind] for kind in ("frame", "scene", "coarse", "kept"))
 
 
 class ShortPresses(unittest.TestCase):
@@ -125,7 +126,7 @@ class OneFrame(unittest.TestCase):
             for name, act in acts:
                 with self.subTest(act=name):
                     before = viewer.screenshot()
-                    frames, scenes, coarse = said_after(viewer, act)
+                    frames, scenes, coarse, _ = said_after(viewer, act)
                     self.assertTrue(frames, "nothing was drawn")
                     # the first frame shows the final picture; the ones after draw it again
                     self.assertEqual(scenes, frames[:1], f"frames {frames}")
@@ -137,13 +138,36 @@ class OneFrame(unittest.TestCase):
 
     def test_a_drag_is_coarser_while_it_moves_and_a_click_never(self):
         with heavy_viewer() as viewer:
-            frames, scenes, coarse = said_after(viewer, lambda: viewer.drag(1, (700, 400), (900, 450)))
+            frames, scenes, coarse, _ = said_after(viewer, lambda: viewer.drag(1, (700, 400), (900, 450)))
             self.assertTrue(coarse, "the drag drew no frame at its coarser detail")
             self.assertNotIn(scenes[-1], coarse, "the drag's last picture was not drawn at rest")
             self.assertGreater(scenes[-1], max(coarse))
             # a click holds the button but moves nothing
-            frames, scenes, coarse = said_after(viewer, lambda: viewer.click(IN_SCENE))
+            frames, scenes, coarse, _ = said_after(viewer, lambda: viewer.click(IN_SCENE))
             self.assertEqual(coarse, [], f"frames {frames}")
+            code, _, _ = viewer.stop()
+        self.assertEqual(code, 0)
+
+
+class PanelOnly(unittest.TestCase):
+    def test_frames_where_only_the_panel_changes_put_back_the_kept_scene(self):
+        with heavy_viewer() as viewer:
+            left, top, right, bottom = PANEL_BOX
+            viewer.move(left + 40, top + 30)  # over the panel, no arc is under the pointer
+            viewer.settle()
+            before = viewer.screenshot()
+            # its rows light up under the pointer, the scene stays as it was
+            frames, scenes, coarse, kept = said_after(viewer, lambda: (
+                viewer.move(left + 40, top + 60), viewer.move(left + 60, top + 120), viewer.move(left + 40, top + 200)))
+            self.assertTrue(frames, "nothing was drawn")
+            self.assertEqual(scenes, [])
+            self.assertEqual(kept, frames, "a frame drew the scene again")
+            self.assertEqual(differing_pixels(before, viewer.screenshot(), SCENE), 0)
+            # back in the scene a wheel step draws it anew, and the frames after it keep it
+            viewer.move(*IN_SCENE)
+            frames, scenes, coarse, kept = said_after(viewer, lambda: xdotool("click", 4))
+            self.assertEqual(len(scenes), 1)
+            self.assertNotIn(scenes[0], kept)
             code, _, _ = viewer.stop()
         self.assertEqual(code, 0)
 

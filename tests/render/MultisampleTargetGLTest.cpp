@@ -76,6 +76,34 @@ TEST_F(MultisampleTargetGL, GivesEveryPixelTheValueOfTheWindowsOwnSamples)
     EXPECT_EQ(differing, 0);
 }
 
+// what is kept comes back sample for sample over whatever was drawn since, so the resolve gives
+// the kept picture exactly; nothing is kept at first, nor after a forget or a new size
+TEST_F(MultisampleTargetGL, PutsBackWhatItKeptSampleForSample)
+{
+    MultisampleTarget target;
+    target.bind(kWidth, kHeight);
+    EXPECT_FALSE(target.restoreKept());
+    drawPicture();
+    target.resolve();
+    const std::vector<unsigned char> drawn = captureBackBuffer(kWidth, kHeight);
+
+    target.bind(kWidth, kHeight);
+    drawPicture();
+    target.keep();
+    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_TRUE(target.restoreKept());
+    target.resolve();
+    EXPECT_EQ(captureBackBuffer(kWidth, kHeight), drawn);
+
+    target.bind(kWidth, kHeight);
+    target.forgetKept();
+    EXPECT_FALSE(target.restoreKept());
+    target.keep();
+    target.bind(kWidth / 2, kHeight);
+    EXPECT_FALSE(target.restoreKept()) << "a copy of another size";
+}
+
 TEST_F(MultisampleTargetGL, HoldsFourSamplesDeletesItsObjectsAndLeavesTheDepthTestOff)
 {
     GLint framebuffer = 0, colour = 0, depthStencil = 0;
