@@ -86,12 +86,15 @@ std::optional<DxfRawArc> circularEllipse(const DL_EllipseData& data, const glm::
         return std::nullopt;
     constexpr double kDegrees = 180.0 / 3.14159265358979323846;
     const double axisDegrees = std::atan2(axis.y, axis.x) * kDegrees;
-    double sweep = (data.angle2 - data.angle1) * kDegrees;
-    // the parameters run counterclockwise from start to end, once round at most
-    while (sweep <= 0.0)
+    if (!std::isfinite(data.angle1) || !std::isfinite(data.angle2))
+        return std::nullopt;
+    // the parameters run counterclockwise from start to end, once round at most; a whole number
+    // of turns between them is the whole circle
+    double sweep = std::fmod((data.angle2 - data.angle1) * kDegrees, 360.0);
+    if (sweep <= 0.0)
         sweep += 360.0;
     const bool full = sweep >= 360.0 - 1e-9;
-    const double start = axisDegrees + data.angle1 * kDegrees;
+    const double start = std::fmod(axisDegrees + std::fmod(data.angle1 * kDegrees, 360.0), 360.0);
     return DxfRawArc{toOcs * glm::dvec3{data.cx, data.cy, data.cz}, radius, full ? 0.0 : start,
                      full ? 360.0 : start + std::min(sweep, 360.0), full, extrusion, std::move(origin), true};
 }
