@@ -455,7 +455,7 @@ class Viewer:
             self.key("Return")
         self.settle()
 
-    def screenshot_when(self, condition, timeout=10, settled=False):
+    def screenshot_when(self, condition, timeout=30, settled=False):
         """The first screenshot for which condition(image) holds: a heavy frame (tens of
         thousands of segments on two cores) can take longer than any fixed pause. Settled: the
         screenshot once the frames that showed it are over (the panel may take a frame more to
