@@ -95,6 +95,12 @@ def centre_pixels(image):
             if is_dark(image.pixel(x, y))]
 
 
+def quarter_arc_pixel(image):
+    """A pixel of the quarter arc: the rightmost green of the picture."""
+    return max(((x, y) for y in range(image.height) for x in range(800, image.width, 2)
+                if is_green(image.pixel(x, y))), key=lambda p: p[0])
+
+
 def spread(image):
     """How wide the yellow is, in pixels."""
     xs = [x for x, _ in yellow_pixels(image)]
@@ -148,9 +154,7 @@ class OpenFiles(unittest.TestCase):
         path = site_json(workdir)
         with Viewer(workdir=workdir, args=[path], title="arcview - site.json") as viewer:
             start = viewer.screenshot()
-            # a pixel of the quarter arc, the green at the right of the picture
-            x, y = max(((x, y) for y in range(start.height) for x in range(800, start.width, 2)
-                        if is_green(start.pixel(x, y))), key=lambda p: p[0])
+            x, y = quarter_arc_pixel(start)
             viewer.click((x, y))
             selected = viewer.screenshot_when(lambda im: yellows(im) > 20)
             viewer.open_sections()
@@ -181,10 +185,8 @@ class OpenFiles(unittest.TestCase):
         path = site_json(workdir)
         with Viewer(workdir=workdir, args=[path], title="arcview - site.json") as viewer:
             start = viewer.screenshot()
-            # a pixel of the quarter arc, at the right of the picture; the circle's centre is left
-            # of the window's middle
-            x, y = max(((x, y) for y in range(start.height) for x in range(800, start.width, 2)
-                        if is_green(start.pixel(x, y))), key=lambda p: p[0])
+            # the circle's centre is left of the window's middle
+            x, y = quarter_arc_pixel(start)
             viewer.move(x, y)
             hovered = viewer.screenshot_when(lambda im: len(centre_pixels(im)) > 20)
             viewer.move(1100, 650)
