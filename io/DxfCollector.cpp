@@ -7,6 +7,7 @@
 #include <dl_dxf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -224,12 +225,18 @@ private:
         return next == entityStarts_.begin() ? 0 : *(next - 1);
     }
 
-    // The entity's first group of this code, 0 when it has none; checked as an integer already.
+    // The entity's first group of this code, 0 when it has none or it is no integer: an entity's
+    // own were checked before dxflib saw them, but dxflib may hand a VERTEX over inside a record
+    // that was never checked (a header's groups), and what it holds there must not throw.
     long long groupInteger(std::size_t start, int code) const
     {
         for (std::size_t i = start + 1; i < groups_.size() && groups_[i].code != 0; ++i)
-            if (groups_[i].code == code)
-                return std::stoll(std::string(groups_[i].value));
+            if (groups_[i].code == code) {
+                const std::string_view text = dxfTrimmed(groups_[i].value);
+                long long value = 0;
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                return error == std::errc() && end == text.data() + text.size() ? value : 0;
+            }
         return 0;
     }
 
