@@ -89,7 +89,7 @@ void runMainLoop(GLFWwindow* window, ImGuiIO& io, ProgramState& state, SceneFram
         interfaceDrawn();
         glfwSwapBuffers(window);
         presented();
-        notices.framePresented(state.drawn.changed, state.drawn.coarse, state.drawn.kept);
+        notices.framePresented(state.drawn.changed, state.drawn.coarse, state.drawn.kept, renderedInterfaceDigest);
         state.drawn.changed = state.drawn.coarse = state.drawn.kept = false;
         framePacing.noteFrame(glfwGetTime() - now);
         releaseMemoryAfterFrame();

@@ -19,10 +19,13 @@ TestNotices::~TestNotices()
         std::fclose(file);
 }
 
-void TestNotices::framePresented(bool sceneChanged, bool coarse, bool kept)
+void TestNotices::framePresented(bool sceneChanged, bool coarse, bool kept, const std::function<long()>& panelDigest)
 {
     iconifiedSaid = false;
     say("frame %ld\n", ++frames);
+    // the digest is worked out only for a test that reads it
+    if (panelDigest && file != nullptr)
+        say("panel %ld\n", panelDigest());
     if (sceneChanged)
         say("scene %ld\n", frames);
     if (coarse)

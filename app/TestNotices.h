@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 class TestNotices {
 public:
@@ -16,8 +17,10 @@ public:
     // references), "coarse N" when it drew the arcs at a drag's detail (coarse), "kept N" when
     // it put back the scene it kept rather than draw it again (kept); and
     // "ready N" once the frames that lay out the panel are on screen, so that a click lands on
-    // a widget where the first-use layout puts it.
-    void framePresented(bool sceneChanged = false, bool coarse = false, bool kept = false);
+    // a widget where the first-use layout puts it. With panelDigest, "panel D" after "frame N":
+    // the digest D of the panel that frame drew (renderedInterfaceDigest).
+    void framePresented(bool sceneChanged = false, bool coarse = false, bool kept = false,
+                        const std::function<long()>& panelDigest = {});
     // Each time the loop waits after drawing: "idle N", N frames presented so far. Every event
     // that arrived before its last frame began is then on screen.
     void waiting();

@@ -1,9 +1,11 @@
 #include "ui/UserInterface.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui_internal.h>
 
 #include "ui/Font.h"
 
@@ -174,6 +176,36 @@ void beginWindowlessInterfaceFrame(int width, int height)
     io.DeltaTime = 1.0f / 60.0f;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
+}
+
+long renderedInterfaceDigest()
+{
+    // FNV-1a over what places the panel's widgets and what they show as open, hovered or held:
+    // not over the vertices, which the frame-rate line changes in every frame
+    std::uint64_t digest = 14695981039346656037ull;
+    const auto add = [&](const auto& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof value; ++i) {
+            digest ^= bytes[i];
+            digest *= 1099511628211ull;
+        }
+    };
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    add(g.HoveredId);
+    add(g.ActiveId);
+    for (const ImGuiWindow* window : g.Windows) {
+        if (!window->Active)
+            continue;
+        add(window->ID);
+        add(window->Pos);
+        add(window->Size);
+        add(window->Scroll);
+        for (const ImGuiStorage::ImGuiStoragePair& pair : window->StateStorage.Data) {
+            add(pair.key);
+            add(pair.val_i);
+        }
+    }
+    return static_cast<long>(digest >> 2);
 }
 
 void renderUserInterface([[maybe_unused]] ImGuiIO& io)

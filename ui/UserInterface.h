@@ -52,6 +52,9 @@ void refreshPanelFont(PanelLook& look);
 void beginWindowlessInterfaceFrame(int width, int height);
 // Draws the interface over the scene, then any platform windows it has.
 void renderUserInterface(ImGuiIO& io);
+// What the interface last rendered, as a number: two frames of equal digests drew the same
+// panel. For the end-to-end tests, which tell from it the frame a click first showed in.
+long renderedInterfaceDigest();
 // Ends a frame without drawing it: the interface has laid itself out for the next one all the same.
 void endUndrawnUserInterfaceFrame();
 void shutDownUserInterface();

@@ -5,10 +5,11 @@ filter field, a header opened and a row hovered draw the panel over the kept sce
 import json
 import os
 import random
+import signal
 import time
 import unittest
 
-from harness import Viewer, make_workdir
+from harness import Viewer, differing_pixels, make_workdir, xdotool
 from test_idle import processor_seconds
 
 ARCS = 100_000
@@ -31,6 +32,26 @@ def many_arcs(workdir):
     return path
 
 
+def frames_to_show_click(viewer, at):
+    """The frames the viewer draws from a click on at until its panel is the one it settles on,
+    and whether the click changed the panel at all. The press and release are queued while the
+    viewer is stopped, so that its first frame after is the first to know of them; each frame's
+    panel is told apart by the digest the viewer says of it."""
+    viewer.move(*at)
+    viewer.settle()
+    mark = len(viewer.notices())
+    os.kill(viewer.process.pid, signal.SIGSTOP)
+    xdotool("mousedown", "1")
+    xdotool("mouseup", "1")
+    os.kill(viewer.process.pid, signal.SIGCONT)
+    viewer.note_input()
+    viewer.settle()
+    notices = viewer.notices()
+    before = [d for word, d in notices[:mark] if word == "panel"][-1]
+    panels = [d for word, d in notices[mark:] if word == "panel"]
+    return panels.index(panels[-1]) + 1, panels[-1] != before
+
+
 class PanelCost(unittest.TestCase):
     def test_a_caret_and_a_header_over_many_arcs_draw_only_the_panel(self):
         workdir = make_workdir()
@@ -39,7 +60,7 @@ class PanelCost(unittest.TestCase):
             viewer.move(*PANEL_SPOT)
             viewer.settle()
             scenes = viewer.count("scene")
-            viewer.click(FILES_HEADER)
+            header_frames, opened = frames_to_show_click(viewer, FILES_HEADER)
             viewer.click(FILTER_FIELD)
             viewer.settle()
             field = FIELD_START
@@ -65,6 +86,11 @@ class PanelCost(unittest.TestCase):
         # kept scene some 15 ms each, 0.3 s in all (docs/PERFORMANCE.md)
         self.assertLess(used, 2.0, f"{used:.2f} s of processor time in {BLINK_SECONDS} s of a blinking caret")
         self.assertEqual(redrawn, 0, "the panel's clicks drew the scene again")
+        # the press's frame, the release's that opens the header, and the one after, in which
+        # the panel has grown to what it opened: the library fits a window to its contents
+        # from the frame after they change
+        self.assertTrue(opened, "the header's click changed nothing")
+        self.assertLessEqual(header_frames, 3, f"the header's click showed in full only in frame {header_frames}")
 
 
 if __name__ == "__main__":
