@@ -197,7 +197,8 @@ void appendArcs(ArcFile& file, const ArcFile& part, int first)
         addArc(file, arc.arc,
                {nameOf(part, arc), arc.color, s.line, index++, part.texts.text(s.entity), part.texts.text(s.handle),
                 part.texts.text(s.layer), &part.texts.blocks(s.blockPath), arc.step,
-                &part.texts.inserts(s.inserts), arc.hidden});
+                &part.texts.inserts(s.inserts), arc.hidden})
+            .rise = arc.rise;
         flagLastArc(file, arc.problems, givenNormalOf(part, i));
     }
 }
