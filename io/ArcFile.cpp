@@ -224,7 +224,8 @@ ArcFile fromJson(ArcJsonFile&& json, const std::string& path)
         if (stepped)
             noteStep(file.steps, step, arc.stepLabel);
         addArc(file, arc.arc,
-               {std::move(arc.name), arc.color, arc.line, arc.index, "JSON", {}, arc.layer, nullptr, step});
+               {std::move(arc.name), arc.color, arc.line, arc.index, "JSON", {}, arc.layer, nullptr, step})
+            .rise = arc.rise;
         flagLastArc(file, arc.problems, arc.givenNormal);
     }
     for (const ArcJsonWarning& warning : json.warnings)
