@@ -194,4 +194,31 @@ TEST_P(CentresGL, ShowOnlyWhereTheUserLooksUnlessAllAreAsked)
 
 INSTANTIATE_TEST_SUITE_P(LookedAt, CentresGL, ::testing::ValuesIn(centresCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A toolpath's traverse is drawn in the drawing's grey mixed most of the way to the background,
+// a feed move in the grey itself: the brightest red each row of lines reaches on black.
+TEST_F(SceneRendererGL, ATraverseIsDrawnFainterThanAFeedMove)
+{
+    // an arc in green and blue, which have no red
+    ArcFile file = fileOf({CircleArc({2, 0, 0}, {1, 0, 0}, {0, 0, 1}, 0.5, 90)}, std::nullopt);
+    ContextLine traverse{{-3, -3, 0}, {7, -3, 0}};
+    traverse.faint = true;
+    file.lines = {traverse, {{-3, 3, 0}, {7, 3, 0}}};
+    const SceneContent content({file});
+    SceneRenderer renderer(sceneShaders(""));
+    const std::vector<unsigned char> pixels = draw(renderer, content, -1);
+    const auto brightestBelowOrAbove = [&](bool above) {
+        int brightest = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            if ((y >= kHeight / 2) != above)
+                continue;
+            for (int x = 0; x < kWidth; ++x)
+                brightest = std::max<int>(brightest, pixels[3 * static_cast<std::size_t>(y * kWidth + x)]);
+        }
+        return brightest;
+    };
+    // 0.25 of full, and 0.35 of that
+    EXPECT_NEAR(brightestBelowOrAbove(true), 64, 2) << "the feed move";
+    EXPECT_NEAR(brightestBelowOrAbove(false), 22, 2) << "the traverse";
+}
 } // namespace
