@@ -146,9 +146,12 @@ class Toolpath(unittest.TestCase):
             traverse, feed = image.pixel(*at), fed.pixel(*at)
             self.assertGreater(lightness(traverse), lightness(feed), at)
             self.assertLess(lightness(traverse), lightness(background), at)
-        # the traverse keeps about a third of the feed move's contrast with the background
-        darkest = min(lightness(image.pixel(*at)) for at in differing)
-        darkest_fed = min(lightness(fed.pixel(*at)) for at in differing)
+        # the traverse keeps about a third of the feed move's contrast with the background, away
+        # from the corners where it meets the feed moves
+        xs = [x for x, _ in differing]
+        inner = [(x, y) for x, y in differing if abs(x - (min(xs) + max(xs)) / 2) < (max(xs) - min(xs)) / 4]
+        darkest = min(lightness(image.pixel(*at)) for at in inner)
+        darkest_fed = min(lightness(fed.pixel(*at)) for at in inner)
         share = (lightness(background) - darkest) / (lightness(background) - darkest_fed)
         self.assertAlmostEqual(share, 0.35, delta=0.05)
 
