@@ -66,6 +66,26 @@ TEST_F(SceneRendererGL, AfterAnEditOrAReloadDrawsWhatAFreshOneDraws)
     EXPECT_EQ(reloaded, draw(another, content, -1));
 }
 
+// A file read again with as many arcs changes only them: the first helix it brings climbs, and
+// the last it takes away lies flat again, as a renderer fresh from the same document draws.
+TEST_F(SceneRendererGL, AReloadThatBringsOrTakesAHelixDrawsWhatAFreshOneDraws)
+{
+    const CircleArc a({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1.5, 720), b({4, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1, 120);
+    SceneContent content({fileOf({a}), fileOf({b})});
+    SceneRenderer kept(sceneShaders(""));
+    const std::vector<unsigned char> flat = draw(kept, content, -1);
+    ArcFile helix = fileOf({a});
+    helix.arcs[0].rise = 3;
+    for (const ArcFile& reading : {helix, fileOf({a})}) {
+        content.replaceFile(0, reading);
+        ASSERT_FALSE(content.lastChange().everything);
+        const std::vector<unsigned char> reloaded = draw(kept, content, -1);
+        SceneRenderer fresh(sceneShaders(""));
+        EXPECT_EQ(reloaded, draw(fresh, content, -1));
+        EXPECT_EQ(reloaded != flat, reading.arcs[0].rise != 0.0);
+    }
+}
+
 // An arc of a colour of its own is drawn in it whole, its end marks too: no green is left.
 TEST_F(SceneRendererGL, AnArcOfItsOwnColourTakesItsMarksWithIt)
 {
