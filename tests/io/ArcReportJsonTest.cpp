@@ -354,7 +354,9 @@ TEST(FileReports, ARiseOnlyOnAHelixAndBackAsItWas)
     writeFileReports(lines, files, ReportLayout::Lines);
     // the last arc's fault sends the document to the reader that reads past it
     const std::string faulty = text.substr(0, text.rfind("\n  ]")) + ",\n    {\"radius\": true}\n  ]\n}\n";
-    for (const auto& [name, written] : {std::pair{"clean.json", text}, {"lines.ndjson", lines.str()}, {"faulty.json", faulty}}) {
+    const std::pair<const char*, std::string> writings[] = {
+        {"clean.json", text}, {"lines.ndjson", lines.str()}, {"faulty.json", faulty}};
+    for (const auto& [name, written] : writings) {
         auto again = readArcBytes(written, name);
         ASSERT_TRUE(std::holds_alternative<ArcFile>(again)) << name;
         const ArcFile& read = std::get<ArcFile>(again);
