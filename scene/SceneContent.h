@@ -25,9 +25,9 @@ struct SceneBounds {
 };
 
 // An arc's bounding sphere relative to the scene's origin, in single precision (widened to hold
-// the rounding), and the share of a turn it sweeps: what the arcs' detail and picking look at
-// for every arc, 20 bytes each. A share of 0 marks an arc that draws nothing (a zero sweep, or
-// a field that is not finite).
+// the rounding), and the share of a turn it sweeps (a helix's every turn it climbs through): what
+// the arcs' detail and picking look at for every arc, 20 bytes each. A share of 0 marks an arc
+// that draws nothing (a zero sweep, or a field that is not finite).
 struct ArcSphere {
     glm::vec3 centre;
     float radius;
