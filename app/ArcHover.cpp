@@ -12,5 +12,6 @@ int hoveredArc(const ProgramState& state, const glm::dmat4& viewProjection, int 
     const double x = input.cursorX * state.panel.framebufferScaleX;
     const double y = input.cursorY * state.panel.framebufferScaleY;
     const SceneContent& content = state.content;
-    return pickArc(content.arcs(), content.spheres(), content.origin(), viewProjection, width, height, x, y, maxPixels);
+    return pickArc(content.arcs(), content.spheres(), content.origin(), viewProjection, width, height, x, y, maxPixels,
+                   content.rises());
 }

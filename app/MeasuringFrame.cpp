@@ -13,7 +13,7 @@ std::optional<ArcSnap> snapAt(const ProgramState& state, const glm::dmat4& viewP
 {
     const SceneContent& content = state.content;
     return snapToArcs(content.arcs(), content.spheres(), content.origin(), viewProjection, width, height, x, y,
-                      kSnapPixels);
+                      kSnapPixels, content.rises());
 }
 
 std::optional<ArcSnap> snapUnderCursor(const ProgramState& state, const glm::dmat4& viewProjection, int width,

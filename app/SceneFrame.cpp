@@ -93,7 +93,7 @@ void stepPickAndFrame(ProgramState& state, int width, int height)
             measureClick(state, viewProjection, width, height, requests.pickX, requests.pickY);
         else if (content.showsFiles())
             selected = pickArc(content.arcs(), content.spheres(), content.origin(), viewProjection, width, height,
-                               requests.pickX, requests.pickY, kPickPixels);
+                               requests.pickX, requests.pickY, kPickPixels, content.rises());
     }
     if (requests.frame) {
         requests.frame = false;
@@ -102,8 +102,9 @@ void stepPickAndFrame(ProgramState& state, int width, int height)
         const QueryRun& query = state.panel.arcList.query;
         const bool found = content.showsFiles() && query.active() && query.matchCount() > 0;
         frame(state,
-              any     ? boundsOf(content.arcs()[static_cast<std::size_t>(selected)])
-              : found ? boundsOfChosen(content.arcs(), query.matches())
+              any     ? boundsOf(content.arcs()[static_cast<std::size_t>(selected)],
+                                 content.riseOf(static_cast<std::size_t>(selected)))
+              : found ? boundsOfChosen(content.arcs(), query.matches(), content.rises())
                       : content.bounds(),
               width, height);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/Degrees.h"
+#include "geometry/Helix.h"
 
 namespace {
 bool isFiniteVector(const glm::vec3& v)
@@ -13,7 +14,7 @@ bool isFiniteVector(const glm::vec3& v)
 
 std::optional<ArcEnds> arcEnds(const CircleArc& arc) { return arcEnds(arc, arc.center); }
 
-std::optional<ArcEnds> arcEnds(const CircleArc& arc, const glm::dvec3& origin)
+std::optional<ArcEnds> arcEnds(const CircleArc& arc, const glm::dvec3& origin, double rise)
 {
     if (!arc.isFinite() || arc.sweepAngle == 0 || arc.radius == 0)
         return std::nullopt;
@@ -21,7 +22,9 @@ std::optional<ArcEnds> arcEnds(const CircleArc& arc, const glm::dvec3& origin)
     // points opposite the start direction, so the tangent stays with them
     const SinCos end = sinCosDegrees(arc.sweepAngle);
     const glm::dvec3 baseY = glm::cross(arc.normal, arc.startDir);
-    const glm::dvec3 velocity = (-end.sin * arc.startDir + end.cos * baseY) * arc.radius;
+    // a helix climbs rise over the sweep's radians, whichever way it turns
+    const double climb = rise == 0.0 ? 0.0 : rise / glm::radians(arc.sweepAngle);
+    const glm::dvec3 velocity = (-end.sin * arc.startDir + end.cos * baseY) * arc.radius + arc.normal * climb;
     const glm::dvec3 forward = glm::normalize(velocity);
     const glm::vec3 endTangent(arc.sweepAngle < 0 ? -forward : forward);
     // a zero velocity (a normal along the start direction) normalises to not-a-number
@@ -29,6 +32,6 @@ std::optional<ArcEnds> arcEnds(const CircleArc& arc, const glm::dvec3& origin)
         return std::nullopt;
     // offsets worked out apart from the centre keep their bits however far the arc lies
     const glm::dvec3 centre = arc.center - origin;
-    return ArcEnds{glm::vec3(centre + arc.getOffset(0.0)), glm::vec3(centre + arc.getOffset(arc.sweepAngle)),
+    return ArcEnds{glm::vec3(centre + arc.getOffset(0.0)), glm::vec3(centre + helixOffset(arc, rise, arc.sweepAngle)),
                    endTangent};
 }

@@ -19,5 +19,6 @@ struct ArcEnds {
 // The ends of CircleArc::getPoint(0) and getPoint(sweepAngle); a full turn ends where it starts.
 // None where the arc draws nothing: a zero sweep or radius, any non-finite field.
 std::optional<ArcEnds> arcEnds(const CircleArc& arc);
-// The same, relative to origin instead of the arc's centre (the difference taken in double).
-std::optional<ArcEnds> arcEnds(const CircleArc& arc, const glm::dvec3& origin);
+// The same, relative to origin instead of the arc's centre (the difference taken in double); of
+// a helix rising by rise (geometry/Helix.h), its end raised and its tangent climbing with it.
+std::optional<ArcEnds> arcEnds(const CircleArc& arc, const glm::dvec3& origin, double rise = 0.0);

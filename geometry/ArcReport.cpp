@@ -6,6 +6,7 @@
 
 #include "geometry/ArcTessellation.h"
 #include "geometry/Degrees.h"
+#include "geometry/Helix.h"
 
 namespace {
 struct Sides {
@@ -36,21 +37,24 @@ ArcDirection directionOf(double sweepAngle)
 }
 } // namespace
 
-ArcReport measureArc(const CircleArc& arc)
+ArcReport measureArc(const CircleArc& arc, double rise)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const bool finite = arc.isFinite();
     const Sides sides = finite ? rectangleSides(arc.radius, arc.sweepAngle) : Sides{nan, nan};
     const double r = std::abs(arc.radius);
+    const double chord = r * (2.0 * std::abs(sinCosDegrees(arc.sweepAngle / 2.0).sin));
     return {arc,
             arc.getBoundingBox(),
             sides.width,
             sides.height,
             sides.width * sides.height,
             finite ? arc.getStartPoint() : glm::dvec3(nan),
-            finite ? arc.getEndPoint() : glm::dvec3(nan),
-            finite ? r * (2.0 * std::abs(sinCosDegrees(arc.sweepAngle / 2.0).sin)) : nan,
-            finite ? r * (std::abs(arc.sweepAngle) * (3.14159265358979323846 / 180.0)) : nan,
+            finite ? helixPoint(arc, rise, arc.sweepAngle) : glm::dvec3(nan),
+            // the rise runs square to the plane's chord
+            finite ? (rise == 0.0 ? chord : std::hypot(chord, rise)) : nan,
+            finite ? helixLength(arc, rise) : nan,
             directionOf(arc.sweepAngle),
-            arcSegmentCount(arc)};
+            helixSegmentCount(arc, rise),
+            rise};
 }

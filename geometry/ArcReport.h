@@ -22,11 +22,14 @@ struct ArcReport {
     double arcLength;
     // about the normal, from the start point to the end point; None for a zero sweep
     ArcDirection direction;
-    // the segments the arc is drawn with (arcSegmentCount)
+    // the segments the arc is drawn with (geometry/Helix.h's helixSegmentCount)
     int segments;
+    // a helix's climb along the normal from start to end (geometry/Helix.h); 0 for an arc
+    double rise = 0.0;
 };
 
 // Pure. Lengths are worked out from the radius and the sweep, not from the corners, so they
 // keep full precision however far the arc lies from the origin. Not-a-number where the arc has
-// no finite points, or where a value does not fit a double.
-ArcReport measureArc(const CircleArc& arc);
+// no finite points, or where a value does not fit a double. Of a helix rising by rise, the
+// rectangle is the arc's in its plane, and the end point, chord and length are the helix's.
+ArcReport measureArc(const CircleArc& arc, double rise = 0.0);

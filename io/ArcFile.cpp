@@ -197,7 +197,8 @@ void appendArcs(ArcFile& file, const ArcFile& part, int first)
         addArc(file, arc.arc,
                {nameOf(part, arc), arc.color, s.line, index++, part.texts.text(s.entity), part.texts.text(s.handle),
                 part.texts.text(s.layer), &part.texts.blocks(s.blockPath), arc.step,
-                &part.texts.inserts(s.inserts), arc.hidden});
+                &part.texts.inserts(s.inserts), arc.hidden})
+            .rise = arc.rise;
         flagLastArc(file, arc.problems, givenNormalOf(part, i));
     }
 }
@@ -223,7 +224,8 @@ ArcFile fromJson(ArcJsonFile&& json, const std::string& path)
         if (stepped)
             noteStep(file.steps, step, arc.stepLabel);
         addArc(file, arc.arc,
-               {std::move(arc.name), arc.color, arc.line, arc.index, "JSON", {}, arc.layer, nullptr, step});
+               {std::move(arc.name), arc.color, arc.line, arc.index, "JSON", {}, arc.layer, nullptr, step})
+            .rise = arc.rise;
         flagLastArc(file, arc.problems, arc.givenNormal);
     }
     for (const ArcJsonWarning& warning : json.warnings)

@@ -78,15 +78,21 @@ struct FileArc {
     std::int64_t step = 0;          // the step it belongs to; 0 before a stream's first step
     ArcProblems problems = 0;       // what is wrong with it, as read
     HiddenAtStart hidden = HiddenAtStart::No;
+    // a helix's climb along the normal from its start to its end, in the file's unit, spread
+    // evenly over the sweep; 0 for a flat arc (all but G-code's helical moves)
+    double rise = 0;
 };
 
-// A DXF drawing's LINE entities and straight polyline segments, shown for context.
+// A DXF drawing's LINE entities and straight polyline segments, a toolpath's straight moves,
+// shown for context.
 struct ContextLine {
     glm::dvec3 start;
     glm::dvec3 end;
     std::int64_t step = 0; // as FileArc::step
     std::uint32_t layer = 0; // into the file's texts, as an arc's
     HiddenAtStart hidden = HiddenAtStart::No;
+    // a toolpath's rapid traverse (G0): drawn fainter than the moves that cut; in the padding
+    bool faint = false;
 };
 
 struct ArcFile {

@@ -379,7 +379,7 @@ bool CleanReader::finishArc(int index, int line)
         return false;
     file_.arcs.push_back(JsonArc{arc->arc, std::move(fields_.name), fields_.color, std::move(fields_.layer), index, line,
                                  std::get<std::optional<std::int64_t>>(step), std::move(fields_.stepLabel),
-                                 arc->problems, arc->givenNormal});
+                                 arc->problems, arc->givenNormal, arc->rise});
     return true;
 }
 

@@ -18,7 +18,7 @@ constexpr double kTurnIntoPlaneCosine = 1e-12;
 
 const ArcField kPanelFields[] = {ArcField::Start, ArcField::Sweep, ArcField::Tilt, ArcField::Azimuth};
 const ArcField kGeometricFields[] = {ArcField::Normal, ArcField::StartDirection, ArcField::StartPoint,
-                                     ArcField::SweepDegrees};
+                                     ArcField::SweepDegrees, ArcField::Rise};
 
 std::string quoted(ArcField field) { return std::string("\"") + arcFieldName(field) + "\""; }
 
@@ -53,6 +53,7 @@ const NamedMember kMembers[] = {
     {"stepLabel", ArcJsonMember::Field, ArcField::StepLabel},
     {"point", ArcJsonMember::Field, ArcField::Point},
     {"segment", ArcJsonMember::Field, ArcField::Segment},
+    {"rise", ArcJsonMember::Field, ArcField::Rise},
     {"arc", ArcJsonMember::Arc, ArcField::Center},
     {"arcs", ArcJsonMember::Arcs, ArcField::Center},
     // what --json reports beside the arc: worked out from it, so not read back
@@ -268,6 +269,7 @@ const char* arcFieldName(ArcField field)
     case ArcField::StepLabel: return "stepLabel";
     case ArcField::Point: return "point";
     case ArcField::Segment: return "segment";
+    case ArcField::Rise: return "rise";
     case ArcField::OuterStartPoint: break;
     }
     return "startPoint";
@@ -318,8 +320,12 @@ std::variant<FieldArc, ArcProblem> arcFromFields(const ArcJsonFields& fields, in
         firstPresent(fields, std::begin(kGeometricFields), std::end(kGeometricFields));
     if (panel && geometric)
         return ArcProblem{arcLine, "mixes the panel's " + quoted(*panel) + " with the geometric " + quoted(*geometric)};
-    if (geometric)
-        return geometricArc(fields, arcLine);
+    if (geometric) {
+        std::variant<FieldArc, ArcProblem> arc = geometricArc(fields, arcLine);
+        if (FieldArc* placed = std::get_if<FieldArc>(&arc); placed != nullptr && fields.has(ArcField::Rise))
+            placed->rise = fields.number(ArcField::Rise);
+        return arc;
+    }
     const CircleArc arc = panelArc(fields);
     return FieldArc{arc, shapeProblems(arc), std::nullopt};
 }

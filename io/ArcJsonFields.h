@@ -36,6 +36,8 @@ enum class ArcField {
     // context beside the arcs, as a stream sends it: an element that is one is no arc
     Point,
     Segment,
+    // a helix's climb along the normal from its start to its end (geometric form only)
+    Rise,
     // a report's own "startPoint" beside its "arc": a measurement, unless there is no "arc"
     OuterStartPoint,
 };
@@ -98,6 +100,7 @@ struct FieldArc {
     CircleArc arc{glm::dvec3(0.0), glm::dvec3(1.0, 0.0, 0.0), glm::dvec3(0.0, 0.0, 1.0), 0.0, 0.0};
     ArcProblems problems = 0;
     std::optional<glm::dvec3> givenNormal;
+    double rise = 0.0; // "rise", 0 when not given
 };
 
 // The panel form builds the arc as the viewer builds it from its settings, bit for bit, with

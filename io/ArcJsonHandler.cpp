@@ -452,7 +452,7 @@ bool ArcJsonHandler::finishArc()
     const FieldArc& arc = std::get<FieldArc>(built);
     file_.arcs.push_back(JsonArc{arc.arc, std::move(fields_.name), fields_.color, std::move(fields_.layer), arcIndex_,
                                  arcLine_, std::get<std::optional<std::int64_t>>(step), std::move(fields_.stepLabel),
-                                 arc.problems, arc.givenNormal});
+                                 arc.problems, arc.givenNormal, arc.rise});
     return true;
 }
 

@@ -27,6 +27,7 @@ struct JsonArc {
     std::string stepLabel;          // its step's label, empty when this arc gives none
     ArcProblems problems = 0;
     std::optional<glm::dvec3> givenNormal; // as written, when it was not unit length
+    double rise = 0.0;                     // "rise": a helix's, as FileArc::rise
 };
 
 // A point or a segment a file gives beside its arcs, for context: both ends at a point.

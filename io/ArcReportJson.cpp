@@ -71,6 +71,9 @@ void reportMembers(JsonText& json, const ArcReport& report)
     vectorMember(json, "normal", arc.normal);
     numberMember(json, "radius", arc.radius);
     numberMember(json, "sweepDegrees", arc.sweepAngle);
+    // only a helix has one, so that every other arc's report reads as it always did
+    if (report.rise != 0.0)
+        numberMember(json, "rise", report.rise);
     stringMember(json, "direction", directionName(report.direction));
     json.end();
     json.key("rectangle");
@@ -248,8 +251,8 @@ void writeEachFileArc(JsonText& json, const std::vector<ArcFile>& files, EachArc
                                    labelled.insert(arc.step).second;
                 step = StepMember{arc.step, first ? &known->second : nullptr};
             }
-            sourcedReport(json, measureArc(arc.arc), Findings{arc.problems, givenNormalOf(file, i)}, nameOf(file, arc),
-                          arc.color, step, file, arc);
+            sourcedReport(json, measureArc(arc.arc, arc.rise), Findings{arc.problems, givenNormalOf(file, i)},
+                          nameOf(file, arc), arc.color, step, file, arc);
             afterEach();
         }
     }
@@ -291,8 +294,8 @@ std::string fileArcReportJson(const ArcFile& file, std::size_t i)
     std::string text;
     JsonText json(text, Layout::Pretty);
     arcsDocument(json, [&] {
-        sourcedReport(json, measureArc(arc.arc), Findings{arc.problems, givenNormalOf(file, i)}, nameOf(file, arc),
-                      arc.color, std::nullopt, file, arc);
+        sourcedReport(json, measureArc(arc.arc, arc.rise), Findings{arc.problems, givenNormalOf(file, i)},
+                      nameOf(file, arc), arc.color, std::nullopt, file, arc);
     });
     return text + "\n";
 }
@@ -308,8 +311,8 @@ std::string fileReportsJson(const std::vector<ArcFile>& files)
 void writeFileArcReport(JsonText& json, const ArcFile& file, const FileArc& arc)
 {
     const auto i = static_cast<std::size_t>(&arc - file.arcs.data());
-    sourcedReport(json, measureArc(arc.arc), Findings{arc.problems, givenNormalOf(file, i)}, nameOf(file, arc),
-                  arc.color, std::nullopt, file, arc);
+    sourcedReport(json, measureArc(arc.arc, arc.rise), Findings{arc.problems, givenNormalOf(file, i)},
+                  nameOf(file, arc), arc.color, std::nullopt, file, arc);
 }
 
 void writeFileReports(std::ostream& out, const std::vector<ArcFile>& files, ReportLayout layout,

@@ -181,6 +181,7 @@ void Reader::move(const Block& b, int lineNumber)
         arc(b, end, lineNumber);
     } else {
         ContextLine line{state_.machine, end, 0, file_.texts.shared(state_.motion == 0 ? "G0" : "G1")};
+        line.faint = state_.motion == 0;
         file_.lines.push_back(line);
     }
     state_.machine = end;
@@ -217,14 +218,13 @@ void Reader::arc(const Block& b, const glm::dvec3& end, int lineNumber)
         return;
     }
     std::string label;
-    if (result.rise != 0)
-        label = "rise " + figure(result.rise);
     if (result.endOffCircle != 0)
-        label += (label.empty() ? "" : ", ") + std::string(kEndOffCircle) + " by " + figure(result.endOffCircle);
+        label = std::string(kEndOffCircle) + " by " + figure(result.endOffCircle);
     // every digit of a line number, however long the program
     std::string handle = b.n ? "N" + figure(*b.n, 15) : std::string();
     addArc(file_, *result.arc,
-           {std::move(label), std::nullopt, lineNumber, index_++, m.clockwise ? "G2" : "G3", std::move(handle), {}});
+           {std::move(label), std::nullopt, lineNumber, index_++, m.clockwise ? "G2" : "G3", std::move(handle), {}})
+        .rise = m.clockwise ? -result.rise : result.rise; // along the arc's normal, which G2 turns over
     ArcProblems problems = shapeProblems(*result.arc);
     if (result.endOffCircle != 0)
         problems |= arc_problem::endOffCircle;

@@ -57,7 +57,8 @@ private:
         const std::int64_t step = arc.step ? steps.own(*arc.step, arc.stepLabel, file.steps) : steps.next();
         addArc(file, arc.arc,
                {std::move(arc.name), arc.color, static_cast<int>(line), static_cast<int>(file.arcs.size()), "JSON",
-                {}, arc.layer, nullptr, step});
+                {}, arc.layer, nullptr, step})
+            .rise = arc.rise;
         flagLastArc(file, arc.problems, arc.givenNormal);
     }
     void takeMessage(long long, const StreamPoint& point)

@@ -90,7 +90,7 @@ void QueryArcs::makeReportColumns(std::size_t end)
         numbers[static_cast<std::size_t>(f)].resize(count);
     const auto measure = [this](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
-            const ArcReport report = measureArc(fileArc(i).arc);
+            const ArcReport report = measureArc(fileArc(i).arc, fileArc(i).rise);
             numbers[static_cast<std::size_t>(QueryField::Length)][i] = report.arcLength;
             numbers[static_cast<std::size_t>(QueryField::Chord)][i] = report.chordLength;
             numbers[static_cast<std::size_t>(QueryField::Width)][i] = report.width;

@@ -23,6 +23,22 @@ ArcBuffer::~ArcBuffer()
         glDeleteBuffers(1, &records);
     if (commands != 0)
         glDeleteBuffers(1, &commands);
+    if (rises != 0)
+        glDeleteBuffers(1, &rises);
+}
+
+void ArcBuffer::holdRises(const std::vector<double>& arcRises)
+{
+    if (arcRises.empty()) {
+        if (rises != 0)
+            glDeleteBuffers(1, &rises);
+        rises = 0;
+        return;
+    }
+    const std::vector<float> packed(arcRises.begin(), arcRises.end());
+    if (rises == 0)
+        glCreateBuffers(1, &rises);
+    replace(rises, packed);
 }
 
 void ArcBuffer::upload(const std::vector<ArcRecord>& arcRecords, const std::vector<DrawCommand>& arcCommands)

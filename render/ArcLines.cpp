@@ -160,6 +160,9 @@ void ArcLines::makeCurves(const ArcBuffer& arcs, const FaintArcs& faint)
     curveProgram.setBool("faintArcs", faint.any());
     if (faint.any())
         faint.bind();
+    curveProgram.setBool("helices", arcs.rises != 0);
+    if (arcs.rises != 0)
+        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 6, arcs.rises);
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, arcs.records);
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, curveCommands);
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, curveVertices);

@@ -50,6 +50,9 @@ public:
     // glDrawArraysIndirect's commands for GL_LINES that the starts' pass wrote at the last
     // makeCurves: one an arc, then the one for every curve; 0 before it.
     GLuint lineCommands() const { return curveCommands; }
+    // The curves' line vertices the last makeCurves wrote, 16 bytes each (x, y, z, then the
+    // colour's four bytes), where lineCommands() says; 0 before it.
+    GLuint curveVertexBuffer() const { return curveVertices; }
 
 private:
     void create();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/ArcTessellation.h"
+#include "geometry/Helix.h"
 
 namespace {
 void put(float* out, const glm::dvec3& v)
@@ -40,7 +40,8 @@ void putBox(ArcRecord& record, const CircleArc& arc, const glm::dvec3& xAxis, co
 }
 } // namespace
 
-ArcRecord arcRecord(const CircleArc& arc, const glm::dvec3& origin, const std::optional<glm::vec3>& colour)
+ArcRecord arcRecord(const CircleArc& arc, const glm::dvec3& origin, const std::optional<glm::vec3>& colour,
+                    double rise)
 {
     ArcRecord record{};
     put(record.center, arc.center - origin);
@@ -56,13 +57,13 @@ ArcRecord arcRecord(const CircleArc& arc, const glm::dvec3& origin, const std::o
     const glm::dvec3 yAxis = glm::cross(arc.normal, arc.startDir) * arc.radius;
     put(record.xAxis, xAxis);
     put(record.yAxis, yAxis);
-    record.sweep = static_cast<float>(std::clamp(arc.sweepAngle, -360.0, 360.0));
+    record.sweep = static_cast<float>(drawnSweepOf(arc, rise));
     putBox(record, arc, xAxis, yAxis);
     return record;
 }
 
-DrawCommand arcCommand(const CircleArc& arc, std::uint32_t arcIndex)
+DrawCommand arcCommand(const CircleArc& arc, std::uint32_t arcIndex, double rise)
 {
-    const int segments = arcSegmentCount(arc);
+    const int segments = helixSegmentCount(arc, rise);
     return {segments > 0 ? static_cast<std::uint32_t>(segments) + 1 : 0u, 1u, 0u, arcIndex};
 }

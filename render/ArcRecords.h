@@ -23,7 +23,8 @@ struct ArcRecord {
     // radius (its sign included)
     float xAxis[3];
     float yAxis[3];
-    // the sweep that is drawn, degrees: past a full turn either way it only laps its circle
+    // the sweep that is drawn, degrees: past a full turn either way a flat arc only laps its
+    // circle, while a helix climbs through every turn (geometry/Helix.h)
     float sweep;
     float boxCorner[2];
     float boxEdge1[2];
@@ -44,10 +45,12 @@ struct DrawCommand {
     std::uint32_t baseInstance;
 };
 
-// The record of arc; an arc that is not finite has zero axes, sweep and rectangle, so that
+// The record of arc, of a helix rising by rise (whose rise itself goes in a buffer of its own:
+// render/ArcBuffer.h); an arc that is not finite has zero axes, sweep and rectangle, so that
 // nothing but its centre is drawn.
-ArcRecord arcRecord(const CircleArc& arc, const glm::dvec3& origin, const std::optional<glm::vec3>& colour);
+ArcRecord arcRecord(const CircleArc& arc, const glm::dvec3& origin, const std::optional<glm::vec3>& colour,
+                    double rise = 0.0);
 
-// The line strip of arcSegmentCount(arc) segments of record arcIndex: one point more than its
-// segments, or none.
-DrawCommand arcCommand(const CircleArc& arc, std::uint32_t arcIndex);
+// The line strip of helixSegmentCount(arc, rise) segments of record arcIndex: one point more
+// than its segments, or none.
+DrawCommand arcCommand(const CircleArc& arc, std::uint32_t arcIndex, double rise = 0.0);

@@ -4,6 +4,8 @@
 #include "render/VertexPacking.h"
 #include "render/VertexObjects.h"
 
+#include <algorithm>
+
 LineDrawable::~LineDrawable() { deleteBuffers(); }
 
 void LineDrawable::update(const std::vector<Line>& lines, const glm::dvec3& origin)
@@ -15,5 +17,15 @@ void LineDrawable::update(const std::vector<Line>& lines, const glm::dvec3& orig
 }
 
 void LineDrawable::draw() { drawVertices(vao, GL_LINES, vertexCount); }
+
+void LineDrawable::drawLines(std::size_t first, std::size_t count) const
+{
+    const std::size_t lines = vertexCount / 2;
+    if (vao == 0 || first >= lines)
+        return;
+    glBindVertexArray(vao);
+    glDrawArrays(GL_LINES, static_cast<GLint>(2 * first), static_cast<GLsizei>(2 * std::min(count, lines - first)));
+    glBindVertexArray(0);
+}
 
 void LineDrawable::deleteBuffers() { deleteVertexObjects(vao, vbo); }

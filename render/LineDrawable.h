@@ -19,6 +19,8 @@ public:
     // Positions relative to origin (see VertexPacking).
     void update(const std::vector<Line>& lines, const glm::dvec3& origin = glm::dvec3(0.0));
     void draw() override;
+    // Lines [first, first + count) of the last update alone, those past its end left out.
+    void drawLines(std::size_t first, std::size_t count) const;
     void deleteBuffers() override;
 
     GLuint vao = 0;

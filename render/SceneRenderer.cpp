@@ -10,6 +10,9 @@ constexpr glm::vec3 kCentreColor(0.0f, 0.0f, 0.0f);
 constexpr glm::vec3 kArcColor(0.0f, 1.0f, 0.0f);
 constexpr glm::vec3 kBoxColor(0.0f, 0.0f, 1.0f);
 constexpr glm::vec3 kDrawingLineColor(0.25f, 0.25f, 0.25f);
+// how much of the drawing's grey a rapid traverse keeps over the background: as CAM programs
+// show them, there to follow but not mistaken for a cut
+constexpr float kFaintLineShare = 0.35f;
 constexpr glm::vec3 kSelectedColor(1.0f, 0.8f, 0.0f);
 // an arc of a scene of files shows its end marks and centre when its radius on screen is at
 // least the arrowhead's length: smaller, they would cover the arc they mark (the selected arc
@@ -42,10 +45,11 @@ ArcRange packArcs(const SceneContent& content, std::size_t first, std::size_t co
     for (std::size_t i = first; i < first + count; ++i) {
         const CircleArc& arc = content.arcs()[i];
         const std::optional<glm::vec3> colour = content.showsFiles() ? content.fileArc(i).color : std::nullopt;
-        range.records.push_back(arcRecord(arc, origin, colour));
-        range.commands.push_back(arcCommand(arc, static_cast<std::uint32_t>(i)));
+        const double rise = content.riseOf(i);
+        range.records.push_back(arcRecord(arc, origin, colour, rise));
+        range.commands.push_back(arcCommand(arc, static_cast<std::uint32_t>(i), rise));
         range.centres.emplace_back(arc.center);
-        range.ends.push_back(arcEnds(arc, origin));
+        range.ends.push_back(arcEnds(arc, origin, rise));
     }
     return range;
 }
@@ -154,6 +158,7 @@ void SceneRenderer::upload(const SceneContent& content)
 {
     const ArcRange all = packArcs(content, 0, content.arcs().size());
     arcs.upload(all.records, all.commands);
+    arcs.holdRises(content.rises());
     arcLines.makeBoxes(arcs, 0, all.records.size());
     curvesChanged = true;
     detailPass.upload(content.spheres());
@@ -161,6 +166,7 @@ void SceneRenderer::upload(const SceneContent& content)
     centres.update(all.centres, content.origin());
     endMarks.update(all.ends);
     drawingLines.update(content.contextLines(), content.origin());
+    faintLinesFrom = content.firstFaintLine();
     drawingPoints.update(contextPoints(content.contextLines()), content.origin());
     pointArcs.update(pointArcsOf(content), content.origin());
 }
@@ -169,6 +175,9 @@ void SceneRenderer::update(const SceneContent& content, const SceneChange& chang
 {
     const ArcRange range = packArcs(content, change.first, change.count);
     arcs.update(change.first, range.records, range.commands);
+    // whole, not the range: a file read again may bring the scene's first helix, or take its last
+    if (arcs.rises != 0 || !content.rises().empty())
+        arcs.holdRises(content.rises());
     arcLines.makeBoxes(arcs, change.first, change.count);
     curvesChanged = true;
     detailPass.update(change.first, std::vector<ArcSphere>(content.spheres().begin() + static_cast<std::ptrdiff_t>(change.first),
@@ -177,6 +186,7 @@ void SceneRenderer::update(const SceneContent& content, const SceneChange& chang
     endMarks.update(change.first, range.ends);
     if (change.lines) {
         drawingLines.update(content.contextLines(), content.origin());
+        faintLinesFrom = content.firstFaintLine();
         drawingPoints.update(contextPoints(content.contextLines()), content.origin());
     }
     pointArcs.update(pointArcsOf(content), content.origin());
@@ -204,17 +214,8 @@ void SceneRenderer::draw(const SceneView& view, const SceneReferences& reference
     if (pointProgram.isLinked())
         drawCentres(view);
     // a drawing's own lines lie under its arcs
-    if (lineProgram.isLinked() && view.drawingLines) {
-        lineProgram.use();
-        lineProgram.setMat4("mvp", view.mvp);
-        lineProgram.setVec3("color", kDrawingLineColor);
-        drawingLines.draw();
-        if (pointProgram.isLinked() && drawingPoints.vertexCount > 0) {
-            pointProgram.use();
-            pointProgram.setVec3("color", kDrawingLineColor);
-            drawingPoints.draw();
-        }
-    }
+    if (lineProgram.isLinked() && view.drawingLines)
+        drawDrawingLines(view);
     lap("centres and drawing lines");
     drawCurves(view);
     if (pointProgram.isLinked() && pointArcs.vertexCount > 0) {
@@ -228,6 +229,27 @@ void SceneRenderer::draw(const SceneView& view, const SceneReferences& reference
     }
     drawSelection(view);
     lap("selection");
+}
+
+void SceneRenderer::drawDrawingLines(const SceneView& view)
+{
+    lineProgram.use();
+    lineProgram.setMat4("mvp", view.mvp);
+    lineProgram.setVec3("color", kDrawingLineColor);
+    const std::size_t lines = drawingLines.vertexCount / 2;
+    // a drawing without traverses draws its lines in one call, as it always did
+    if (faintLinesFrom >= lines) {
+        drawingLines.draw();
+    } else {
+        drawingLines.drawLines(0, faintLinesFrom);
+        lineProgram.setVec3("color", glm::mix(glm::make_vec3(view.background), kDrawingLineColor, kFaintLineShare));
+        drawingLines.drawLines(faintLinesFrom, lines - faintLinesFrom);
+    }
+    if (pointProgram.isLinked() && drawingPoints.vertexCount > 0) {
+        pointProgram.use();
+        pointProgram.setVec3("color", kDrawingLineColor);
+        drawingPoints.draw();
+    }
 }
 
 void SceneRenderer::drawCentres(const SceneView& view)

@@ -96,6 +96,7 @@ private:
     void upload(const SceneContent& content);
     void update(const SceneContent& content, const SceneChange& change);
     void drawCentres(const SceneView& view);
+    void drawDrawingLines(const SceneView& view);
     void drawCurves(const SceneView& view);
     void drawSelection(const SceneView& view);
     void lap(const char* pass) const
@@ -124,6 +125,8 @@ private:
     PointDrawable centres;
     ArcEndMarks endMarks;
     LineDrawable drawingLines;
+    // drawingLines from this one on are a toolpath's rapid traverses, drawn fainter
+    std::size_t faintLinesFrom = 0;
     // the context points a stream logs: lines of no length, which GL_LINES would not show
     PointDrawable drawingPoints;
     // a file's arcs that are one point, a zero radius's centre or a zero sweep's start, drawn

@@ -6,7 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "camera/SphereOnScreen.h"
-#include "geometry/ArcTessellation.h"
+#include "geometry/Helix.h"
 
 namespace {
 struct ScreenPoint {
@@ -54,10 +54,10 @@ bool mayPassNear(const ArcSphere& sphere, const SphereOnScreen& screen, const gl
 }
 // Segments enough to measure the arc to a quarter of a pixel (see screenSegments), never more
 // than it is drawn with at most; all of those for an arc reaching the eye's plane.
-int segmentsToMeasure(const CircleArc& arc, const ArcSphere& sphere, const SphereOnScreen& screen)
+int segmentsToMeasure(const CircleArc& arc, double rise, const ArcSphere& sphere, const SphereOnScreen& screen)
 {
     constexpr float kQuarterPixelSegments = 6.2831853f / 1.4142136f; // 2 pi / sqrt(8 * 0.25)
-    const int most = arcSegmentCount(arc);
+    const int most = helixSegmentCount(arc, rise);
     const float nearest = screen.nearestDepth(sphere.centre, sphere.radius);
     if (!(nearest > 0.0f))
         return most;
@@ -68,15 +68,15 @@ int segmentsToMeasure(const CircleArc& arc, const ArcSphere& sphere, const Spher
 
 // How near the arc's polyline of segments segments passes cursor, in pixels, and the angle of
 // its nearest point; infinity when no segment is wholly before the eye.
-CurveNearCursor screenDistance(const CircleArc& arc, int segments, const glm::dvec2& cursor,
+CurveNearCursor screenDistance(const CircleArc& arc, double rise, int segments, const glm::dvec2& cursor,
                                const glm::dmat4& viewProjection, int width, int height)
 {
-    const double sweep = std::clamp(arc.sweepAngle, -360.0, 360.0);
+    const double sweep = drawnSweepOf(arc, rise);
     const auto angleAt = [&](double i) { return i >= segments ? sweep : sweep * i / segments; };
     CurveNearCursor nearest{std::numeric_limits<double>::infinity(), 0.0, sweep / segments};
-    ScreenPoint previous = project(arc.getPoint(0.0), viewProjection, width, height);
+    ScreenPoint previous = project(helixPoint(arc, rise, 0.0), viewProjection, width, height);
     for (int i = 1; i <= segments; ++i) {
-        const ScreenPoint next = project(arc.getPoint(angleAt(i)), viewProjection, width, height);
+        const ScreenPoint next = project(helixPoint(arc, rise, angleAt(i)), viewProjection, width, height);
         if (previous.seen && next.seen) {
             const SegmentDistance d = distanceToSegment(cursor, previous.pixel, next.pixel);
             if (d.pixels < nearest.pixels) {
@@ -91,27 +91,30 @@ CurveNearCursor screenDistance(const CircleArc& arc, int segments, const glm::dv
 } // namespace
 
 int pickArc(const std::vector<CircleArc>& arcs, const glm::dmat4& viewProjection, int width, int height,
-            double x, double y, double maxPixels)
+            double x, double y, double maxPixels, const std::vector<double>& rises)
 {
     std::vector<ArcSphere> spheres;
     spheres.reserve(arcs.size());
-    for (const CircleArc& arc : arcs)
-        spheres.push_back(sphereOf(arc, glm::dvec3(0.0)));
-    return pickArc(arcs, spheres, glm::dvec3(0.0), viewProjection, width, height, x, y, maxPixels);
+    for (std::size_t i = 0; i < arcs.size(); ++i)
+        spheres.push_back(sphereOf(arcs[i], glm::dvec3(0.0), riseOf(rises, i)));
+    return pickArc(arcs, spheres, glm::dvec3(0.0), viewProjection, width, height, x, y, maxPixels, rises);
 }
 
 std::optional<CurveNearCursor> curveNearCursor(const CircleArc& arc, const ArcSphere& sphere,
                                                const SphereOnScreen& screen, const glm::dmat4& viewProjection,
-                                               int width, int height, const glm::dvec2& cursor, double maxPixels)
+                                               int width, int height, const glm::dvec2& cursor, double maxPixels,
+                                               double rise)
 {
     // most arcs are ruled out by their bounding sphere alone, without a segment
     if (!mayPassNear(sphere, screen, glm::vec2(cursor), static_cast<float>(maxPixels)))
         return std::nullopt;
-    return screenDistance(arc, segmentsToMeasure(arc, sphere, screen), cursor, viewProjection, width, height);
+    return screenDistance(arc, rise, segmentsToMeasure(arc, rise, sphere, screen), cursor, viewProjection, width,
+                          height);
 }
 
 int pickArc(const std::vector<CircleArc>& arcs, const std::vector<ArcSphere>& spheres, const glm::dvec3& origin,
-            const glm::dmat4& viewProjection, int width, int height, double x, double y, double maxPixels)
+            const glm::dmat4& viewProjection, int width, int height, double x, double y, double maxPixels,
+            const std::vector<double>& rises)
 {
     const glm::dvec2 cursor(x, y);
     const SphereOnScreen screen(viewProjection * glm::translate(glm::dmat4(1.0), origin), width, height);
@@ -119,7 +122,8 @@ int pickArc(const std::vector<CircleArc>& arcs, const std::vector<ArcSphere>& sp
     double bestDistance = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < arcs.size(); ++i) {
         const std::optional<CurveNearCursor> near =
-            curveNearCursor(arcs[i], spheres[i], screen, viewProjection, width, height, cursor, maxPixels);
+            curveNearCursor(arcs[i], spheres[i], screen, viewProjection, width, height, cursor, maxPixels,
+                            riseOf(rises, i));
         if (near && near->pixels <= maxPixels && near->pixels < bestDistance) {
             bestDistance = near->pixels;
             best = static_cast<int>(i);

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "camera/SphereOnScreen.h"
+#include "geometry/Helix.h"
 #include "scene/ArcPicking.h"
 
 namespace {
@@ -41,13 +42,13 @@ void offer(Candidate& best, const Candidate& candidate, double maxPixels)
         best = candidate;
 }
 
-void offerKeyPoints(Candidate& best, const CircleArc& arc, int index, const glm::dvec2& cursor,
+void offerKeyPoints(Candidate& best, const CircleArc& arc, double rise, int index, const glm::dvec2& cursor,
                     const glm::dmat4& viewProjection, int width, int height, double maxPixels)
 {
     const std::array<std::pair<SnapKind, glm::dvec3>, 4> points = {{
         {SnapKind::Start, arc.getStartPoint()},
-        {SnapKind::End, arc.getEndPoint()},
-        {SnapKind::Middle, arc.getPoint(arc.sweepAngle * 0.5)},
+        {SnapKind::End, helixPoint(arc, rise, arc.sweepAngle)},
+        {SnapKind::Middle, helixPoint(arc, rise, arc.sweepAngle * 0.5)},
         {SnapKind::Centre, arc.center},
     }};
     for (const auto& [kind, point] : points)
@@ -56,15 +57,15 @@ void offerKeyPoints(Candidate& best, const CircleArc& arc, int index, const glm:
 
 // The polyline's nearest point, refined on the circle itself: the screen distance is searched
 // by golden sections over the polyline's segments on either side of it, within the sweep.
-Candidate nearestOnCurve(const CircleArc& arc, int index, const CurveNearCursor& near, const glm::dvec2& cursor,
-                         const glm::dmat4& viewProjection, int width, int height)
+Candidate nearestOnCurve(const CircleArc& arc, double rise, int index, const CurveNearCursor& near,
+                         const glm::dvec2& cursor, const glm::dmat4& viewProjection, int width, int height)
 {
-    const double sweep = std::clamp(arc.sweepAngle, -360.0, 360.0);
+    const double sweep = drawnSweepOf(arc, rise);
     const double low = std::min(0.0, sweep), high = std::max(0.0, sweep);
     const double reach = std::abs(near.step);
     double a = std::max(low, near.angle - reach), b = std::min(high, near.angle + reach);
     const auto pixelsAt = [&](double angle) {
-        return pixelsFrom(arc.getPoint(angle), cursor, viewProjection, width, height);
+        return pixelsFrom(helixPoint(arc, rise, angle), cursor, viewProjection, width, height);
     };
     constexpr double kGolden = 0.6180339887498949;
     double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
@@ -85,18 +86,18 @@ Candidate nearestOnCurve(const CircleArc& arc, int index, const CurveNearCursor&
             fd = pixelsAt(d);
         }
     }
-    Candidate found{{SnapKind::Curve, arc.getPoint(near.angle), index}, near.pixels};
+    Candidate found{{SnapKind::Curve, helixPoint(arc, rise, near.angle), index}, near.pixels};
     const double angle = fc <= fd ? c : d;
     const double pixels = std::min(fc, fd);
     if (pixels <= found.pixels)
-        found = {{SnapKind::Curve, arc.getPoint(angle), index}, pixels};
+        found = {{SnapKind::Curve, helixPoint(arc, rise, angle), index}, pixels};
     return found;
 }
 } // namespace
 
 std::optional<ArcSnap> snapToArcs(const std::vector<CircleArc>& arcs, const std::vector<ArcSphere>& spheres,
                                   const glm::dvec3& origin, const glm::dmat4& viewProjection, int width,
-                                  int height, double x, double y, double maxPixels)
+                                  int height, double x, double y, double maxPixels, const std::vector<double>& rises)
 {
     const glm::dvec2 cursor(x, y);
     const SphereOnScreen screen(viewProjection * glm::translate(glm::dmat4(1.0), origin), width, height);
@@ -110,18 +111,19 @@ std::optional<ArcSnap> snapToArcs(const std::vector<CircleArc>& arcs, const std:
         if (!arc.isFinite())
             continue;
         const int index = static_cast<int>(i);
+        const double rise = riseOf(rises, i);
         // an arc of no sweep draws no curve and its sphere holds nothing: its few points are
         // looked at directly
         if (!(spheres[i].turns > 0.0f)) {
-            offerKeyPoints(keyPoint, arc, index, cursor, viewProjection, width, height, maxPixels);
+            offerKeyPoints(keyPoint, arc, rise, index, cursor, viewProjection, width, height, maxPixels);
             continue;
         }
         // its sphere holds its key points too: an arc it rules out has none near the cursor
         const std::optional<CurveNearCursor> near =
-            curveNearCursor(arc, spheres[i], screen, viewProjection, width, height, cursor, maxPixels);
+            curveNearCursor(arc, spheres[i], screen, viewProjection, width, height, cursor, maxPixels, rise);
         if (!near)
             continue;
-        offerKeyPoints(keyPoint, arc, index, cursor, viewProjection, width, height, maxPixels);
+        offerKeyPoints(keyPoint, arc, rise, index, cursor, viewProjection, width, height, maxPixels);
         if (near->pixels < curveNear.pixels) {
             curveNear = *near;
             curveArc = index;
@@ -132,7 +134,8 @@ std::optional<ArcSnap> snapToArcs(const std::vector<CircleArc>& arcs, const std:
     if (curveArc < 0 || !(curveNear.pixels <= maxPixels + 0.25))
         return std::nullopt;
     const auto arc = static_cast<std::size_t>(curveArc);
-    const Candidate onCurve = nearestOnCurve(arcs[arc], curveArc, curveNear, cursor, viewProjection, width, height);
+    const Candidate onCurve =
+        nearestOnCurve(arcs[arc], riseOf(rises, arc), curveArc, curveNear, cursor, viewProjection, width, height);
     if (!(onCurve.pixels <= maxPixels))
         return std::nullopt;
     return onCurve.snap;

@@ -28,6 +28,8 @@ struct ArcSnap {
 // maxPixels, the point nearest the cursor, within maxPixels, of the curve that passes nearest
 // (as pickArc measures it, to a quarter of a pixel). None when neither lies
 // so near, and for an arc with a field that is not finite. Points behind the eye are not seen.
+// A helix (rises as SceneContent::rises() holds them) snaps to its real end, middle and curve.
 std::optional<ArcSnap> snapToArcs(const std::vector<CircleArc>& arcs, const std::vector<ArcSphere>& spheres,
                                   const glm::dvec3& origin, const glm::dmat4& viewProjection, int width,
-                                  int height, double x, double y, double maxPixels);
+                                  int height, double x, double y, double maxPixels,
+                                  const std::vector<double>& rises = {});

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "geometry/Helix.h"
 #include "scene/ArcFromSettings.h"
 
 namespace {
@@ -12,8 +13,8 @@ bool isFinite(const glm::dvec3& v) { return std::isfinite(v.x) && std::isfinite(
 
 // The box around every finite corner of the arcs' rectangles and every finite end of lines, as
 // a sphere; none gives the origin.
-SceneBounds boundsOfScene(const std::vector<CircleArc>& arcs, const std::vector<Line>& lines,
-                          const std::vector<std::uint8_t>* chosen = nullptr)
+SceneBounds boundsOfScene(const std::vector<CircleArc>& arcs, const std::vector<double>& rises,
+                          const std::vector<Line>& lines, const std::vector<std::uint8_t>* chosen = nullptr)
 {
     glm::dvec3 lo(std::numeric_limits<double>::infinity()), hi(-lo);
     const auto take = [&](const glm::dvec3& p) {
@@ -25,8 +26,14 @@ SceneBounds boundsOfScene(const std::vector<CircleArc>& arcs, const std::vector<
     for (std::size_t i = 0; i < arcs.size(); ++i) {
         if (chosen != nullptr && (i >= chosen->size() || (*chosen)[i] == 0))
             continue;
-        for (const glm::dvec3& corner : arcs[i].getBoundingBox())
-            take(corner);
+        const double rise = riseOf(rises, i);
+        if (rise == 0.0) {
+            for (const glm::dvec3& corner : arcs[i].getBoundingBox())
+                take(corner);
+        } else {
+            for (const glm::dvec3& corner : helixBoxCorners(arcs[i], rise))
+                take(corner);
+        }
     }
     for (const Line& line : lines) {
         take(line.start);
@@ -45,12 +52,21 @@ std::array<double, 8> arcShapeOf(const AppSettings& s)
     return {s.radius, s.startAngle, s.sweepAngle, s.center[0], s.center[1], s.center[2], s.tilt, s.azimuth};
 }
 
-ArcSphere sphereOf(const CircleArc& arc, const glm::dvec3& origin)
+ArcSphere sphereOf(const CircleArc& arc, const glm::dvec3& origin, double rise)
 {
+    if (!arc.isFinite() || arc.sweepAngle == 0.0) {
+        const glm::dvec3 centre = arc.center - origin;
+        return {glm::vec3(isFinite(centre) ? centre : glm::dvec3(0.0)), 0.0f, 0.0f};
+    }
+    if (rise != 0.0) {
+        // about the helix's middle height, reaching both its ends' circles
+        const glm::dvec3 centre = arc.center - origin + arc.normal * (rise / 2.0);
+        const double radius = std::hypot(arc.radius, rise / 2.0);
+        const double widened = radius * (1.0 + 1e-6) + glm::length(centre) * 1e-6;
+        return {glm::vec3(centre), static_cast<float>(widened), static_cast<float>(std::abs(arc.sweepAngle) / 360.0)};
+    }
     const glm::dvec3 centre = arc.center - origin;
     const double radius = std::abs(arc.radius);
-    if (!arc.isFinite() || arc.sweepAngle == 0.0)
-        return {glm::vec3(isFinite(centre) ? centre : glm::dvec3(0.0)), 0.0f, 0.0f};
     // the centre's and the radius's rounding to floats, a few parts in ten million each
     const double widened = radius * (1.0 + 1e-6) + glm::length(centre) * 1e-6;
     return {glm::vec3(centre), static_cast<float>(widened),
@@ -61,19 +77,20 @@ void SceneContent::placeSpheres(std::size_t first, std::size_t count)
 {
     arcSpheres.resize(sceneArcs.size());
     for (std::size_t k = first; k < first + count; ++k)
-        arcSpheres[k] = sphereOf(sceneArcs[k], localOrigin);
+        arcSpheres[k] = sphereOf(sceneArcs[k], localOrigin, riseOf(k));
 }
 
-SceneBounds boundsOf(const CircleArc& arc)
+SceneBounds boundsOf(const CircleArc& arc, double rise)
 {
     if (!arc.isFinite())
         return {isFinite(arc.center) ? arc.center : glm::dvec3(0.0), 0.0};
-    return boundsOfScene({arc}, {});
+    return boundsOfScene({arc}, rise == 0.0 ? std::vector<double>() : std::vector<double>{rise}, {});
 }
 
-SceneBounds boundsOfChosen(const std::vector<CircleArc>& arcs, const std::vector<std::uint8_t>& chosen)
+SceneBounds boundsOfChosen(const std::vector<CircleArc>& arcs, const std::vector<std::uint8_t>& chosen,
+                           const std::vector<double>& rises)
 {
-    return boundsOfScene(arcs, {}, &chosen);
+    return boundsOfScene(arcs, rises, {}, &chosen);
 }
 
 SceneContent::SceneContent(std::vector<ArcFile> files) : files(std::move(files))
@@ -230,6 +247,7 @@ void SceneContent::rebuildRange(std::size_t first, std::size_t count)
         const auto& [file, index] = arcPlaces[k];
         sceneArcs[k] = files[file].arcs[index].arc;
     }
+    placeRises();
     drawingLines.clear();
     placeShownLines();
     finishRangeChange(first, count, true);
@@ -237,7 +255,7 @@ void SceneContent::rebuildRange(std::size_t first, std::size_t count)
 
 void SceneContent::finishRangeChange(std::size_t first, std::size_t count, bool lines)
 {
-    sceneBounds = boundsOfScene(sceneArcs, drawingLines);
+    sceneBounds = boundsOfScene(sceneArcs, arcRises, drawingLines);
     ++builds;
     if (glm::length(sceneBounds.center - localOrigin) <= sceneBounds.radius) {
         placeSpheres(first, count);
@@ -257,13 +275,34 @@ bool SceneContent::hasEdits(std::size_t file) const
 
 void SceneContent::placeShownLines()
 {
-    for (std::size_t f = 0; f < files.size(); ++f) {
-        const LayerFilter layers(files[f], layerViews[f]);
-        for (const ContextLine& line : files[f].lines) {
-            if (stepShown(stepViews[f], files[f].steps, line.step) && layers.shows(line.layer, line.hidden))
-                drawingLines.emplace_back(line.start, line.end);
+    // the faint ones last, so that each kind is one run of the lines, drawn at once
+    for (const bool faint : {false, true}) {
+        if (faint)
+            faintLinesFrom = drawingLines.size();
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            const LayerFilter layers(files[f], layerViews[f]);
+            for (const ContextLine& line : files[f].lines) {
+                if (line.faint == faint && stepShown(stepViews[f], files[f].steps, line.step) &&
+                    layers.shows(line.layer, line.hidden))
+                    drawingLines.emplace_back(line.start, line.end);
+            }
         }
     }
+}
+
+void SceneContent::placeRises()
+{
+    const auto riseAt = [this](const std::pair<std::size_t, std::size_t>& place) {
+        return files[place.first].arcs[place.second].rise;
+    };
+    arcRises.clear();
+    if (std::none_of(arcPlaces.begin(), arcPlaces.end(), [&](const auto& place) { return riseAt(place) != 0.0; })) {
+        arcRises.shrink_to_fit();
+        return;
+    }
+    arcRises.reserve(arcPlaces.size());
+    for (const auto& place : arcPlaces)
+        arcRises.push_back(riseAt(place));
 }
 
 void SceneContent::rebuild()
@@ -272,6 +311,7 @@ void SceneContent::rebuild()
     sceneArcs = {};
     arcPlaces = {};
     drawingLines = {};
+    arcRises = {};
     buildFromFiles();
     built = false;
 }
@@ -305,8 +345,9 @@ void SceneContent::buildFromFiles()
             sceneArcs.push_back(arc.arc);
         }
     }
+    placeRises();
     placeShownLines();
-    sceneBounds = boundsOfScene(sceneArcs, drawingLines);
+    sceneBounds = boundsOfScene(sceneArcs, arcRises, drawingLines);
     localOrigin = isFinite(sceneBounds.center) ? sceneBounds.center : glm::dvec3(0.0);
     placeSpheres(0, sceneArcs.size());
     ++builds;

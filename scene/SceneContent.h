@@ -25,26 +25,33 @@ struct SceneBounds {
 };
 
 // An arc's bounding sphere relative to the scene's origin, in single precision (widened to hold
-// the rounding), and the share of a turn it sweeps: what the arcs' detail and picking look at
-// for every arc, 20 bytes each. A share of 0 marks an arc that draws nothing (a zero sweep, or
-// a field that is not finite).
+// the rounding), and the share of a turn it sweeps (a helix's every turn it climbs through): what
+// the arcs' detail and picking look at for every arc, 20 bytes each. A share of 0 marks an arc
+// that draws nothing (a zero sweep, or a field that is not finite).
 struct ArcSphere {
     glm::vec3 centre;
     float radius;
     float turns;
 };
 
-ArcSphere sphereOf(const CircleArc& arc, const glm::dvec3& origin);
+// Of a helix rising by rise (geometry/Helix.h), the sphere about all of it, and the share of the
+// turns it climbs through, past one when it laps.
+ArcSphere sphereOf(const CircleArc& arc, const glm::dvec3& origin, double rise = 0.0);
 
 // Every setting arcFromSettings reads, in one array, to tell whether any of them changed.
 std::array<double, 8> arcShapeOf(const AppSettings& settings);
 
-// The sphere about the arc's rectangle; one of no size at the centre for an arc that is not
-// finite.
-SceneBounds boundsOf(const CircleArc& arc);
+// The sphere about the arc's rectangle, and of a helix the rectangle raised by its rise too; one
+// of no size at the centre for an arc that is not finite.
+SceneBounds boundsOf(const CircleArc& arc, double rise = 0.0);
 // The sphere about the rectangles of arcs i with chosen[i] != 0 (arcs past chosen's end are
-// not); none finite gives the origin, with no size.
-SceneBounds boundsOfChosen(const std::vector<CircleArc>& arcs, const std::vector<std::uint8_t>& chosen);
+// not), each raised by its rise as well (rises as SceneContent::rises() holds them); none
+// finite gives the origin, with no size.
+SceneBounds boundsOfChosen(const std::vector<CircleArc>& arcs, const std::vector<std::uint8_t>& chosen,
+                           const std::vector<double>& rises = {});
+
+// Arc i's rise among rises as SceneContent::rises() holds them: 0 when none rises.
+inline double riseOf(const std::vector<double>& rises, std::size_t i) { return rises.empty() ? 0.0 : rises[i]; }
 
 // What the last build of a scene changed, for what is worked out from it (the GPU's copy) to
 // redo only that: every arc, or the arcs [first, first + count) alone, which kept their places
@@ -112,8 +119,14 @@ public:
     const FileArc& fileArc(std::size_t i) const;
     // the open file arc i of arcs() comes from; only with files
     std::size_t fileOf(std::size_t i) const { return arcPlaces[i].first; }
-    // the files' drawings' lines, drawn for context
+    // the files' drawings' lines, drawn for context: those from firstFaintLine() on are a
+    // toolpath's rapid traverses (ContextLine::faint), drawn fainter
     const std::vector<Line>& contextLines() const { return drawingLines; }
+    std::size_t firstFaintLine() const { return faintLinesFrom; }
+    // each arc's rise (FileArc::rise) in the order of arcs(); empty while no arc of them rises,
+    // so that a scene without helices carries no room for them
+    const std::vector<double>& rises() const { return arcRises; }
+    double riseOf(std::size_t i) const { return ::riseOf(arcRises, i); }
     // Where the vertices are measured from on the GPU: the settings' arc's centre, or the
     // centre of the files' bounds; the world's origin while that is not finite.
     const glm::dvec3& origin() const { return localOrigin; }
@@ -136,8 +149,11 @@ private:
     void finishRangeChange(std::size_t first, std::size_t count, bool lines);
     // The spheres of arcs [first, first + count) about the origin.
     void placeSpheres(std::size_t first, std::size_t count);
-    // the files' lines of the steps and layers shown, after drawingLines
+    // the files' lines of the steps and layers shown, after drawingLines: the firm ones, then
+    // the faint ones
     void placeShownLines();
+    // arcRises of every arc of arcs(), or none while no arc rises
+    void placeRises();
     // every arc of file (file i, or its next reading, of those layers) would be among arcs():
     // nothing of it is hidden by step or layer
     bool showsWhole(std::size_t i, const ArcFile& file, const FileLayers& layers) const;
@@ -157,6 +173,8 @@ private:
     std::vector<FileLayers> fileLayers; // per file
     std::vector<ArcSphere> arcSpheres;
     std::vector<Line> drawingLines;
+    std::size_t faintLinesFrom = 0;
+    std::vector<double> arcRises;
     glm::dvec3 localOrigin{0.0};
     SceneBounds sceneBounds;
     int builds = 0;

@@ -26,6 +26,9 @@ uniform uint arcCount;
 // bit i for arc i: a query leaves it out
 uniform bool faintArcs;
 layout(std430, binding = 5) readonly buffer Faint { uint faintBits[]; };
+// each arc's rise along its normal from start to end, bound only for a scene with helices
+uniform bool helices;
+layout(std430, binding = 6) readonly buffer Rises { float rises[]; };
 
 const uint kOwnColour = 1u;
 
@@ -53,11 +56,15 @@ void main()
     uint colour = ((bytes >> 24u) & kOwnColour) != 0u ? (bytes & 0xffffffu) | 0xf0000000u : 0u;
     if (faintArcs && ((faintBits[arc / 32u] >> (arc % 32u)) & 1u) != 0u)
         colour |= 0x0f000000u;
+    // the axes are square and of one length: their cross product is the normal times it squared
+    const float squared = dot(xAxis, xAxis);
+    const vec3 climb = helices && squared > 0.0 ? cross(xAxis, yAxis) * (rises[arc] / squared) : vec3(0.0);
     for (uint k = 0u; k <= segments && segments > 0u; ++k) {
         // the last point is the end point itself, not the sum of the steps
         const float angle = k == segments ? sweep : float(k) * (sweep / float(segments));
         const vec2 sc = sinCosDegrees(angle);
-        const vec3 point = center + sc.y * xAxis + sc.x * yAxis;
+        // at the end the share is exactly 1: the last point climbs the whole rise
+        const vec3 point = center + sc.y * xAxis + sc.x * yAxis + climb * (angle / sweep);
         if (k > 0u)
             put(2u * (first + k) - 1u, point, colour);
         if (k < segments)

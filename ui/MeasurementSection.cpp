@@ -78,6 +78,8 @@ void drawReport(const ArcReport& report, double extent)
     textVector(text::startPointLine, report.startPoint, extent);
     textVector(text::endPointLine, report.endPoint, extent);
     ImGui::Text(text::directionLine, directionText(report.direction));
+    if (report.rise != 0.0)
+        ImGui::Text(text::riseLine, report.rise);
     ImGui::Text(text::lengthsLine, report.chordLength, report.arcLength, report.segments);
 }
 
@@ -93,7 +95,7 @@ void drawSelectionReport(const AppSettings& settings, const SceneContent& scene,
     }
     const FileArc* arc = amongFiles ? &scene.fileArc(static_cast<std::size_t>(selectedArc)) : nullptr;
     const ArcFile* file = amongFiles ? &scene.openFiles()[scene.fileOf(static_cast<std::size_t>(selectedArc))] : nullptr;
-    const ArcReport report = measureArc(arc ? arc->arc : arcFromSettings(settings));
+    const ArcReport report = arc ? measureArc(arc->arc, arc->rise) : measureArc(arcFromSettings(settings));
     const ArcSource source = arc ? sourceOf(*file, *arc) : ArcSource{};
     if (arc) {
         drawSource(source, nameOf(*file, *arc));

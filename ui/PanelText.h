@@ -72,6 +72,7 @@
     TEXT(endPointLine, "终点：(%.*g, %.*g, %.*g)")                           \
     TEXT(lengthsLine, "弦长 %.6g，弧长 %.6g，%d 段")                         \
     TEXT(directionLine, "方向：%s")                                          \
+    TEXT(riseLine, "螺旋线升高 %.6g（沿法线）")                              \
     TEXT(counterClockwise, "绕法线逆时针")                                   \
     TEXT(clockwise, "绕法线顺时针")                                          \
     TEXT(noDirection, "无（扫过角度为 0）")                                  \

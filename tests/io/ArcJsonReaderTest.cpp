@@ -511,6 +511,8 @@ const LeftOutCase leftOutCases[] = {
      "arc 1: \"center\" must be an array of 3 numbers, not an array of 2"},
     {"MissingField", "{\"arcs\": [\n {\"center\": [0, 0, 0], \"normal\": [0, 0, 1], \"radius\": 1},\n {}]}", {1}, 2,
      "arc 0: missing field \"sweepDegrees\""},
+    {"RiseNotANumber", "{}\n{\"center\": [0, 0, 0], \"normal\": [0, 0, 1], \"startDirection\": [1, 0, 0], \"radius\": 1, "
+     "\"sweepDegrees\": 90, \"rise\": \"up\"}", {0}, 2, "arc 1: \"rise\" must be a number, not a string"},
     {"GivenTwice", "{\"radius\": 1}\n{\"radius\": 1, \"radius\": [2, {}]}", {0}, 2, "arc 1: \"radius\" given twice"},
     {"SegmentOfOneEnd", "{}\n{\"segment\": [[0, 0, 0]]}", {0}, 2,
      "arc 1: \"segment\" must be [[x, y, z], [x, y, z]] of numbers, not an array of 1"},

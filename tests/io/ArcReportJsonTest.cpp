@@ -335,4 +335,36 @@ TEST(FileReports, ProblemsAndTheGivenNormalOnlyWhereThereAreAny)
     EXPECT_EQ(std::get<ArcFile>(again).arcs[0].problems, arc_problem::zeroRadius);
 }
 
+// Only a helix's arc says its rise, after its sweep: every other report reads as it always did.
+// Both JSON readers take it back, the one for clean files and the one that reads past a fault.
+TEST(FileReports, ARiseOnlyOnAHelixAndBackAsItWas)
+{
+    // a G2 two turns down 3: counter-clockwise about its normal, -Z, along which it rises 3
+    auto result = readArcBytes("G0 X1 Y0 Z0\nG2 X1 Y0 Z-3 I-1 P2\nG3 X-1 Y0 R1\n", "helix.ngc");
+    ASSERT_TRUE(std::holds_alternative<ArcFile>(result));
+    const std::vector<ArcFile> files = {std::get<ArcFile>(result)};
+    const std::string text = fileReportsJson(files);
+    EXPECT_NE(text.find("\"sweepDegrees\": 720.0,\n        \"rise\": 3.0,\n        \"direction\": \"counterclockwise\""),
+              std::string::npos)
+        << text;
+    const json document = json::parse(text);
+    EXPECT_EQ(document.at("arcs").at(0).at("endPoint"), json::parse("[1.0, 0.0, -3.0]")) << "the helix's real end";
+    EXPECT_FALSE(document.at("arcs").at(1).at("arc").contains("rise"));
+    std::ostringstream lines;
+    writeFileReports(lines, files, ReportLayout::Lines);
+    // the last arc's fault sends the document to the reader that reads past it
+    const std::string faulty = text.substr(0, text.rfind("\n  ]")) + ",\n    {\"radius\": true}\n  ]\n}\n";
+    const std::pair<const char*, std::string> writings[] = {
+        {"clean.json", text}, {"lines.ndjson", lines.str()}, {"faulty.json", faulty}};
+    for (const auto& [name, written] : writings) {
+        auto again = readArcBytes(written, name);
+        ASSERT_TRUE(std::holds_alternative<ArcFile>(again)) << name;
+        const ArcFile& read = std::get<ArcFile>(again);
+        ASSERT_EQ(read.arcs.size(), 2u) << name;
+        EXPECT_EQ(read.arcs[0].rise, 3.0) << name;
+        EXPECT_EQ(read.arcs[1].rise, 0.0) << name;
+        EXPECT_EQ(read.warnings.size(), written == faulty ? 1u : 0u) << name;
+    }
+}
+
 } // namespace

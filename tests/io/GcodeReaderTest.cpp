@@ -32,6 +32,7 @@ struct ArcCase {
     glm::dvec3 center, start, end, normal;
     double sweep;
     std::string label; // the arc's name
+    double rise = 0;   // along the arc's normal
 };
 
 std::ostream& operator<<(std::ostream& out, const ArcCase& c) { return out << c.name; }
@@ -41,7 +42,10 @@ const ArcCase arcCases[] = {
     {"short_r_counterclockwise", "G0 X10 Y0\nG3 X0 Y10 R10\n", {0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 1}, 90, ""},
     {"negative_r_long_way", "G0 X10 Y0\nG3 X0 Y10 R-10\n", {10, 10, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 1}, 270, ""},
     {"full_turn_and_p", "G0 X1 Y0\nG3 X1 Y0 I-1 J0 P3\n", {0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1080, ""},
-    {"helix_rise_named", "G0 X1 Y0 Z0\nG3 X-1 Y0 Z4 I-1\n", {0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, 180, "rise 4"},
+    // a helix's arc lies in its start's plane; it climbs along its normal, which G2 turns down
+    {"helix_rises", "G0 X1 Y0 Z0\nG3 X-1 Y0 Z4 I-1\n", {0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, 180, "", 4},
+    {"clockwise_helix_down", "G0 X1 Y0 Z2\nG2 X-1 Y0 Z-1 I-1\n", {0, 0, 2}, {1, 0, 2}, {-1, 0, 2}, {0, 0, -1}, 180, "", 3},
+    {"g19_helix_p2", "G19 G0 X5 Y1 Z0\nG3 Y1 Z0 X3 J-1 P2\n", {5, 0, 0}, {5, 1, 0}, {5, 1, 0}, {1, 0, 0}, 720, "", -2},
     {"g18_plane_i_k", "G18 G0 X0 Z0\nG3 X0 Z10 I0 K5\n", {0, 0, 5}, {0, 0, 0}, {0, 0, 10}, {0, 1, 0}, 180, ""},
     {"g19_plane_j_k", "G19 G0 Y0 Z0\nG2 Y2 Z0 J1 K0\n", {0, 1, 0}, {0, 0, 0}, {0, 2, 0}, {-1, 0, 0}, 180, ""},
     {"absolute_centre", "G90.1 G0 X5 Y0\nG3 X5 Y0 I4 J0\n", {4, 0, 0}, {5, 0, 0}, {5, 0, 0}, {0, 0, 1}, 360, ""},
@@ -67,6 +71,7 @@ TEST_P(GcodeArcs, PlaceTheArcAsTheControllerDoes)
     expectNear(arc.arc.normal, c.normal);
     EXPECT_NEAR(arc.arc.sweepAngle, c.sweep, 1e-9);
     EXPECT_EQ(nameOf(file, arc), c.label);
+    EXPECT_NEAR(arc.rise, c.rise, 1e-9);
     EXPECT_EQ(arc.problems, c.label.rfind("end off", 0) == 0 ? arc_problem::endOffCircle : 0);
     EXPECT_TRUE(file.warnings.empty()) << file.warnings.front();
 }
@@ -88,6 +93,9 @@ TEST(GcodeReader, TellsEachArcsLineNumberUnitAndContextLines)
     EXPECT_EQ(sourceOf(file, file.arcs[1]).line, 6);
     ASSERT_EQ(file.lines.size(), 2u);
     EXPECT_EQ(file.texts.text(file.lines[0].layer), "G0");
+    // a traverse is drawn faint, a feed move firm
+    EXPECT_TRUE(file.lines[0].faint);
+    EXPECT_FALSE(file.lines[1].faint);
     expectNear(file.lines[1].end, {2, 0, 0});
     EXPECT_EQ(read("G0 X1\n").units, "");
     const ArcFile numbered = read("G0 X1 Y0\nN12345678 G3 X-1 Y0 R1\n");

@@ -222,9 +222,13 @@ def compare(path, canon, reports):
         assert (arc["normal"][normal] < 0) == expected["clockwise"], f"{where}: direction"
         turns = math.ceil(arc["sweepDegrees"] / 360 - 1e-9)
         assert turns == expected["turns"], f"{where}: {turns} turns, rs274 {expected['turns']}"
-        rise = float(report.get("name", "rise 0").split(",")[0].split(" ")[1]) if report.get("name", "").startswith("rise") else 0.0
+        # a helix's end point is its real end, its rise the climb from the start to it along the
+        # arc's normal (which a G2 turns over)
         end = [v * scale for v in report["endPoint"]]
-        end[normal] += rise * scale
+        start = [v * scale for v in report["startPoint"]]
+        rise = arc.get("rise", 0.0) * scale
+        assert abs(start[normal] + rise * arc["normal"][normal] - end[normal]) < 1e-9 * max(1.0, abs(end[normal])), \
+            f"{where}: start {start}, rise {rise}, end {end}"
         for axis in (first, second):
             assert abs(arc["center"][axis] * scale - expected["center"][axis]) < TOLERANCE_MM, \
                 f"{where}: centre {arc['center']} ({scale}), rs274 {expected['center']}"

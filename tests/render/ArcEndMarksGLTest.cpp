@@ -191,6 +191,26 @@ TEST_P(ArcEndArrowhead, HasItsTipAtTheEndAndPointsTheWayTheArcRuns)
 INSTANTIATE_TEST_SUITE_P(Tangents, ArcEndArrowhead, ::testing::ValuesIn(arrowCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A helix's arrowhead sits at its raised end and points the way it climbs there: a turn about a
+// normal up the screen, rising 8, drawn from the start, out of view below, to the end at the
+// centre.
+class HelixEndMark : public ArcEndArrowhead {};
+
+TEST_F(HelixEndMark, SitsAtTheRaisedEndPointingUpTheClimb)
+{
+    const glm::dvec3 end(farAwayAt(64, 48));
+    const CircleArc helix(end - glm::dvec3(1, 8, 0), {1, 0, 0}, {0, 1, 0}, 1.0, 360.0);
+    const std::optional<ArcEnds> ends = arcEnds(helix, glm::dvec3(0.0), 8.0);
+    ASSERT_TRUE(ends.has_value());
+    const std::vector<float> red = coverage(farAway(), ends);
+    float onGpu[12];
+    glGetNamedBufferSubData(marks.vbo, 0, sizeof onGpu, onGpu);
+    EXPECT_NEAR(onGpu[1], end.y - 8.0, 1e-5) << "the start at the bottom of the climb";
+    EXPECT_NEAR(onGpu[7], end.y, 1e-5) << "the end at its top";
+    EXPECT_GT(onGpu[10], 0.0f) << "the tangent climbs";
+    expectArrowhead({"helix", farAway(), glm::vec3(end), {}, {64.5f, 48.5f}, {0, 1}}, red);
+}
+
 TEST_F(ArcEndMarksGL, TangentStraightAtTheEyeDrawsNoArrowhead)
 {
     const glm::vec3 end(1.0f, 0.5f, -5.0f);

@@ -9,9 +9,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "GlContext.h"
+#include "support/GlmExpect.h"
 #include "support/RandomArcs.h"
 #include "camera/Camera.h"
 #include "geometry/ArcTessellation.h"
+#include "geometry/Helix.h"
 #include "render/ArcBuffer.h"
 #include "render/ArcDetail.h"
 #include "render/ArcDetailPass.h"
@@ -223,6 +225,72 @@ TEST_F(ArcLinesGL, ReplacingOneArcLeavesTheOthersAndDrawingOneDrawsItAlone)
     EXPECT_EQ(drawOne([&] { edited.lines.drawCurve(1); }, [&] { edited.lines.drawBox(1); }),
               drawOne([&] { only.lines.drawCurves(); }, [&] { only.lines.drawBoxes(); }));
 }
+
+// A helix's curve, made on the GPU from its record and its rise, climbs from its start to its
+// real end through every turn, each vertex on the helix; a flat arc beside it, even one that
+// laps, stays in its plane.
+struct HelixCurveCase {
+    const char* name;
+    CircleArc arc;
+    double rise;
+};
+
+void PrintTo(const HelixCurveCase& c, std::ostream* os) { *os << c.name; }
+
+const HelixCurveCase helixCurveCases[] = {
+    {"twoTurnsUp", CircleArc({1, 2, 3}, {1, 0, 0}, {0, 0, 1}, 2.0, 720.0), 5.0},
+    {"clockwiseDownATiltedNormal", CircleArc({-3, 0, 1}, glm::normalize(glm::cross(kTilted, {1, 0, 0})), kTilted, 1.5, -300.0), -2.0},
+    {"flatLap", CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1.0, 725.0), 0.0},
+};
+
+class HelixCurveGL : public ArcLinesGL, public ::testing::WithParamInterface<HelixCurveCase> {};
+
+TEST_P(HelixCurveGL, ClimbsFromItsStartToItsEnd)
+{
+    const HelixCurveCase& c = GetParam();
+    // a flat arc first, so that the helix's rise is read from its own place
+    const CircleArc beside({9, 9, 0}, {0, 1, 0}, {0, 0, 1}, 1.0, 90.0);
+    const glm::dvec3 origin(0.5, -0.5, 1.0);
+    ArcBuffer buffer;
+    buffer.upload({arcRecord(beside, origin, std::nullopt), arcRecord(c.arc, origin, std::nullopt, c.rise)},
+                  {arcCommand(beside, 0), arcCommand(c.arc, 1, c.rise)});
+    buffer.holdRises({0.0, c.rise});
+    ArcLines lines(kPasses);
+    lines.makeCurves(buffer);
+
+    std::array<std::uint32_t, 4> command{};
+    glGetNamedBufferSubData(lines.lineCommands(), sizeof(command), sizeof(command), command.data());
+    ASSERT_EQ(command[0], 2u * static_cast<std::uint32_t>(helixSegmentCount(c.arc, c.rise)));
+    struct CurveVertex {
+        float x, y, z;
+        std::uint32_t colour;
+    };
+    std::vector<CurveVertex> vertices(command[0]);
+    glGetNamedBufferSubData(lines.curveVertexBuffer(), static_cast<GLintptr>(command[2] * sizeof(CurveVertex)),
+                            static_cast<GLsizeiptr>(vertices.size() * sizeof(CurveVertex)), vertices.data());
+    const auto at = [&](std::size_t i) { return glm::dvec3(vertices[i].x, vertices[i].y, vertices[i].z) + origin; };
+    const auto height = [&](const glm::dvec3& p) { return glm::dot(p - c.arc.center, c.arc.normal); };
+    constexpr double kFloat = 2e-5; // a float's rounding of coordinates of a few units
+    expectNear(at(0), c.arc.getStartPoint(), kFloat);
+    // a flat arc past a turn only laps: it ends where it began
+    expectNear(at(vertices.size() - 1), helixPoint(c.arc, c.rise, drawnSweepOf(c.arc, c.rise)), kFloat);
+    double previous = 0.0;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const glm::dvec3 p = at(i);
+        const double h = height(p);
+        // always on towards the end's height, never back
+        EXPECT_GE((h - previous) * (c.rise < 0 ? -1.0 : 1.0), -kFloat) << i;
+        previous = h;
+        // on the helix: the point of the angle its height gives
+        if (c.rise != 0.0)
+            expectNear(p, helixPoint(c.arc, c.rise, h / c.rise * c.arc.sweepAngle), 1e-4);
+        else
+            EXPECT_NEAR(h, 0.0, kFloat) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Helices, HelixCurveGL, ::testing::ValuesIn(helixCurveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArcLinesGL, AnArcOfItsOwnColourIsDrawnInItUnlessTheProgramSaysNot)
 {

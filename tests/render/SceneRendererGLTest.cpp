@@ -66,6 +66,26 @@ TEST_F(SceneRendererGL, AfterAnEditOrAReloadDrawsWhatAFreshOneDraws)
     EXPECT_EQ(reloaded, draw(another, content, -1));
 }
 
+// A file read again with as many arcs changes only them: the first helix it brings climbs, and
+// the last it takes away lies flat again, as a renderer fresh from the same document draws.
+TEST_F(SceneRendererGL, AReloadThatBringsOrTakesAHelixDrawsWhatAFreshOneDraws)
+{
+    const CircleArc a({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1.5, 720), b({4, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1, 120);
+    SceneContent content({fileOf({a}), fileOf({b})});
+    SceneRenderer kept(sceneShaders(""));
+    const std::vector<unsigned char> flat = draw(kept, content, -1);
+    ArcFile helix = fileOf({a});
+    helix.arcs[0].rise = 3;
+    for (const ArcFile& reading : {helix, fileOf({a})}) {
+        content.replaceFile(0, reading);
+        ASSERT_FALSE(content.lastChange().everything);
+        const std::vector<unsigned char> reloaded = draw(kept, content, -1);
+        SceneRenderer fresh(sceneShaders(""));
+        EXPECT_EQ(reloaded, draw(fresh, content, -1));
+        EXPECT_EQ(reloaded != flat, reading.arcs[0].rise != 0.0);
+    }
+}
+
 // An arc of a colour of its own is drawn in it whole, its end marks too: no green is left.
 TEST_F(SceneRendererGL, AnArcOfItsOwnColourTakesItsMarksWithIt)
 {
@@ -194,4 +214,31 @@ TEST_P(CentresGL, ShowOnlyWhereTheUserLooksUnlessAllAreAsked)
 
 INSTANTIATE_TEST_SUITE_P(LookedAt, CentresGL, ::testing::ValuesIn(centresCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A toolpath's traverse is drawn in the drawing's grey mixed most of the way to the background,
+// a feed move in the grey itself: the brightest red each row of lines reaches on black.
+TEST_F(SceneRendererGL, ATraverseIsDrawnFainterThanAFeedMove)
+{
+    // an arc in green and blue, which have no red
+    ArcFile file = fileOf({CircleArc({2, 0, 0}, {1, 0, 0}, {0, 0, 1}, 0.5, 90)}, std::nullopt);
+    ContextLine traverse{{-3, -3, 0}, {7, -3, 0}};
+    traverse.faint = true;
+    file.lines = {traverse, {{-3, 3, 0}, {7, 3, 0}}};
+    const SceneContent content({file});
+    SceneRenderer renderer(sceneShaders(""));
+    const std::vector<unsigned char> pixels = draw(renderer, content, -1);
+    const auto brightestBelowOrAbove = [&](bool above) {
+        int brightest = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            if ((y >= kHeight / 2) != above)
+                continue;
+            for (int x = 0; x < kWidth; ++x)
+                brightest = std::max<int>(brightest, pixels[3 * static_cast<std::size_t>(y * kWidth + x)]);
+        }
+        return brightest;
+    };
+    // 0.25 of full, and 0.35 of that
+    EXPECT_NEAR(brightestBelowOrAbove(true), 64, 2) << "the feed move";
+    EXPECT_NEAR(brightestBelowOrAbove(false), 22, 2) << "the traverse";
+}
 } // namespace

@@ -88,6 +88,38 @@ TEST_P(PickArc, TakesTheNearestCurveWithinFivePixels)
 INSTANTIATE_TEST_SUITE_P(Clicks, PickArc, ::testing::ValuesIn(clickCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Two turns climbing 3 seen from the front, beside a flat half turn: a click picks the curve as
+// it climbs, its top end too, and never where the flat arc of the same circle would lie.
+const std::vector<CircleArc> kHelixAndArc = {
+    CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2.0, 720.0),
+    CircleArc({6, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1.0, 180.0),
+};
+const std::vector<double> kRises = {3.0, 0.0};
+
+const ClickCase helixClicks[] = {
+    {"atTheTopEnd", {2, 0, 3}, {0, 0}, 0},
+    {"atTheStart", {2, 0, 0}, {0, 0}, 0},
+    {"aQuarterOfTheWayUp", {0, -2, 3 * 270.0 / 720}, {0, 0}, 0},
+    {"whereTheFlatArcWouldLie", {0, -2, 0}, {0, 0}, -1},
+    {"overTheFlatArcsEnd", {5, 0, 1.5}, {0, 0}, -1},
+    {"theFlatArc", {7, 0, 0}, {0, 0}, 1},
+};
+
+class PickHelix : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(PickHelix, TakesTheCurveAsItClimbs)
+{
+    const ClickCase& click = GetParam();
+    // from the front, Z up the screen
+    const glm::dmat4 view = glm::perspective(glm::radians(45.0), double(kWidth) / kHeight, 0.05, 1000.0) *
+                            glm::lookAt(glm::dvec3(2, -16, 1.5), glm::dvec3(2, 0, 1.5), glm::dvec3(0, 0, 1));
+    const glm::dvec2 at = pixelOf(view, click.point) + click.offset;
+    EXPECT_EQ(pickArc(kHelixAndArc, view, kWidth, kHeight, at.x, at.y, 5.0, kRises), click.picked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, PickHelix, ::testing::ValuesIn(helixClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // From outside a cube of random arcs and from within it, at random pixels and on the arcs.
 TEST(PickArcSpheres, RuleOutOnlyArcsThatEverySegmentWouldRuleOut)
 {

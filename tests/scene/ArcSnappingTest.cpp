@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "geometry/Helix.h"
 #include "geometry/RulerFigures.h"
 #include "scene/ArcSnapping.h"
 #include "scene/Measuring.h"
@@ -115,6 +116,34 @@ TEST(SnapToArcs, ACurvePointLiesOnTheCircleUnderTheCursor)
         EXPECT_NEAR(glm::length(snap->point - arcs[0].center), 3.0, 1e-12) << degrees;
         EXPECT_LT(glm::length(pixelOf(view, snap->point) - at), 1e-6) << degrees;
     }
+}
+
+// A helix snaps to its real end and middle, and its curve's points lie on the helix: two turns
+// of radius 2 climbing 4, seen from the side.
+TEST(SnapToArcs, AHelixSnapsToItsRealEndAndItsClimbingCurve)
+{
+    const std::vector<CircleArc> arcs = {CircleArc({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2.0, 720.0)};
+    const std::vector<double> rises = {4.0};
+    const std::vector<ArcSphere> spheres = {sphereOf(arcs[0], {0, 0, 0}, 4.0)};
+    const glm::dmat4 view = glm::perspective(glm::radians(45.0), double(kWidth) / kHeight, 0.05, 1000.0) *
+                            glm::lookAt(glm::dvec3(3, -15, 6), glm::dvec3(0, 0, 2), glm::dvec3(0, 0, 1));
+    const auto snapAt = [&](const glm::dvec3& p) {
+        const glm::dvec2 at = pixelOf(view, p);
+        return snapToArcs(arcs, spheres, {0, 0, 0}, view, kWidth, kHeight, at.x, at.y, kReach, rises);
+    };
+    const std::optional<ArcSnap> end = snapAt({2, 0, 4});
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->kind, SnapKind::End);
+    expectNear(end->point, {2, 0, 4}, 1e-12);
+    const std::optional<ArcSnap> middle = snapAt({2, 0, 2});
+    ASSERT_TRUE(middle);
+    EXPECT_EQ(middle->kind, SnapKind::Middle);
+    expectNear(middle->point, {2, 0, 2}, 1e-12);
+    const glm::dvec3 onCurve = helixPoint(arcs[0], 4.0, 250.0);
+    const std::optional<ArcSnap> curve = snapAt(onCurve);
+    ASSERT_TRUE(curve);
+    EXPECT_EQ(curve->kind, SnapKind::Curve);
+    expectNear(curve->point, onCurve, 1e-6);
 }
 
 // At survey coordinates a float keeps a quarter of a unit: the snapped points are the arc's own

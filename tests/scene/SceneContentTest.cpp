@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/Helix.h"
 #include "scene/ArcFromSettings.h"
 #include "scene/SceneContent.h"
 #include "support/GlmExpect.h"
@@ -112,6 +113,35 @@ TEST(SceneContent, AFileReplacedOrAddedRebuildsTheScene)
     EXPECT_TRUE(settingsArc.update(settings));
     ASSERT_EQ(settingsArc.arcs().size(), 1u);
     EXPECT_EQ(settingsArc.arcs()[0].center, b.center);
+}
+
+// A helix's rise comes with it into the scene, whose spheres and bounds hold all of its curve;
+// a scene of flat arcs keeps no rises at all. A toolpath's traverses come after its cuts.
+TEST(SceneContent, AHelixIsHeldWholeAndTraversesComeLast)
+{
+    const CircleArc helix({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 2, 720), flat({10, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1, 90);
+    ArcFile file = fileOf({flat, helix});
+    file.arcs[1].rise = 8;
+    ContextLine traverse{{0, 0, 0}, {0, 0, 5}};
+    traverse.faint = true;
+    file.lines = {traverse, {{1, 0, 0}, {2, 0, 0}}, {{3, 0, 0}, {4, 0, 0}}};
+    const SceneContent content({file});
+    EXPECT_EQ(content.rises(), (std::vector<double>{0, 8}));
+    // z from the rectangles' 0 to the helix's top at 8
+    EXPECT_NEAR(content.bounds().center.z, 4.0, 1e-12);
+    const ArcSphere& sphere = content.spheres()[1];
+    for (int i = 0; i <= 32; ++i) {
+        const glm::dvec3 p = helixPoint(helix, 8, 720.0 * i / 32) - content.origin();
+        EXPECT_LE(glm::length(p - glm::dvec3(sphere.centre)), sphere.radius) << i;
+    }
+    EXPECT_FLOAT_EQ(sphere.turns, 2.0f) << "every turn climbs: none is a lap";
+    ASSERT_EQ(content.firstFaintLine(), 2u);
+    EXPECT_EQ(content.contextLines()[2].end, traverse.end);
+
+    const SceneContent flatOnly({fileOf({flat, flat})});
+    EXPECT_TRUE(flatOnly.rises().empty());
+    EXPECT_EQ(flatOnly.riseOf(1), 0.0);
+    EXPECT_EQ(flatOnly.firstFaintLine(), 0u) << "no lines, none faint";
 }
 
 // A stream's arcs come a few at a time into its file, which may stand before others: every arc
