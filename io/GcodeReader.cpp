@@ -5,6 +5,9 @@
 #include <set>
 
 #include "io/DxfGroups.h"
+#include "io/GcodeFlow.h"
+#include "io/GcodeLines.h"
+#include "io/GcodeParameters.h"
 #include "io/GcodeState.h"
 #include "io/GcodeWords.h"
 
@@ -37,8 +40,10 @@ struct Block {
 
 class Reader {
 public:
-    Reader(const std::string& path, ArcFile& file) : path_(path), file_(file) {}
+    Reader(const std::string& path, ArcFile& file) : path_(path), file_(file), parameters_(state_) {}
 
+    const GcodeParameters& parameters() const { return parameters_; }
+    GcodeParameters& parameters() { return parameters_; }
     // false when the block ends the program
     bool block(const GcodeLine& line, int lineNumber);
     // as io/DxfUnits.h names them; empty when the file gives no G20 or G21
@@ -49,6 +54,7 @@ public:
 
 private:
     void name(const std::string& what, int lineNumber);
+    void assign(const GcodeLine& line, int lineNumber);
     void gather(const GcodeLine& line, Block& b, int lineNumber);
     void settings(const Block& b, int lineNumber);
     void move(const Block& b, int lineNumber);
@@ -58,6 +64,7 @@ private:
     const std::string& path_;
     ArcFile& file_;
     GcodeState state_;
+    GcodeParameters parameters_;
     std::set<std::string> named_;
     int index_ = 0;
     bool unitGiven_ = false;
@@ -231,12 +238,23 @@ void Reader::arc(const Block& b, const glm::dvec3& end, int lineNumber)
     flagLastArc(file_, problems);
 }
 
+// LinuxCNC sets a line's parameters once all of it is read: "#1=2 #2=#1" gives #2 the old #1.
+void Reader::assign(const GcodeLine& line, int lineNumber)
+{
+    for (const GcodeAssignment& a : line.assignments) {
+        if (a.parameter.index == 0)
+            parameters_.set(a.parameter.name, a.value);
+        else if (!parameters_.set(a.parameter.index, a.value))
+            name("setting #" + std::to_string(a.parameter.index), lineNumber);
+    }
+    for (const std::string& unread : parameters_.unread)
+        name(unread, lineNumber);
+    parameters_.unread.clear();
+}
+
 bool Reader::block(const GcodeLine& line, int lineNumber)
 {
-    if (!line.unreadable.empty()) {
-        name(line.unreadable, lineNumber);
-        return true;
-    }
+    assign(line, lineNumber);
     Block b;
     gather(line, b, lineNumber);
     settings(b, lineNumber);
@@ -246,34 +264,35 @@ bool Reader::block(const GcodeLine& line, int lineNumber)
 
 } // namespace
 
-std::variant<ArcFile, ReadError> readGcode(std::string_view bytes, const std::string& path)
+std::variant<ArcFile, ReadError> readGcode(std::string_view bytes, const std::string& path, std::uint64_t maxRepeats)
 {
     ArcFile file;
     Reader reader(path, file);
+    GcodeFlow flow(bytes, reader.parameters(), maxRepeats);
     GcodeLine line;
     std::string message;
-    int lineNumber = 0;
     bool opened = false; // by a first '%'
-    std::size_t at = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-    while (at < bytes.size()) {
-        ++lineNumber;
-        const std::size_t newline = bytes.find('\n', at);
-        const std::size_t lineEnd = newline == std::string_view::npos ? bytes.size() : newline;
-        std::string_view text = bytes.substr(at, lineEnd - at);
-        at = lineEnd + 1;
-        if (!text.empty() && text.back() == '\r')
-            text.remove_suffix(1);
+    GcodeCursor cursor{bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3u : 0u, 1}, here;
+    std::string_view text;
+    while (gcodeNextLine(bytes, cursor, here, text)) {
+        if (!flow.run(here))
+            return ReadError{path, here.line, flow.boundMessage()};
         if (text.size() > kMaxDxfLineBytes)
-            return ReadError{path, lineNumber, "a line longer than the " + std::to_string(kMaxDxfLineBytes) + " bytes arcview reads"};
-        if (!gcodeWords(text, line, message))
-            return ReadError{path, lineNumber, message};
+            return ReadError{path, here.line, "a line longer than the " + std::to_string(kMaxDxfLineBytes) + " bytes arcview reads"};
+        if (!gcodeWords(text, reader.parameters(), line, message))
+            return ReadError{path, here.line, message};
         if (line.percent) {
             if (opened)
                 break;
             opened = true;
             continue;
         }
-        if (!reader.block(line, lineNumber))
+        if (line.oword.keyword != GcodeFlowWord::None) {
+            if (!flow.step(line.oword, here, cursor, message))
+                return ReadError{path, here.line, message};
+            continue;
+        }
+        if (!reader.block(line, here.line))
             break;
     }
     file.units = reader.units();
