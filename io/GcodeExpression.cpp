@@ -22,12 +22,14 @@ enum class Op { None, Power, Times, Divide, Mod, Plus, Minus, Eq, Ne, Gt, Ge, Lt
 int precedence(Op op)
 {
     switch (op) {
-    case Op::Power: return 4;
-    case Op::Times: case Op::Divide: case Op::Mod: return 3;
-    case Op::Plus: case Op::Minus: return 2;
-    case Op::Eq: case Op::Ne: case Op::Gt: case Op::Ge: case Op::Lt: case Op::Le: return 1;
-    default: return 0;
+    case Op::Power: return 5;
+    case Op::Times: case Op::Divide: case Op::Mod: return 4;
+    case Op::Plus: case Op::Minus: return 3;
+    case Op::Eq: case Op::Ne: case Op::Gt: case Op::Ge: case Op::Lt: case Op::Le: return 2;
+    case Op::And: case Op::Or: case Op::Xor: return 1;
+    case Op::None: break;
     }
+    return 0;
 }
 
 struct OpName {

@@ -5,8 +5,9 @@
 namespace {
 
 // LinuxCNC's parameters of the modal state: the work system in force (1 for G54), each work
-// system's offsets 20 apart from #5221 (X Y Z of G54 to G59 kept), the G92 offsets, the tool's
-// place in program coordinates; each in the unit in force
+// system's offsets 20 apart from #5221 (X Y Z of G54 to G59 kept) and the G92 offsets, in the
+// machine's unit, which arcview takes to be the file's; the tool's place in program
+// coordinates, in the unit in force
 constexpr int kWorkSystem = 5220;
 constexpr int kFirstWorkOffset = 5221;
 constexpr int kWorkOffsetStride = 20;
@@ -26,11 +27,11 @@ bool GcodeParameters::fromState(int index, double& value) const
     const int system = (index - kFirstWorkOffset) / kWorkOffsetStride;
     const int axis = (index - kFirstWorkOffset) % kWorkOffsetStride;
     if (index >= kFirstWorkOffset && system < 6 && axis < 3) {
-        value = state_.workOffsets[static_cast<std::size_t>(system)][axis] * unit;
+        value = state_.workOffsets[static_cast<std::size_t>(system)][axis];
         return true;
     }
     if (index >= kG92Offset && index < kG92Offset + 3) {
-        value = state_.axisOffset[index - kG92Offset] * unit;
+        value = state_.axisOffset[index - kG92Offset];
         return true;
     }
     if (index >= kPosition && index < kPosition + 3) {
