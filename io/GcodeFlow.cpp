@@ -66,8 +66,6 @@ bool GcodeFlow::skipTo(const std::string& name, std::initializer_list<W> ends, G
         if (text.find_first_of("oO") == std::string_view::npos)
             continue;
         const GcodeOword mark = gcodeFlowMark(text);
-        if (mark.keyword == W::Sub)
-            subs_.emplace(mark.name, cursor);
         if (mark.name == name && std::find(ends.begin(), ends.end(), mark.keyword) != ends.end()) {
             found = here;
             which = mark.keyword;
@@ -112,25 +110,32 @@ bool GcodeFlow::skipBranch(const GcodeOword& oword, GcodeCursor& next, std::stri
     return true;
 }
 
-bool GcodeFlow::findSub(const std::string& name, GcodeCursor from, GcodeCursor& body)
+// A sub known from having been passed over, or else the first of that name after the call, as
+// LinuxCNC looks for it: one defined earlier but first reached from a later call is not found.
+bool GcodeFlow::findSub(const std::string& name, GcodeCursor from, GcodeCursor& body, std::string& message)
 {
-    auto known = subs_.find(name);
-    if (known == subs_.end()) {
-        GcodeCursor cursor = from.line > searched_.line ? from : searched_, here;
-        std::string_view text;
-        while (known == subs_.end() && gcodeNextLine(program_, cursor, here, text)) {
-            if (text.find_first_of("oO") == std::string_view::npos)
-                continue;
-            const GcodeOword mark = gcodeFlowMark(text);
-            if (mark.keyword == W::Sub)
-                known = subs_.emplace(mark.name, cursor).first;
-        }
-        searched_ = cursor;
+    if (const auto known = subs_.find(name); known != subs_.end()) {
+        body = known->second;
+        return true;
     }
-    if (known == subs_.end())
-        return false;
-    body = known->second;
-    return true;
+    GcodeCursor cursor = from, here;
+    std::string_view text;
+    while (gcodeNextLine(program_, cursor, here, text)) {
+        // a search is reading too: a program of many calls ahead must not read its file endlessly
+        if (++repeats_ > maxRepeats_) {
+            message = boundMessage();
+            return false;
+        }
+        if (text.find_first_of("oO") == std::string_view::npos)
+            continue;
+        const GcodeOword mark = gcodeFlowMark(text);
+        if (mark.keyword == W::Sub && mark.name == name) {
+            body = subs_[name] = cursor;
+            return true;
+        }
+    }
+    message = name + " call of a subroutine that is not in the file after it nor passed before it";
+    return false;
 }
 
 bool GcodeFlow::call(const GcodeOword& oword, GcodeCursor& next, std::string& message)
@@ -144,10 +149,8 @@ bool GcodeFlow::call(const GcodeOword& oword, GcodeCursor& next, std::string& me
         return false;
     }
     GcodeCursor body;
-    if (!findSub(oword.name, next, body)) {
-        message = oword.name + " call of a subroutine that is not in the file";
+    if (!findSub(oword.name, next, body, message))
         return false;
-    }
     parameters_.enterCall(oword.values);
     frames_.push_back({next, {}});
     next = body;

@@ -1,7 +1,8 @@
 // The O words of a G-code program as LinuxCNC's interpreter runs them: subroutines (sub,
 // endsub, return, call with arguments as #1-#30), if/elseif/else/endif, while/endwhile,
 // do/while, repeat/endrepeat, break and continue. Blocks match by their O name, as in
-// LinuxCNC, not by nesting. Subroutines are those of the same file, before or after the call.
+// LinuxCNC, not by nesting. Subroutines are those of the same file: one passed over before the
+// call, or the first after it.
 // The one place that knows where reading goes next.
 #pragma once
 
@@ -49,7 +50,7 @@ private:
                 GcodeCursor& found, GcodeFlowWord& which, std::string& message);
     bool skipBranch(const GcodeOword& oword, GcodeCursor& next, std::string& message);
     bool skipPast(const std::string& name, GcodeFlowWord end, GcodeCursor& next, std::string& message);
-    bool findSub(const std::string& name, GcodeCursor from, GcodeCursor& body);
+    bool findSub(const std::string& name, GcodeCursor from, GcodeCursor& body, std::string& message);
     bool call(const GcodeOword& oword, GcodeCursor& next, std::string& message);
     bool leave(const GcodeOword& oword, GcodeCursor& next, std::string& message);
     bool whileWord(const GcodeOword& oword, GcodeCursor here, GcodeCursor& next, std::string& message);
@@ -64,6 +65,5 @@ private:
     int furthest_ = 0;               // the furthest line read so far: lines up to it are read again
     std::vector<Frame> frames_;      // [0] the program itself
     std::unordered_map<std::string, GcodeCursor> subs_; // each sub's first line in its body
-    GcodeCursor searched_{};         // how far calls have looked ahead for subs
     std::string testing_;            // the if whose next elseif is tested, not passed over
 };

@@ -137,6 +137,9 @@ TEST(GcodeReader, CallsSubroutinesWithArgumentsAndLocals)
                               "o<arc> call [3]\n"
                               "G0 X#1\n"             // the caller's #1 again
                               "M2\n"
+                              "o<other> sub\n"
+                              "  G0 X50\n"
+                              "o<other> endsub\n"
                               "o<arc> sub\n"
                               "  #<r> = #1\n"
                               "  G0 X#<r> Y0\n"
@@ -147,7 +150,7 @@ TEST(GcodeReader, CallsSubroutinesWithArgumentsAndLocals)
     ASSERT_EQ(file.arcs.size(), 2u);
     EXPECT_NEAR(file.arcs[0].arc.radius, 2, 1e-12);
     EXPECT_NEAR(file.arcs[1].arc.radius, 3, 1e-12);
-    EXPECT_EQ(sourceOf(file, file.arcs[1]).line, 10);
+    EXPECT_EQ(sourceOf(file, file.arcs[1]).line, 13);
     EXPECT_EQ(endsAlongX(file), (std::vector<double>{2, 4, 3, 7}));
     EXPECT_TRUE(file.warnings.empty()) << file.warnings.front();
 }
@@ -242,7 +245,11 @@ const FaultCase faultCases[] = {
     {"nul_byte", std::string("G0 X1\n\nG1 X2\0\n", 14), 3, "byte 0 is not a G-code word"},
     {"long_line", "G0 X1\n(" + std::string(70'000, 'a') + ")\n", 2, "a line longer than the 65536 bytes arcview reads"},
     {"expression_fault", "G0 X1\nG1 X[1/0]\n", 2, "division by zero"},
-    {"sub_not_in_file", "G0 X1\no<tool> call [1]\n", 2, "o<tool> call of a subroutine that is not in the file"},
+    {"sub_not_in_file", "G0 X1\no<tool> call [1]\n", 2,
+     "o<tool> call of a subroutine that is not in the file after it nor passed before it"},
+    // LinuxCNC looks ahead of a call for a sub it has not passed, not behind it
+    {"sub_before_but_not_passed", "o<b> call\nM2\no<a> sub\nG0 X1\no<a> endsub\no<b> sub\no<a> call\no<b> endsub\n", 7,
+     "o<a> call of a subroutine that is not in the file after it nor passed before it"},
     {"if_without_endif", "o1 if [0]\nG0 X1\n", 1, "o1 if without its endif"},
     {"sub_without_endsub", "G0 X1\no1 sub\nG0 X1\n", 2, "o1 sub without its endsub"},
     {"calls_too_deep", "o1 sub\no1 call\no1 endsub\no1 call\n", 2, "calls nested more than 9 deep, as LinuxCNC allows"},
