@@ -31,11 +31,12 @@ struct Block {
     std::optional<double> axis[3];
     std::optional<double> offset[3]; // I J K
     std::optional<double> r, p, l, n;
+    std::optional<double> distance, angle; // '@' and '^': the XY position in polar form
     int motion = -1;         // G0-G3 in this block
     int nonModal = 0;        // G10, G92, G92.1, G92.2 (as code())
     std::vector<int> gCodes; // the rest, in order
     bool end = false;        // M2, M30
-    bool hasAxis() const { return axis[0] || axis[1] || axis[2]; }
+    bool hasAxis() const { return axis[0] || axis[1] || axis[2] || distance || angle; }
 };
 
 class Reader {
@@ -59,6 +60,7 @@ private:
     void settings(const Block& b, int lineNumber);
     void move(const Block& b, int lineNumber);
     void arc(const Block& b, const glm::dvec3& end, int lineNumber);
+    void polarTarget(const Block& b, glm::dvec3& target) const;
     void leaveOut(const std::string& reason, int lineNumber);
 
     const std::string& path_;
@@ -96,6 +98,8 @@ void Reader::gather(const GcodeLine& line, Block& b, int lineNumber)
         case 'P': b.p = w.value; break;
         case 'L': b.l = w.value; break;
         case 'N': b.n = w.value; break;
+        case '@': b.distance = w.value; break;
+        case '^': b.angle = w.value; break;
         case 'F': case 'S': case 'T': break; // feed, speed and tool do not move the path
         case 'G': {
             const int g = code(w.value);
@@ -183,6 +187,8 @@ void Reader::move(const Block& b, int lineNumber)
     for (int a = 0; a < 3; ++a)
         if (b.axis[a])
             target[a] = state_.absolute ? *b.axis[a] * scale : target[a] + *b.axis[a] * scale;
+    if (b.distance || b.angle)
+        polarTarget(b, target);
     const glm::dvec3 end = target + state_.offset();
     if (state_.motion >= 2) {
         arc(b, end, lineNumber);
@@ -191,6 +197,26 @@ void Reader::move(const Block& b, int lineNumber)
         file_.lines.push_back(line);
     }
     state_.machine = end;
+}
+
+// As LinuxCNC places '@' and '^': about the program's origin, what is not given kept from
+// where the tool is, and under G91 both added to where the tool is in that polar form.
+void Reader::polarTarget(const Block& b, glm::dvec3& target) const
+{
+    constexpr double kRadiansPerDegree = 0.017453292519943295;
+    const glm::dvec3 here = state_.program();
+    const double scale = state_.scale();
+    double distance = std::hypot(here.x, here.y);
+    double angle = std::atan2(here.y, here.x) / kRadiansPerDegree;
+    if (state_.absolute) {
+        distance = b.distance ? *b.distance * scale : distance;
+        angle = b.angle.value_or(angle);
+    } else {
+        distance += b.distance.value_or(0.0) * scale;
+        angle += b.angle.value_or(0.0);
+    }
+    target.x = distance * std::cos(angle * kRadiansPerDegree);
+    target.y = distance * std::sin(angle * kRadiansPerDegree);
 }
 
 void Reader::arc(const Block& b, const glm::dvec3& end, int lineNumber)

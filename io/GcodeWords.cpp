@@ -9,6 +9,8 @@ namespace {
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool letter(char c) { return c >= 'a' && c <= 'z'; }
+// LinuxCNC's polar words: '@' a distance, '^' an angle
+bool polar(char c) { return c == '@' || c == '^'; }
 
 enum class Number { Read, None, OutOfRange };
 
@@ -72,7 +74,7 @@ Plain plainWords(std::string_view line, std::size_t at, GcodeLine& words, std::s
             at = close + 1;
         } else if (c == '#' || c == '[' || c == 'O' || c == 'o') {
             return Plain::Expressions;
-        } else if (std::isalpha(static_cast<unsigned char>(c))) {
+        } else if (std::isalpha(static_cast<unsigned char>(c)) || polar(c)) {
             GcodeWord word{static_cast<char>(std::toupper(static_cast<unsigned char>(c))), 0};
             ++at;
             const Number read = number(line, at, word.value);
@@ -257,7 +259,7 @@ bool compactWords(std::string_view text, const GcodeParameters& parameters, Gcod
         if (c == '#') {
             if (!assignment(text, at, parameters, words, message))
                 return false;
-        } else if (letter(c)) {
+        } else if (letter(c) || polar(c)) {
             if (!word(text, at, parameters, words, message))
                 return false;
         } else {

@@ -13,7 +13,7 @@
 class GcodeParameters;
 
 struct GcodeWord {
-    char letter = 0; // 'A' to 'Z'
+    char letter = 0; // 'A' to 'Z', or LinuxCNC's polar '@' (distance) and '^' (angle)
     double value = 0;
 };
 

@@ -129,6 +129,21 @@ TEST(GcodeReader, ReadsTheParametersOfTheModalState)
     expectNear(file.lines[1].end, {15, 2, 0});
 }
 
+// rs274's ends for the same lines: a missing word keeps the tool's own polar value, and under
+// G91 both add to it, about the program's origin
+TEST(GcodeReader, PlacesPolarWordsAsLinuxCnc)
+{
+    const ArcFile file = read("G0 X2 Y0\nG91 G1 @-.5 ^90\nG90 G1 @3 ^45\nG1 X1\nG1 @1\nG91 G1 ^90\n"
+                              "G90 G10 L2 P1 X1\nG1 @1 ^0\n");
+    const std::vector<glm::dvec3> ends = {{2, 0, 0},      {0, 1.5, 0},       {2.12132, 2.12132, 0}, {1, 2.12132, 0},
+                                          {0.4264, 0.9045, 0}, {-0.9045, 0.4264, 0}, {2, 0, 0}};
+    ASSERT_EQ(file.lines.size(), ends.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        EXPECT_NEAR(file.lines[i].end.x, ends[i].x, 1e-4) << i;
+        EXPECT_NEAR(file.lines[i].end.y, ends[i].y, 1e-4) << i;
+    }
+}
+
 TEST(GcodeReader, CallsSubroutinesWithArgumentsAndLocals)
 {
     const ArcFile file = read("o<arc> call [2]\n"      // defined after the call, as LinuxCNC finds it

@@ -32,8 +32,11 @@ def rs274():
 
 
 def run_rs274(binary, path, scratch, refused_ok=False):
+    # tools of no length and no diameter, for LinuxCNC's samples that change tools: the path
+    # stays as written, which is what arcview draws
     tools = os.path.join(scratch, "tool.tbl")
-    open(tools, "w").close()
+    with open(tools, "w") as f:
+        f.writelines(f"T{t} P{t} Z0 D0\n" for t in range(1, 201))
     out = os.path.join(scratch, "canon.txt")
     env = dict(os.environ, LD_LIBRARY_PATH=os.path.join(ORACLE_DIR, "usr", "lib"),
                PYTHONPATH=os.path.join(ORACLE_DIR, "usr", "lib", "python3", "dist-packages"), HOME=scratch)
@@ -327,11 +330,11 @@ def canon_arcs(text):
     return arcs
 
 
-def ours(path):
+def ours(path, warnings_ok=False):
     done = subprocess.run([ARCVIEW, "--json", path], capture_output=True, text=True, timeout=60)
-    if done.returncode != 0 or done.stderr:
+    if done.returncode != 0 or (done.stderr and not warnings_ok):
         raise AssertionError(f"arcview on {path}: {done.returncode} {done.stderr}")
-    return json.loads(done.stdout)["arcs"]
+    return json.loads(done.stdout)["arcs"], done.stderr
 
 
 def compare(path, canon, reports):
@@ -356,24 +359,40 @@ def compare(path, canon, reports):
                 f"{where}: end {end}, rs274 {expected['end']}"
 
 
-def compare_files(binary, scratch, paths, refused_ok):
-    """The arcs compared, and the files rs274 refused by itself."""
-    checked, refused = 0, []
+def compare_files(binary, scratch, paths, samples=False):
+    """The arcs compared, the files rs274 refused by itself and those drawn otherwise (samples)."""
+    checked, refused, otherwise = 0, [], []
     for path in paths:
-        canon_text = run_rs274(binary, path, scratch, refused_ok)
+        canon_text = run_rs274(binary, path, scratch, refused_ok=samples)
         if canon_text is None:
             refused.append(path)
             continue
+        arcs, warnings = ours(path, warnings_ok=samples)
+        if PATH_WORDS.search(warnings):
+            otherwise.append(path)
+            continue
         canon = canon_arcs(canon_text)
-        compare(path, canon, ours(path))
+        compare(path, canon, arcs)
         checked += len(canon)
-    return checked, refused
+    return checked, refused, otherwise
+
+
+# Words that move the tool along a path of their own, which arcview names as not read: the
+# lathe's diameter mode and roughing cycles, cutter compensation, splines, threading. A sample
+# arcview warns of one of them is drawn otherwise and not compared.
+PATH_WORDS = re.compile(r": (G7|G7[0-2]|G4[12](\.1)?|G5(\.[12])?|G33(\.1)?|G76) is not read")
+# and a probing loop that waits for the probe's #5070, which only a probing move sets: it never
+# ends where G38 is not read
+NOT_COMPARED = {"smartprobe.ngc": "a loop on the probe's #5070"}
 
 
 def samples():
     """LinuxCNC's own programs, as its package ships them; some need its tool table, its remap
     subroutines or a configuration's subroutine path, which rs274 alone refuses."""
-    return sorted(glob.glob(os.path.join(ORACLE_DIR, "usr", "share", "**", "*.ngc"), recursive=True))
+    found = glob.glob(os.path.join(ORACLE_DIR, "usr", "share", "**", "*.ngc"), recursive=True)
+    # the examples link the same folders from many configurations: each file once
+    files = sorted({os.path.realpath(p) for p in found if os.path.isfile(p)})
+    return [p for p in files if os.path.basename(p) not in NOT_COMPARED]
 
 
 def main():
@@ -386,7 +405,7 @@ def main():
             with open(path, "w") as f:
                 f.write(Program(rng).text(40))
             canon = canon_arcs(run_rs274(binary, path, scratch))
-            compare(path, canon, ours(path))
+            compare(path, canon, ours(path)[0])
             checked += len(canon)
         assert checked > 500, f"only {checked} arcs were compared"
         print(f"{checked} arcs of 40 random programs agree with rs274")
@@ -396,15 +415,21 @@ def main():
             with open(path, "w") as f:
                 f.write(ComputedProgram(rng).text(12))
             computed.append(path)
-        arcs, _ = compare_files(binary, scratch, computed, refused_ok=False)
+        arcs, _, _ = compare_files(binary, scratch, computed)
         assert arcs > 500, f"only {arcs} computed arcs were compared"
         print(f"{arcs} arcs of 40 computed programs agree with rs274")
         found = samples()
-        arcs, refused = compare_files(binary, scratch, found, refused_ok=True)
-        print(f"{arcs} arcs of {len(found) - len(refused)} LinuxCNC samples agree with rs274; "
-              f"{len(refused)} it refuses by itself were not compared")
+        arcs, refused, otherwise = compare_files(binary, scratch, found, samples=True)
+        compared = len(found) - len(refused) - len(otherwise)
+        assert compared > 50, "too few of LinuxCNC's samples were compared"
+        print(f"{arcs} arcs of {compared} LinuxCNC samples agree with rs274; not compared: "
+              f"{len(refused)} it refuses by itself, {len(otherwise)} whose path words arcview passes over, "
+              + ", ".join(f"{name} ({why})" for name, why in NOT_COMPARED.items()))
+        root = os.path.realpath(ORACLE_DIR)
         for path in refused:
-            print(f"  rs274 refused {os.path.relpath(path, ORACLE_DIR)}")
+            print(f"  rs274 refused {os.path.relpath(path, root)}")
+        for path in otherwise:
+            print(f"  drawn otherwise {os.path.relpath(path, root)}")
 
 
 if __name__ == "__main__":
