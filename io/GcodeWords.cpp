@@ -15,7 +15,8 @@ bool polar(char c) { return c == '@' || c == '^'; }
 enum class Number { Read, None, OutOfRange };
 
 // The number at text[at], spaces within it allowed as RS274/NGC allows them: "X 1 0. 5" is X10.5.
-Number number(std::string_view text, std::size_t& at, double& value)
+// inlined into the plain path: most lines are read there
+[[gnu::always_inline]] inline Number number(std::string_view text, std::size_t& at, double& value)
 {
     char digits[64];
     std::size_t n = 0;
@@ -191,6 +192,7 @@ bool mayTakeValue(GcodeFlowWord w)
 bool owordLine(std::string_view text, std::size_t at, const GcodeParameters& parameters, GcodeOword& oword,
                std::string& message)
 {
+    oword.values.clear();
     if (!flowName(text, at, oword, message))
         return false;
     while (at < text.size() && text[at] == '[' && mayTakeValue(oword.keyword)) {
@@ -283,7 +285,7 @@ bool gcodeWords(std::string_view line, const GcodeParameters& parameters, GcodeL
 {
     words.words.clear();
     words.assignments.clear();
-    words.oword = {};
+    words.oword.keyword = GcodeFlowWord::None;
     words.percent = false;
     std::size_t at = 0;
     while (at < line.size() && blank(line[at]))
