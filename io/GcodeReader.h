@@ -17,7 +17,7 @@
 // skipped, the first of each reason named. A line that is not G-code (a word without a
 // number, a comment left open, a line over the DXF reader's limit) refuses the file at that
 // line. Reading stops at M2, M30 or a second '%'. Pure.
-// Expressions, parameters and O words are read as LinuxCNC reads them; maxRepeats bounds the
-// blocks that loops and calls run again (io/GcodeFlow.h).
+// Expressions, parameters (io/GcodeParameters.h) and O words (io/GcodeFlow.h) are read as
+// LinuxCNC reads them; maxRepeats bounds the blocks that loops and calls run again.
 std::variant<ArcFile, ReadError> readGcode(std::string_view bytes, const std::string& path,
                                            std::uint64_t maxRepeats = kDefaultMaxGcodeRepeats);
