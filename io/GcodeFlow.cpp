@@ -38,14 +38,6 @@ std::string without(const GcodeOword& oword, W end)
 
 } // namespace
 
-bool GcodeFlow::run(GcodeCursor here)
-{
-    if (here.line <= furthest_)
-        return ++repeats_ <= maxRepeats_;
-    furthest_ = here.line;
-    return true;
-}
-
 std::string GcodeFlow::boundMessage() const
 {
     return "more than " + std::to_string(maxRepeats_) +

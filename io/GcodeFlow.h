@@ -27,8 +27,15 @@ public:
     {
     }
 
-    // Counts the block at here toward the bound on what is read again; false past it.
-    bool run(GcodeCursor here);
+    // Counts the block at here toward the bound on what is read again; false past it. Inline:
+    // every line of every program passes here.
+    bool run(GcodeCursor here)
+    {
+        if (here.line <= furthest_)
+            return ++repeats_ <= maxRepeats_;
+        furthest_ = here.line;
+        return true;
+    }
     // What the O word read at here does: next is the line after it on entry, where reading
     // goes on when it returns. false with message: the fault of that line.
     bool step(const GcodeOword& oword, GcodeCursor here, GcodeCursor& next, std::string& message);

@@ -31,12 +31,12 @@ struct Block {
     std::optional<double> axis[3];
     std::optional<double> offset[3]; // I J K
     std::optional<double> r, p, l, n;
-    std::optional<double> distance, angle; // '@' and '^': the XY position in polar form
+    std::optional<double> polar[2]; // '@' distance and '^' angle: the XY position in polar form
     int motion = -1;         // G0-G3 in this block
     int nonModal = 0;        // G10, G92, G92.1, G92.2 (as code())
     std::vector<int> gCodes; // the rest, in order
     bool end = false;        // M2, M30
-    bool hasAxis() const { return axis[0] || axis[1] || axis[2] || distance || angle; }
+    bool hasAxis() const { return axis[0] || axis[1] || axis[2] || polar[0] || polar[1]; }
 };
 
 class Reader {
@@ -87,6 +87,11 @@ void Reader::leaveOut(const std::string& reason, int lineNumber)
 void Reader::gather(const GcodeLine& line, Block& b, int lineNumber)
 {
     for (const GcodeWord& w : line.words) {
+        // apart from the letters' switch, which they would widen past its table
+        if (w.letter == '@' || w.letter == '^') {
+            b.polar[w.letter == '^'] = w.value;
+            continue;
+        }
         switch (w.letter) {
         case 'X': b.axis[0] = w.value; break;
         case 'Y': b.axis[1] = w.value; break;
@@ -98,8 +103,6 @@ void Reader::gather(const GcodeLine& line, Block& b, int lineNumber)
         case 'P': b.p = w.value; break;
         case 'L': b.l = w.value; break;
         case 'N': b.n = w.value; break;
-        case '@': b.distance = w.value; break;
-        case '^': b.angle = w.value; break;
         case 'F': case 'S': case 'T': break; // feed, speed and tool do not move the path
         case 'G': {
             const int g = code(w.value);
@@ -187,7 +190,7 @@ void Reader::move(const Block& b, int lineNumber)
     for (int a = 0; a < 3; ++a)
         if (b.axis[a])
             target[a] = state_.absolute ? *b.axis[a] * scale : target[a] + *b.axis[a] * scale;
-    if (b.distance || b.angle)
+    if (b.polar[0] || b.polar[1])
         polarTarget(b, target);
     const glm::dvec3 end = target + state_.offset();
     if (state_.motion >= 2) {
@@ -209,11 +212,11 @@ void Reader::polarTarget(const Block& b, glm::dvec3& target) const
     double distance = std::hypot(here.x, here.y);
     double angle = std::atan2(here.y, here.x) / kRadiansPerDegree;
     if (state_.absolute) {
-        distance = b.distance ? *b.distance * scale : distance;
-        angle = b.angle.value_or(angle);
+        distance = b.polar[0] ? *b.polar[0] * scale : distance;
+        angle = b.polar[1].value_or(angle);
     } else {
-        distance += b.distance.value_or(0.0) * scale;
-        angle += b.angle.value_or(0.0);
+        distance += b.polar[0].value_or(0.0) * scale;
+        angle += b.polar[1].value_or(0.0);
     }
     target.x = distance * std::cos(angle * kRadiansPerDegree);
     target.y = distance * std::sin(angle * kRadiansPerDegree);
@@ -280,7 +283,8 @@ void Reader::assign(const GcodeLine& line, int lineNumber)
 
 bool Reader::block(const GcodeLine& line, int lineNumber)
 {
-    assign(line, lineNumber);
+    if (!line.assignments.empty() || !parameters_.unread.empty())
+        assign(line, lineNumber);
     Block b;
     gather(line, b, lineNumber);
     settings(b, lineNumber);

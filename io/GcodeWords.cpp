@@ -9,6 +9,10 @@ namespace {
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool letter(char c) { return c >= 'a' && c <= 'z'; }
+// G-code is ASCII: these stay inline where the C library's, of the locale, are calls per character
+bool anyCaseLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char upper(char c) { return letter(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 // LinuxCNC's polar words: '@' a distance, '^' an angle
 bool polar(char c) { return c == '@' || c == '^'; }
 
@@ -75,8 +79,8 @@ Plain plainWords(std::string_view line, std::size_t at, GcodeLine& words, std::s
             at = close + 1;
         } else if (c == '#' || c == '[' || c == 'O' || c == 'o') {
             return Plain::Expressions;
-        } else if (std::isalpha(static_cast<unsigned char>(c)) || polar(c)) {
-            GcodeWord word{static_cast<char>(std::toupper(static_cast<unsigned char>(c))), 0};
+        } else if (anyCaseLetter(c) || polar(c)) {
+            GcodeWord word{upper(c), 0};
             ++at;
             const Number read = number(line, at, word.value);
             if (read == Number::None)
@@ -110,7 +114,7 @@ bool compact(std::string_view line, std::size_t at, std::string& out, std::strin
             }
             at = close;
         } else if (!blank(c)) {
-            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            out += lower(c);
         }
     }
     return true;
@@ -236,7 +240,7 @@ bool assignment(std::string_view text, std::size_t& at, const GcodeParameters& p
 bool word(std::string_view text, std::size_t& at, const GcodeParameters& parameters, GcodeLine& words,
           std::string& message)
 {
-    GcodeWord w{static_cast<char>(std::toupper(static_cast<unsigned char>(text[at]))), 0};
+    GcodeWord w{upper(text[at]), 0};
     ++at;
     if (expressionAt(text, at)) {
         if (!gcodeValue(text, at, parameters, w.value, message))
