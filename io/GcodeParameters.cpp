@@ -50,7 +50,7 @@ double GcodeParameters::numbered(int index) const
         return calls_.back().arguments[static_cast<std::size_t>(index - 1)];
     if (static_cast<std::size_t>(index) < values_.size())
         value = values_[static_cast<std::size_t>(index)];
-    if (index >= kFirstOfLinuxCnc && value == 0)
+    if (index >= kFirstOfLinuxCnc && value == 0 && unreadSeen_.insert(index).second)
         unread.push_back("#" + std::to_string(index));
     return value;
 }

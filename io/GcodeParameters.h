@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,8 +33,8 @@ public:
     void enterCall(const std::vector<double>& arguments);
     void leaveCall();
 
-    // the numbered ones LinuxCNC fills that a program read but arcview does not keep, as "#5400";
-    // the reader names them and clears the list
+    // the numbered ones LinuxCNC fills that a program read but arcview does not keep, as "#5400",
+    // each once however often read; the reader names them and clears the list
     mutable std::vector<std::string> unread;
 
 private:
@@ -46,6 +47,7 @@ private:
     const Names& locals() const { return calls_.empty() ? mainLocals_ : calls_.back().locals; }
 
     const GcodeState& state_;
+    mutable std::set<int> unreadSeen_;
     std::vector<double> values_; // sized at the first set: most programs set none
     Names globals_, mainLocals_;
     std::vector<Call> calls_;
