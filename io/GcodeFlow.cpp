@@ -74,7 +74,7 @@ bool GcodeFlow::skipPast(const std::string& name, W end, GcodeCursor& next, std:
     W which = W::None;
     if (!skipTo(name, {end}, next, found, which, message))
         return false;
-    next = {found.at, found.line};
+    next = found;
     GcodeCursor here;
     std::string_view text;
     gcodeNextLine(program_, next, here, text);

@@ -123,12 +123,13 @@ bool compact(std::string_view line, std::size_t at, std::string& out, std::strin
 // A value that is not a plain number: a bracket, a parameter, a function, a sign before one.
 bool expressionAt(std::string_view text, std::size_t at)
 {
-    const auto at_ = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
+    const auto charAt = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
     std::size_t i = at;
-    if (at_(i) == '+' || at_(i) == '-')
+    if (charAt(i) == '+' || charAt(i) == '-')
         ++i;
-    const char c = at_(i);
-    return c == '[' || c == '#' || (letter(c) && letter(at_(i + 1)));
+    const char c = charAt(i);
+    // a function's name is two letters or more; one letter is the next word
+    return c == '[' || c == '#' || (letter(c) && letter(charAt(i + 1)));
 }
 
 struct FlowName {
