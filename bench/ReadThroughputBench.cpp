@@ -2,7 +2,7 @@
 // about 50 MB of JSON (a document, and one arc per line) and of DXF (arcs, circles, bulged
 // polylines and inserted blocks), and the shapes that could turn a reader quadratic: lines of
 // 60 KB and tens of thousands of blocks. Then the same 100,000 arcs as DXF, as SVG and as
-// G-code, side by side, in arcs a second.
+// G-code, side by side, in arcs a second, and 100,000 arcs a G-code loop computes.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -262,6 +262,27 @@ std::string gcodeArcs()
     return text + "M2\n%\n";
 }
 
+// The same kind of arcs from a subroutine a loop calls, each value an expression: what a line
+// of LinuxCNC's parameters and O words costs beside a plain one.
+std::string gcodeComputedArcs()
+{
+    return "%\n(bench)\nG21 G17 G90 F600\nG0 X0 Y0 Z1\n#<_x> = 0\n"
+           "o<pair> sub\n"
+           "  #<r> = [0.5 + 0.001 * [#1 MOD 1000]]\n"
+           "  G2 X[#<_x> + 2 * #<r>] Y0 I#<r> J0\n"
+           "  #<_x> = [#<_x> + 2 * #<r>]\n"
+           "  #<r> = [0.5 + 0.001 * [[#1 + 1] MOD 1000]]\n"
+           "  G3 X[#<_x> + 2 * #<r>] Y0 R#<r>\n"
+           "  #<_x> = [#<_x> + 2 * #<r>]\n"
+           "o<pair> endsub\n"
+           "#1 = 0\n"
+           "o1 while [#1 LT " + std::to_string(kSideBySideArcs) + "]\n"
+           "  o<pair> call [#1]\n"
+           "  #1 = [#1 + 2]\n"
+           "o1 endwhile\n"
+           "M2\n%\n";
+}
+
 void readAll(benchmark::State& state, const std::string& text, const std::string& path)
 {
     for (auto _ : state) {
@@ -290,6 +311,7 @@ void BM_DxfManyBlocks(benchmark::State& state) { readAll(state, dxfManyBlocks(),
 void BM_DxfArcs(benchmark::State& state) { readArcs(state, dxfArcs(), "bench.dxf"); }
 void BM_SvgArcs(benchmark::State& state) { readArcs(state, svgArcs(), "bench.svg"); }
 void BM_GcodeArcs(benchmark::State& state) { readArcs(state, gcodeArcs(), "bench.ngc"); }
+void BM_GcodeComputedArcs(benchmark::State& state) { readArcs(state, gcodeComputedArcs(), "bench.ngc"); }
 
 } // namespace
 
@@ -301,4 +323,5 @@ BENCHMARK(BM_DxfManyBlocks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DxfArcs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvgArcs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GcodeArcs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GcodeComputedArcs)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -298,9 +298,9 @@ Format formatFor(std::string_view bytes, const std::string& path, FileFormat nam
     return formatOf(bytes, path);
 }
 
-std::variant<ArcFile, ReadError> readByFormat(std::string_view bytes, const std::string& path, FileFormat named)
+std::variant<ArcFile, ReadError> readByFormat(std::string_view bytes, const std::string& path, const ReadOptions& options)
 {
-    switch (formatFor(bytes, path, named)) {
+    switch (formatFor(bytes, path, options.format)) {
     case Format::Json: {
         if (auto error = checkJsonText(bytes, path))
             return *error;
@@ -316,7 +316,7 @@ std::variant<ArcFile, ReadError> readByFormat(std::string_view bytes, const std:
         return fromDxf(std::get<DxfDrawing>(dxf), path);
     }
     case Format::Svg: return readSvg(bytes, path);
-    case Format::Gcode: return readGcode(bytes, path);
+    case Format::Gcode: return readGcode(bytes, path, options.maxGcodeRepeats);
     case Format::Unknown: break;
     }
     return ReadError{path, 1, "not a JSON, DXF, SVG or G-code file arcview can read"};
@@ -435,7 +435,7 @@ std::variant<ArcFile, ReadError> readArcBytes(std::string_view bytes, const std:
 {
     if (bytes.size() > options.maxFileBytes)
         return ReadError{path, 0, tooLarge(options.maxFileBytes)};
-    auto read = readByFormat(bytes, path, options.format);
+    auto read = readByFormat(bytes, path, options);
     if (auto* file = std::get_if<ArcFile>(&read))
         file->path = path;
     return read;

@@ -14,6 +14,7 @@
 
 #include "geometry/ArcProblems.h"
 #include "geometry/CircleArc.h"
+#include "io/GcodeLines.h"
 #include "io/ReadError.h"
 #include "io/SourceParts.h"
 
@@ -159,6 +160,8 @@ struct ReadOptions {
     std::uint64_t maxFileBytes = kDefaultMaxFileBytes;
     // --format: every file, standard input too, read as this kind whatever its name
     FileFormat format = FileFormat::ByName;
+    // of a G-code program: the blocks its loops and calls run again (io/GcodeLines.h)
+    std::uint64_t maxGcodeRepeats = kDefaultMaxGcodeRepeats;
 };
 
 // DXF by a .dxf name, JSON by .json, .ndjson or .jsonl, SVG by .svg, else by the first bytes:

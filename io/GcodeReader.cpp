@@ -5,6 +5,9 @@
 #include <set>
 
 #include "io/DxfGroups.h"
+#include "io/GcodeFlow.h"
+#include "io/GcodeLines.h"
+#include "io/GcodeParameters.h"
 #include "io/GcodeState.h"
 #include "io/GcodeWords.h"
 
@@ -28,17 +31,20 @@ struct Block {
     std::optional<double> axis[3];
     std::optional<double> offset[3]; // I J K
     std::optional<double> r, p, l, n;
+    std::optional<double> polar[2]; // '@' distance and '^' angle: the XY position in polar form
     int motion = -1;         // G0-G3 in this block
     int nonModal = 0;        // G10, G92, G92.1, G92.2 (as code())
     std::vector<int> gCodes; // the rest, in order
     bool end = false;        // M2, M30
-    bool hasAxis() const { return axis[0] || axis[1] || axis[2]; }
+    bool hasAxis() const { return axis[0] || axis[1] || axis[2] || polar[0] || polar[1]; }
 };
 
 class Reader {
 public:
-    Reader(const std::string& path, ArcFile& file) : path_(path), file_(file) {}
+    Reader(const std::string& path, ArcFile& file) : path_(path), file_(file), parameters_(state_) {}
 
+    const GcodeParameters& parameters() const { return parameters_; }
+    GcodeParameters& parameters() { return parameters_; }
     // false when the block ends the program
     bool block(const GcodeLine& line, int lineNumber);
     // as io/DxfUnits.h names them; empty when the file gives no G20 or G21
@@ -49,15 +55,18 @@ public:
 
 private:
     void name(const std::string& what, int lineNumber);
+    void assign(const GcodeLine& line, int lineNumber);
     void gather(const GcodeLine& line, Block& b, int lineNumber);
     void settings(const Block& b, int lineNumber);
     void move(const Block& b, int lineNumber);
     void arc(const Block& b, const glm::dvec3& end, int lineNumber);
+    void polarTarget(const Block& b, glm::dvec3& target) const;
     void leaveOut(const std::string& reason, int lineNumber);
 
     const std::string& path_;
     ArcFile& file_;
     GcodeState state_;
+    GcodeParameters parameters_;
     std::set<std::string> named_;
     int index_ = 0;
     bool unitGiven_ = false;
@@ -78,6 +87,11 @@ void Reader::leaveOut(const std::string& reason, int lineNumber)
 void Reader::gather(const GcodeLine& line, Block& b, int lineNumber)
 {
     for (const GcodeWord& w : line.words) {
+        // apart from the letters' switch, which they would widen past its table
+        if (w.letter == '@' || w.letter == '^') {
+            b.polar[w.letter == '^'] = w.value;
+            continue;
+        }
         switch (w.letter) {
         case 'X': b.axis[0] = w.value; break;
         case 'Y': b.axis[1] = w.value; break;
@@ -176,6 +190,8 @@ void Reader::move(const Block& b, int lineNumber)
     for (int a = 0; a < 3; ++a)
         if (b.axis[a])
             target[a] = state_.absolute ? *b.axis[a] * scale : target[a] + *b.axis[a] * scale;
+    if (b.polar[0] || b.polar[1])
+        polarTarget(b, target);
     const glm::dvec3 end = target + state_.offset();
     if (state_.motion >= 2) {
         arc(b, end, lineNumber);
@@ -185,6 +201,26 @@ void Reader::move(const Block& b, int lineNumber)
         file_.lines.push_back(line);
     }
     state_.machine = end;
+}
+
+// As LinuxCNC places '@' and '^': about the program's origin, what is not given kept from
+// where the tool is, and under G91 both added to where the tool is in that polar form.
+void Reader::polarTarget(const Block& b, glm::dvec3& target) const
+{
+    constexpr double kRadiansPerDegree = 0.017453292519943295;
+    const glm::dvec3 here = state_.program();
+    const double scale = state_.scale();
+    double distance = std::hypot(here.x, here.y);
+    double angle = std::atan2(here.y, here.x) / kRadiansPerDegree;
+    if (state_.absolute) {
+        distance = b.polar[0] ? *b.polar[0] * scale : distance;
+        angle = b.polar[1].value_or(angle);
+    } else {
+        distance += b.polar[0].value_or(0.0) * scale;
+        angle += b.polar[1].value_or(0.0);
+    }
+    target.x = distance * std::cos(angle * kRadiansPerDegree);
+    target.y = distance * std::sin(angle * kRadiansPerDegree);
 }
 
 void Reader::arc(const Block& b, const glm::dvec3& end, int lineNumber)
@@ -231,12 +267,24 @@ void Reader::arc(const Block& b, const glm::dvec3& end, int lineNumber)
     flagLastArc(file_, problems);
 }
 
+// LinuxCNC sets a line's parameters once all of it is read: "#1=2 #2=#1" gives #2 the old #1.
+void Reader::assign(const GcodeLine& line, int lineNumber)
+{
+    for (const GcodeAssignment& a : line.assignments) {
+        if (a.parameter.index == 0)
+            parameters_.set(a.parameter.name, a.value);
+        else if (!parameters_.set(a.parameter.index, a.value))
+            name("setting #" + std::to_string(a.parameter.index), lineNumber);
+    }
+    for (const std::string& unread : parameters_.unread)
+        name(unread, lineNumber);
+    parameters_.unread.clear();
+}
+
 bool Reader::block(const GcodeLine& line, int lineNumber)
 {
-    if (!line.unreadable.empty()) {
-        name(line.unreadable, lineNumber);
-        return true;
-    }
+    if (!line.assignments.empty() || !parameters_.unread.empty())
+        assign(line, lineNumber);
     Block b;
     gather(line, b, lineNumber);
     settings(b, lineNumber);
@@ -246,34 +294,35 @@ bool Reader::block(const GcodeLine& line, int lineNumber)
 
 } // namespace
 
-std::variant<ArcFile, ReadError> readGcode(std::string_view bytes, const std::string& path)
+std::variant<ArcFile, ReadError> readGcode(std::string_view bytes, const std::string& path, std::uint64_t maxRepeats)
 {
     ArcFile file;
     Reader reader(path, file);
+    GcodeFlow flow(bytes, reader.parameters(), maxRepeats);
     GcodeLine line;
     std::string message;
-    int lineNumber = 0;
     bool opened = false; // by a first '%'
-    std::size_t at = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-    while (at < bytes.size()) {
-        ++lineNumber;
-        const std::size_t newline = bytes.find('\n', at);
-        const std::size_t lineEnd = newline == std::string_view::npos ? bytes.size() : newline;
-        std::string_view text = bytes.substr(at, lineEnd - at);
-        at = lineEnd + 1;
-        if (!text.empty() && text.back() == '\r')
-            text.remove_suffix(1);
+    GcodeCursor cursor{bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3u : 0u, 1}, here;
+    std::string_view text;
+    while (gcodeNextLine(bytes, cursor, here, text)) {
+        if (!flow.run(here))
+            return ReadError{path, here.line, flow.boundMessage()};
         if (text.size() > kMaxDxfLineBytes)
-            return ReadError{path, lineNumber, "a line longer than the " + std::to_string(kMaxDxfLineBytes) + " bytes arcview reads"};
-        if (!gcodeWords(text, line, message))
-            return ReadError{path, lineNumber, message};
+            return ReadError{path, here.line, "a line longer than the " + std::to_string(kMaxDxfLineBytes) + " bytes arcview reads"};
+        if (!gcodeWords(text, reader.parameters(), line, message))
+            return ReadError{path, here.line, message};
         if (line.percent) {
             if (opened)
                 break;
             opened = true;
             continue;
         }
-        if (!reader.block(line, lineNumber))
+        if (line.oword.keyword != GcodeFlowWord::None) {
+            if (!flow.step(line.oword, here, cursor, message))
+                return ReadError{path, here.line, message};
+            continue;
+        }
+        if (!reader.block(line, here.line))
             break;
     }
     file.units = reader.units();

@@ -104,11 +104,122 @@ TEST(GcodeReader, TellsEachArcsLineNumberUnitAndContextLines)
 
 TEST(GcodeReader, NamesAnUnknownWordOnceAndPassesItOver)
 {
-    const ArcFile file = read("G0 X0 Y0\nG38.2 Z-1 A5\nG38.2 A3\n#1 = 5\nG3 X0 Y0 I1\n");
+    const ArcFile file = read("G0 X0 Y0\nG38.2 Z-1 A5\nG38.2 A3\nF#5400\n#5221 = 5\nG3 X0 Y0 I1\n");
     EXPECT_EQ(file.arcs.size(), 1u);
     EXPECT_EQ(file.warnings, (std::vector<std::string>{"part.ngc:2: the word A is not read; passed over",
                                                         "part.ngc:2: G38.2 is not read; passed over",
-                                                        "part.ngc:4: a '#' parameter is not read; passed over"}));
+                                                        "part.ngc:4: #5400 is not read; passed over",
+                                                        "part.ngc:5: setting #5221 is not read; passed over"}));
+}
+
+std::vector<double> endsAlongX(const ArcFile& file)
+{
+    std::vector<double> xs;
+    for (const ContextLine& line : file.lines)
+        xs.push_back(line.end.x);
+    return xs;
+}
+
+TEST(GcodeReader, SetsALinesParametersOnceTheWholeLineIsRead)
+{
+    const ArcFile file = read("#1 = 2\n#1 = 3 #2 = #1 G0 X#1 Y#2\nG0 X#1 Y#2\n");
+    ASSERT_EQ(file.lines.size(), 2u);
+    expectNear(file.lines[0].end, {2, 0, 0});
+    expectNear(file.lines[1].end, {3, 2, 0});
+}
+
+TEST(GcodeReader, ReadsTheParametersOfTheModalState)
+{
+    // the words are read before the line's G55 is in force, as in LinuxCNC: #5220 is still G54's 1
+    const ArcFile file = read("G10 L2 P2 X7\nG55 G0 X#5241 Y#5220\nG0 X[#5420 + 1] Y#5220\n");
+    ASSERT_EQ(file.lines.size(), 2u);
+    expectNear(file.lines[0].end, {14, 1, 0});
+    expectNear(file.lines[1].end, {15, 2, 0});
+}
+
+// rs274's ends for the same lines: a missing word keeps the tool's own polar value, and under
+// G91 both add to it, about the program's origin
+TEST(GcodeReader, PlacesPolarWordsAsLinuxCnc)
+{
+    const ArcFile file = read("G0 X2 Y0\nG91 G1 @-.5 ^90\nG90 G1 @3 ^45\nG1 X1\nG1 @1\nG91 G1 ^90\n"
+                              "G90 G10 L2 P1 X1\nG1 @1 ^0\n");
+    const std::vector<glm::dvec3> ends = {{2, 0, 0},      {0, 1.5, 0},       {2.12132, 2.12132, 0}, {1, 2.12132, 0},
+                                          {0.4264, 0.9045, 0}, {-0.9045, 0.4264, 0}, {2, 0, 0}};
+    ASSERT_EQ(file.lines.size(), ends.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        EXPECT_NEAR(file.lines[i].end.x, ends[i].x, 1e-4) << i;
+        EXPECT_NEAR(file.lines[i].end.y, ends[i].y, 1e-4) << i;
+    }
+}
+
+TEST(GcodeReader, CallsSubroutinesWithArgumentsAndLocals)
+{
+    const ArcFile file = read("o<arc> call [2]\n"      // defined after the call, as LinuxCNC finds it
+                              "G0 X#<_value> Y0\n"
+                              "#1 = 7\n"
+                              "o<arc> call [3]\n"
+                              "G0 X#1\n"             // the caller's #1 again
+                              "M2\n"
+                              "o<other> sub\n"
+                              "  G0 X50\n"
+                              "o<other> endsub\n"
+                              "o<arc> sub\n"
+                              "  #<r> = #1\n"
+                              "  G0 X#<r> Y0\n"
+                              "  G3 X-#<r> Y0 R#<r>\n"
+                              "  o<arc> return [#<r> * 2]\n"
+                              "  G0 X100\n"
+                              "o<arc> endsub\n");
+    ASSERT_EQ(file.arcs.size(), 2u);
+    EXPECT_NEAR(file.arcs[0].arc.radius, 2, 1e-12);
+    EXPECT_NEAR(file.arcs[1].arc.radius, 3, 1e-12);
+    EXPECT_EQ(sourceOf(file, file.arcs[1]).line, 13);
+    EXPECT_EQ(endsAlongX(file), (std::vector<double>{2, 4, 3, 7}));
+    EXPECT_TRUE(file.warnings.empty()) << file.warnings.front();
+}
+
+TEST(GcodeReader, RunsLoopsAndBranchesAsLinuxCnc)
+{
+    const ArcFile file = read("#1 = 0\n"
+                              "o1 while [#1 LT 3]\n"
+                              "  G0 X#1\n"
+                              "  #1 = [#1 + 1]\n"
+                              "o1 endwhile\n"
+                              "o2 repeat [2]\n"
+                              "  G0 X10\n"
+                              "o2 endrepeat\n"
+                              "o3 do\n"
+                              "  #2 = [#2 + 1]\n"
+                              "  o4 if [#2 EQ 2]\n"
+                              "    o3 continue\n"
+                              "  o4 elseif [#2 EQ 4]\n"
+                              "    o3 break\n"
+                              "  o4 else\n"
+                              "    G0 X[20 + #2]\n"
+                              "  o4 endif\n"
+                              "o3 while [1]\n"
+                              "o5 if [0]\n"
+                              "  G0 X#<undefined>\n"
+                              "o5 elseif [0]\n"
+                              "o5 else\n"
+                              "  G0 X30\n"
+                              "o5 endif\n"
+                              "o6 repeat [0]\n"
+                              "  G0 X99\n"
+                              "o6 endrepeat\n");
+    EXPECT_EQ(endsAlongX(file), (std::vector<double>{0, 1, 2, 10, 10, 21, 23, 30}));
+}
+
+TEST(GcodeReader, RefusesAProgramThatNeverEndsAtTheBlockPastTheBound)
+{
+    ReadOptions options;
+    options.maxGcodeRepeats = 1000;
+    const auto result = readArcBytes("G0 X0\no1 while [1]\n  G1 X1\no1 endwhile\n", "part.ngc", options);
+    ASSERT_TRUE(std::holds_alternative<ReadError>(result));
+    // lines 2-4 are read once, then 1000 times again in the order 2, 3, 4
+    EXPECT_EQ(std::get<ReadError>(result).line, 2 + 1000 % 3);
+    EXPECT_EQ(std::get<ReadError>(result).message,
+              "more than 1000 blocks run again by loops and calls: a program that never ends is not drawn");
 }
 
 TEST(GcodeReader, LeavesOutArcsAControllerRefusesAndCountsThem)
@@ -156,6 +267,19 @@ const FaultCase faultCases[] = {
     {"not_a_word", "G0 X1 $\n", 1, "'$' is not a G-code word"},
     {"nul_byte", std::string("G0 X1\n\nG1 X2\0\n", 14), 3, "byte 0 is not a G-code word"},
     {"long_line", "G0 X1\n(" + std::string(70'000, 'a') + ")\n", 2, "a line longer than the 65536 bytes arcview reads"},
+    {"expression_fault", "G0 X1\nG1 X[1/0]\n", 2, "division by zero"},
+    {"sub_not_in_file", "G0 X1\no<tool> call [1]\n", 2,
+     "o<tool> call of a subroutine that is not in the file after it nor passed before it"},
+    // LinuxCNC looks ahead of a call for a sub it has not passed, not behind it
+    {"sub_before_but_not_passed", "o<b> call\nM2\no<a> sub\nG0 X1\no<a> endsub\no<b> sub\no<a> call\no<b> endsub\n", 7,
+     "o<a> call of a subroutine that is not in the file after it nor passed before it"},
+    {"if_without_endif", "o1 if [0]\nG0 X1\n", 1, "o1 if without its endif"},
+    {"sub_without_endsub", "G0 X1\no1 sub\nG0 X1\n", 2, "o1 sub without its endsub"},
+    {"calls_too_deep", "o1 sub\no1 call\no1 endsub\no1 call\n", 2, "calls nested more than 9 deep, as LinuxCNC allows"},
+    {"endwhile_without_while", "G0 X1\no1 endwhile\n", 2, "o1 endwhile without its while"},
+    {"return_outside_call", "o1 return [2]\n", 1, "o1 return outside a call"},
+    {"break_outside_loop", "o1 repeat [2]\no2 break\no1 endrepeat\n", 2, "o2 break outside its loop"},
+    {"local_of_a_call", "o1 sub\n#<r> = 1\no1 endsub\no1 call\nG0 X#<r>\n", 5, "named parameter #<r> not defined"},
 };
 
 class GcodeFaults : public testing::TestWithParam<FaultCase> {};

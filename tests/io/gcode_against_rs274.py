@@ -1,8 +1,11 @@
 """G-code files with random planes, work and G92 offsets, units, R and IJK arcs (offsets and
 absolute centres), full turns and helices, read by arcview (--json) and by LinuxCNC's standalone
 interpreter rs274: every arc's plane, centre, end, turn count and direction must agree with the
-ARC_FEED rs274 makes of it. rs274 is taken from Debian's linuxcnc-uspace, extracted into the
-build folder the first time (its package would pull hundreds of others in)."""
+ARC_FEED rs274 makes of it. Then programs that compute their arcs (expressions, numbered and named
+parameters, subroutines with arguments and return values, while, do, repeat, if/elseif/else,
+break and continue), and LinuxCNC's own sample programs that rs274 reads by itself. rs274 is
+taken from Debian's linuxcnc-uspace, extracted into the build folder the first time (its
+package would pull hundreds of others in)."""
 import glob
 import json
 import math
@@ -28,15 +31,20 @@ def rs274():
     return binary
 
 
-def run_rs274(binary, path, scratch):
+def run_rs274(binary, path, scratch, refused_ok=False):
+    # tools of no length and no diameter, for LinuxCNC's samples that change tools: the path
+    # stays as written, which is what arcview draws
     tools = os.path.join(scratch, "tool.tbl")
-    open(tools, "w").close()
+    with open(tools, "w") as f:
+        f.writelines(f"T{t} P{t} Z0 D0\n" for t in range(1, 201))
     out = os.path.join(scratch, "canon.txt")
     env = dict(os.environ, LD_LIBRARY_PATH=os.path.join(ORACLE_DIR, "usr", "lib"),
                PYTHONPATH=os.path.join(ORACLE_DIR, "usr", "lib", "python3", "dist-packages"), HOME=scratch)
     done = subprocess.run([binary, "-t", tools, "-g", path, out], env=env, stdin=subprocess.DEVNULL,
                           capture_output=True, text=True, timeout=60)
     if done.returncode != 0:
+        if refused_ok:
+            return None
         raise AssertionError(f"rs274 refused {path}: {done.stdout[-400:]}")
     return open(out).read()
 
@@ -168,6 +176,124 @@ class Program:
         return "\n".join(self.lines + ["M2", "%"]) + "\n"
 
 
+# Subroutines the computed programs call: a ring of arcs; an arc of the plane's circle about a
+# centre from one angle to another (degrees), its start reached by a traverse; a value given
+# back through #<_value>. The ring comes first: LinuxCNC looks for a sub it has not passed
+# after the call, so the ring's own calls must find theirs below it.
+SUBROUTINES = """
+o<ring> sub
+  #<k> = 0
+  o<ringloop> while [#<k> LT #4]
+    o<arc17> call [#1] [#2] [#3] [#<k> * 360 / #4] [[#<k> + 0.7] * 360 / #4] [2 + [#<k> MOD 2]] [#<k>]
+    #<k> = [#<k> + 1]
+  o<ringloop> endwhile
+  o<ring> return [#<k>]
+o<ring> endsub
+o<arc17> sub
+  (#1 #2 centre, #3 radius, #4 #5 angles, #6 2 or 3, #7 height)
+  #<sx> = [#1 + #3 * COS[#4]]
+  #<sy> = [#2 + #3 * SIN[#4]]
+  G17 G0 X#<sx> Y#<sy> Z#7
+  G#6 X[#1 + #3 * COS[#5]] Y[#2 + #3 * SIN[#5]] I[#1 - #<sx>] J[#2 - #<sy>]
+o<arc17> endsub
+o<arc18> sub
+  G18 G0 Z[#1 + #3 * COS[#4]] X[#2 + #3 * SIN[#4]] Y#7
+  G#6 Z[#1 + #3 * COS[#5]] X[#2 + #3 * SIN[#5]] K[-#3 * COS[#4]] I[-#3 * SIN[#4]]
+o<arc18> endsub
+o<radius19> sub
+  (an R arc of the YZ plane, the short way unless #6 is negative)
+  G19 G0 Y[#1 + #3] Z#2
+  G#5 Y[#1 + #3 * COS[#4]] Z[#2 + #3 * SIN[#4]] R[#3 * #6]
+o<radius19> endsub
+o<half> sub
+  o<half> return [#1 / 2]
+o<half> endsub
+"""
+
+
+class ComputedProgram:
+    """Writes a random program whose arcs come from expressions, parameters, calls and loops."""
+
+    def __init__(self, rng):
+        self.rng = rng
+        self.label = 100
+        self.lines = ["%", "(computed arcs)", rng.choice(["G20", "G21"]), "F100", "#<_base> = 0"]
+
+    def number(self, low, high):
+        return f"{self.rng.uniform(low, high):.3f}"
+
+    def value(self, low, high):
+        """A positive or signed expression of about the range asked, written in one of many ways."""
+        rng, a = self.rng, self.number(low, high)
+        return rng.choice([
+            a, f"[{a}]", f"[{a} * 2 / 2]", f"[{a} + #<_base>]", f"[ABS[{a}]]", f"[SQRT[[{a}] ** 2]]",
+            f"[{a} + [7 MOD 3] - 1]", f"[FIX[{a}] + [{a} - FIX[{a}]]]", f"[{a} + EXISTS[#<_base>] - 1]",
+            f"[{a} * [1 EQ 1]]", f"[[{a}] + 0 * ATAN[1]/[1]]", f"[{a} + [2 GT 1 AND 0 LT 1] - 1]"])
+
+    def name(self):
+        self.label += 1
+        return f"o{self.label}"
+
+    def arc_call(self):
+        rng = self.rng
+        sub = rng.choice(["arc17", "arc17", "arc18"])
+        start = rng.uniform(0, 360)
+        sweep = rng.uniform(10, 340)
+        args = [self.value(-30, 30), self.value(-30, 30), self.value(1, 20), self.number(0, 360),
+                f"[{start:.3f} + {sweep:.3f}]", rng.choice(["2", "3", "[2 + [#<_base> MOD 2]]"]),
+                self.value(-5, 5)]
+        return f"o<{sub}> call " + " ".join(f"[{a}]" if not a.startswith("[") else a for a in args)
+
+    def statement(self, depth):
+        rng = self.rng
+        roll = rng.random()
+        if depth > 2 or roll < 0.3:
+            return [self.arc_call()]
+        if roll < 0.4:
+            sweep = self.number(20, 160)
+            sign = rng.choice(["1", "-1"])
+            return [f"o<radius19> call [{self.value(-10, 10)}] [{self.value(-10, 10)}] [{self.value(2, 10)}] "
+                    f"[{sweep if sign == '1' else f'[360 - {sweep}]'}] [{rng.choice(['2', '3'])}] [{sign}]"]
+        if roll < 0.5:
+            count = rng.randrange(2, 6)
+            return [f"o<ring> call [{self.value(-20, 20)}] [{self.value(-20, 20)}] [{self.value(2, 15)}] [{count}]",
+                    "#<_base> = [#<_base> + #<_value>]"]
+        n, body = self.name(), self.block(depth + 1)
+        if roll < 0.6:
+            counter = f"#{1000 + self.label}"
+            return [f"{counter} = 0", f"{n} while [{counter} LT {rng.randrange(1, 4)}]", *body,
+                    f"  {counter} = [{counter} + 1]", f"{n} endwhile"]
+        if roll < 0.7:
+            return [f"{n} repeat [{rng.randrange(1, 4)}]", *body, f"{n} endrepeat"]
+        if roll < 0.8:
+            local = f"#<count{self.label}>"
+            return [f"{local} = 0", f"{n} do", *body, f"  {local} = [{local} + 1]",
+                    f"  {n}1 if [{local} GE 2]", f"    {n} break", f"  {n}1 endif", f"{n} while [{local} LT 5]"]
+        if roll < 0.9:
+            pick = f"[{rng.randrange(0, 5)} MOD 3]"
+            return [f"{n} if [{pick} EQ 0]", *body, f"{n} elseif [{pick} EQ 1]", *self.block(depth + 1),
+                    f"{n} else", *self.block(depth + 1), f"{n} endif"]
+        indexed = rng.randrange(300, 400)
+        return [f"#{indexed} = {self.value(1, 9)}", f"#<_slot> = {indexed}",
+                f"o<half> call [#[#<_slot>]]", f"#{indexed} = #<_value> #<_base> = [#<_base> + 1]",
+                f"o<arc17> call [#<_base>] [0] [#{indexed} + 1] [0] [100] [3] [0]", *body]
+
+    def block(self, depth):
+        lines = []
+        for _ in range(self.rng.randrange(1, 4)):
+            lines += ["  " + line for line in self.statement(depth)]
+        return lines
+
+    def text(self, statements):
+        body = []
+        for _ in range(statements):
+            body += self.statement(0)
+        # the subroutines come after their calls, as often as before: rs274 finds both
+        if self.rng.random() < 0.5:
+            return "\n".join(self.lines + SUBROUTINES.strip().splitlines() + body + ["M2", "%"]) + "\n"
+        return "\n".join(self.lines + body + ["M2"] + SUBROUTINES.strip().splitlines() + ["%"]) + "\n"
+
+
 def canon_arcs(text):
     """rs274's ARC_FEED calls, each in millimetres and machine coordinates."""
     unit, plane = 1.0, "G17"
@@ -204,11 +330,11 @@ def canon_arcs(text):
     return arcs
 
 
-def ours(path):
+def ours(path, warnings_ok=False):
     done = subprocess.run([ARCVIEW, "--json", path], capture_output=True, text=True, timeout=60)
-    if done.returncode != 0 or done.stderr:
+    if done.returncode != 0 or (done.stderr and not warnings_ok):
         raise AssertionError(f"arcview on {path}: {done.returncode} {done.stderr}")
-    return json.loads(done.stdout)["arcs"]
+    return json.loads(done.stdout)["arcs"], done.stderr
 
 
 def compare(path, canon, reports):
@@ -237,6 +363,42 @@ def compare(path, canon, reports):
                 f"{where}: end {end}, rs274 {expected['end']}"
 
 
+def compare_files(binary, scratch, paths, samples=False):
+    """The arcs compared, the files rs274 refused by itself and those drawn otherwise (samples)."""
+    checked, refused, otherwise = 0, [], []
+    for path in paths:
+        canon_text = run_rs274(binary, path, scratch, refused_ok=samples)
+        if canon_text is None:
+            refused.append(path)
+            continue
+        arcs, warnings = ours(path, warnings_ok=samples)
+        if PATH_WORDS.search(warnings):
+            otherwise.append(path)
+            continue
+        canon = canon_arcs(canon_text)
+        compare(path, canon, arcs)
+        checked += len(canon)
+    return checked, refused, otherwise
+
+
+# Words that move the tool along a path of their own, which arcview names as not read: the
+# lathe's diameter mode and roughing cycles, cutter compensation, splines, threading. A sample
+# arcview warns of one of them is drawn otherwise and not compared.
+PATH_WORDS = re.compile(r": (G7|G7[0-2]|G4[12](\.1)?|G5(\.[12])?|G33(\.1)?|G76) is not read")
+# and a probing loop that waits for the probe's #5070, which only a probing move sets: it never
+# ends where G38 is not read
+NOT_COMPARED = {"smartprobe.ngc": "a loop on the probe's #5070"}
+
+
+def samples():
+    """LinuxCNC's own programs, as its package ships them; some need its tool table, its remap
+    subroutines or a configuration's subroutine path, which rs274 alone refuses."""
+    found = glob.glob(os.path.join(ORACLE_DIR, "usr", "share", "**", "*.ngc"), recursive=True)
+    # the examples link the same folders from many configurations: each file once
+    files = sorted({os.path.realpath(p) for p in found if os.path.isfile(p)})
+    return [p for p in files if os.path.basename(p) not in NOT_COMPARED]
+
+
 def main():
     binary = rs274()
     rng = random.Random(int(os.environ.get("GCODE_SEED", "2027")))
@@ -247,10 +409,31 @@ def main():
             with open(path, "w") as f:
                 f.write(Program(rng).text(40))
             canon = canon_arcs(run_rs274(binary, path, scratch))
-            compare(path, canon, ours(path))
+            compare(path, canon, ours(path)[0])
             checked += len(canon)
-    assert checked > 500, f"only {checked} arcs were compared"
-    print(f"{checked} arcs agree with rs274")
+        assert checked > 500, f"only {checked} arcs were compared"
+        print(f"{checked} arcs of 40 random programs agree with rs274")
+        computed = []
+        for n in range(40):
+            path = os.path.join(scratch, f"computed{n}.ngc")
+            with open(path, "w") as f:
+                f.write(ComputedProgram(rng).text(12))
+            computed.append(path)
+        arcs, _, _ = compare_files(binary, scratch, computed)
+        assert arcs > 500, f"only {arcs} computed arcs were compared"
+        print(f"{arcs} arcs of 40 computed programs agree with rs274")
+        found = samples()
+        arcs, refused, otherwise = compare_files(binary, scratch, found, samples=True)
+        compared = len(found) - len(refused) - len(otherwise)
+        assert compared > 50, "too few of LinuxCNC's samples were compared"
+        print(f"{arcs} arcs of {compared} LinuxCNC samples agree with rs274; not compared: "
+              f"{len(refused)} it refuses by itself, {len(otherwise)} whose path words arcview passes over, "
+              + ", ".join(f"{name} ({why})" for name, why in NOT_COMPARED.items()))
+        root = os.path.realpath(ORACLE_DIR)
+        for path in refused:
+            print(f"  rs274 refused {os.path.relpath(path, root)}")
+        for path in otherwise:
+            print(f"  drawn otherwise {os.path.relpath(path, root)}")
 
 
 if __name__ == "__main__":
