@@ -2,6 +2,11 @@
 
 #include "ui/ReaderMessages.h"
 
+#include <variant>
+
+#include "io/GcodeReader.h"
+#include "io/SvgReader.h"
+
 namespace {
 TEST(ReaderMessages, GivesThePanelsChineseWithThePlaceAndWhatTheMessageNamesKept)
 {
@@ -45,3 +50,67 @@ TEST(ReaderMessages, NamesADrawingsUnitInChineseWhereTheTableKnowsIt)
     EXPECT_EQ(panelWords(""), "");
 }
 } // namespace
+
+// Every fault the G-code and SVG readers refuse a file for, read from a file that has it: the
+// panel says each in Chinese, so a reader's message changed without its row is caught here.
+TEST(ReaderMessages, SaysEachGcodeAndSvgFaultInChinese)
+{
+    const struct {
+        const char* name;
+        const char* bytes;
+    } gcode[] = {
+        {"openComment", "G1 X1 (feed"},
+        {"wordWithoutNumber", "G1 X"},
+        {"numberOutOfRange", "G1 X1000000000000000000000000000000000000000000000000000000000000000000000"},
+        {"notAWord", "G1 X1 $"},
+        {"controlByte", "G1 X1 \x01"},
+        {"divisionByZero", "G1 X[1/0]"},
+        {"sqrtOfNegative", "G1 X[SQRT[-1]]"},
+        {"bracketOpen", "G1 X[1+2"},
+        {"unknownFunction", "G1 X[FOO[1]]"},
+        {"atanWithoutDivisor", "G1 X[ATAN[1]]"},
+        {"acosOutOfRange", "G1 X[ACOS[2]]"},
+        {"lnOfZero", "G1 X[LN[0]]"},
+        {"namedUndefined", "G1 X#<depth>"},
+        {"parameterOutOfRange", "G1 X#99999"},
+        {"parameterNotWhole", "G1 X#1.5"},
+        {"assignmentWithoutValue", "#1"},
+        {"negativeToAFraction", "G1 X[-2**0.5]"},
+        {"owordWithoutKeyword", "o100"},
+        {"owordNotAKeyword", "o100 jump"},
+        {"ifWithoutCondition", "o100 if"},
+        {"ifWithoutEndif", "o100 if [0]\nG1 X1"},
+        {"callOfNoSub", "o<cut> call"},
+        {"returnOutsideACall", "o100 return"},
+        {"breakOutsideALoop", "o100 break"},
+        {"neverEnds", "o100 while [1]\no100 endwhile"},
+    };
+    for (const auto& row : gcode) {
+        const auto read = readGcode(row.bytes, "p.ngc", 1000);
+        if (!std::holds_alternative<ReadError>(read)) {
+            ADD_FAILURE() << row.name << " was read";
+            continue;
+        }
+        const std::string line = "p.ngc:1: " + std::get<ReadError>(read).message;
+        EXPECT_NE(panelReaderMessage(line), line) << row.name;
+    }
+    const struct {
+        const char* name;
+        const char* bytes;
+    } svg[] = {
+        {"notXml", "<svg"},
+        {"notSvg", "<html/>"},
+        {"badTransform", "<svg xmlns='http://www.w3.org/2000/svg'><g transform='spin(3)'/></svg>"},
+    };
+    for (const auto& row : svg) {
+        const auto read = readSvg(row.bytes, "p.svg");
+        ASSERT_TRUE(std::holds_alternative<ReadError>(read)) << row.name;
+        const std::string line = "p.svg:1: " + std::get<ReadError>(read).message;
+        EXPECT_NE(panelReaderMessage(line), line) << row.name;
+    }
+    const auto broken = readSvg("<svg xmlns='http://www.w3.org/2000/svg'><path d='M0 0 L1 1 Q'/></svg>", "p.svg");
+    ASSERT_TRUE(std::holds_alternative<ArcFile>(broken));
+    const std::vector<std::string>& warnings = std::get<ArcFile>(broken).warnings;
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(panelReaderMessage(warnings[0]), warnings[0]);
+}
