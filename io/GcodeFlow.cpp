@@ -67,6 +67,16 @@ bool GcodeFlow::skipTo(const std::string& name, std::initializer_list<W> ends, G
     return false;
 }
 
+// As skipPast, with an end not found said as oword's without it.
+bool GcodeFlow::skipPastEnd(const GcodeOword& oword, W end, GcodeCursor& next, std::string& message)
+{
+    if (skipPast(oword.name, end, next, message))
+        return true;
+    if (message.empty())
+        message = without(oword, end);
+    return false;
+}
+
 // Reading goes on after the line of name's end.
 bool GcodeFlow::skipPast(const std::string& name, W end, GcodeCursor& next, std::string& message)
 {
@@ -190,12 +200,7 @@ bool GcodeFlow::whileWord(const GcodeOword& oword, GcodeCursor here, GcodeCursor
         loops.push_back({oword.name, W::While, here, 0});
         return true;
     }
-    if (!skipPast(oword.name, W::Endwhile, next, message)) {
-        if (message.empty())
-            message = without(oword, W::Endwhile);
-        return false;
-    }
-    return true;
+    return skipPastEnd(oword, W::Endwhile, next, message);
 }
 
 bool GcodeFlow::loopEnd(const GcodeOword& oword, GcodeCursor& next, std::string& message)
@@ -254,12 +259,7 @@ bool GcodeFlow::step(const GcodeOword& oword, GcodeCursor here, GcodeCursor& nex
     switch (oword.keyword) {
     case W::Sub:
         subs_[oword.name] = next;
-        if (!skipPast(oword.name, W::Endsub, next, message)) {
-            if (message.empty())
-                message = without(oword, W::Endsub);
-            return false;
-        }
-        return true;
+        return skipPastEnd(oword, W::Endsub, next, message);
     case W::Endsub: case W::Return: return leave(oword, next, message);
     case W::Call: return call(oword, next, message);
     case W::If: return oword.values[0] != 0 || skipBranch(oword, next, message);
@@ -269,12 +269,7 @@ bool GcodeFlow::step(const GcodeOword& oword, GcodeCursor here, GcodeCursor& nex
         [[fallthrough]];
     case W::Else:
         // the branch before it was taken
-        if (!skipPast(oword.name, W::Endif, next, message)) {
-            if (message.empty())
-                message = without(oword, W::Endif);
-            return false;
-        }
-        return true;
+        return skipPastEnd(oword, W::Endif, next, message);
     case W::Endif: return true;
     case W::While: return whileWord(oword, here, next, message);
     case W::Do: frames_.back().loops.push_back({oword.name, W::Do, next, 0}); return true;
@@ -283,12 +278,7 @@ bool GcodeFlow::step(const GcodeOword& oword, GcodeCursor here, GcodeCursor& nex
             frames_.back().loops.push_back({oword.name, W::Repeat, next, oword.values[0]});
             return true;
         }
-        if (!skipPast(oword.name, W::Endrepeat, next, message)) {
-            if (message.empty())
-                message = without(oword, W::Endrepeat);
-            return false;
-        }
-        return true;
+        return skipPastEnd(oword, W::Endrepeat, next, message);
     case W::Endwhile: case W::Endrepeat: return loopEnd(oword, next, message);
     case W::Break: case W::Continue: return breakOrContinue(oword, next, message);
     case W::None: break;

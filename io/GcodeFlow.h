@@ -58,6 +58,7 @@ private:
                 GcodeCursor& found, GcodeFlowWord& which, std::string& message);
     bool skipBranch(const GcodeOword& oword, GcodeCursor& next, std::string& message);
     bool skipPast(const std::string& name, GcodeFlowWord end, GcodeCursor& next, std::string& message);
+    bool skipPastEnd(const GcodeOword& oword, GcodeFlowWord end, GcodeCursor& next, std::string& message);
     bool findSub(const std::string& name, GcodeCursor from, GcodeCursor& body, std::string& message);
     bool call(const GcodeOword& oword, GcodeCursor& next, std::string& message);
     bool leave(const GcodeOword& oword, GcodeCursor& next, std::string& message);
