@@ -49,7 +49,17 @@ TEST(ReaderMessages, NamesADrawingsUnitInChineseWhereTheTableKnowsIt)
     EXPECT_EQ(panelWords("US survey feet"), "US survey feet");
     EXPECT_EQ(panelWords(""), "");
 }
-} // namespace
+
+// A reader's refusal of a file, as the panel says it: not the English.
+void expectRefusedInChinese(const std::variant<ArcFile, ReadError>& read, const std::string& place, const char* name)
+{
+    if (!std::holds_alternative<ReadError>(read)) {
+        ADD_FAILURE() << name << " was read";
+        return;
+    }
+    const std::string line = place + ":1: " + std::get<ReadError>(read).message;
+    EXPECT_NE(panelReaderMessage(line), line) << name;
+}
 
 // Every fault the G-code and SVG readers refuse a file for, read from a file that has it: the
 // panel says each in Chinese, so a reader's message changed without its row is caught here.
@@ -85,15 +95,8 @@ TEST(ReaderMessages, SaysEachGcodeAndSvgFaultInChinese)
         {"breakOutsideALoop", "o100 break"},
         {"neverEnds", "o100 while [1]\no100 endwhile"},
     };
-    for (const auto& row : gcode) {
-        const auto read = readGcode(row.bytes, "p.ngc", 1000);
-        if (!std::holds_alternative<ReadError>(read)) {
-            ADD_FAILURE() << row.name << " was read";
-            continue;
-        }
-        const std::string line = "p.ngc:1: " + std::get<ReadError>(read).message;
-        EXPECT_NE(panelReaderMessage(line), line) << row.name;
-    }
+    for (const auto& row : gcode)
+        expectRefusedInChinese(readGcode(row.bytes, "p.ngc", 1000), "p.ngc", row.name);
     const struct {
         const char* name;
         const char* bytes;
@@ -102,15 +105,12 @@ TEST(ReaderMessages, SaysEachGcodeAndSvgFaultInChinese)
         {"notSvg", "<html/>"},
         {"badTransform", "<svg xmlns='http://www.w3.org/2000/svg'><g transform='spin(3)'/></svg>"},
     };
-    for (const auto& row : svg) {
-        const auto read = readSvg(row.bytes, "p.svg");
-        ASSERT_TRUE(std::holds_alternative<ReadError>(read)) << row.name;
-        const std::string line = "p.svg:1: " + std::get<ReadError>(read).message;
-        EXPECT_NE(panelReaderMessage(line), line) << row.name;
-    }
+    for (const auto& row : svg)
+        expectRefusedInChinese(readSvg(row.bytes, "p.svg"), "p.svg", row.name);
     const auto broken = readSvg("<svg xmlns='http://www.w3.org/2000/svg'><path d='M0 0 L1 1 Q'/></svg>", "p.svg");
     ASSERT_TRUE(std::holds_alternative<ArcFile>(broken));
     const std::vector<std::string>& warnings = std::get<ArcFile>(broken).warnings;
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(panelReaderMessage(warnings[0]), warnings[0]);
 }
+} // namespace
